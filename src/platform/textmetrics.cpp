@@ -1,0 +1,97 @@
+#include "platform/textmetrics.h"
+
+#include "platform/twips.h"
+
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <QStringList>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+QStringList SplitLines(const QString &text) {
+    static const QRegularExpression lineEnd("\r\n|\r|\n");
+    return text.split(lineEnd);
+}
+
+class ScreenTextMeasurer : public TextMeasurer {
+  public:
+    int TextWidth(const QFont &font, const QString &text) const override {
+        QFontMetricsF fm(font);
+        qreal widest = 0;
+        for (const QString &line : SplitLines(text))
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        return static_cast<int>(std::lround(widest * TwipsPerPixelX()));
+    }
+
+    int TextHeight(const QFont &font, const QString &text) const override {
+        QFontMetricsF fm(font);
+        return static_cast<int>(
+            std::lround(fm.height() * SplitLines(text).size() * TwipsPerPixelY()));
+    }
+
+    int WrappedTextHeight(const QFont &font, const QString &text, int widthTwips) const override {
+        QFontMetricsF fm(font);
+        QString lines = text;
+        lines.replace("\r\n", "\n").replace('\r', '\n');
+        qreal widthPx = std::max(1.0, double(widthTwips) / TwipsPerPixelX());
+        QRectF r = fm.boundingRect(QRectF(0, 0, widthPx, 1e7), Qt::TextWordWrap, lines);
+        qreal h = std::max(r.height(), fm.height());
+        return static_cast<int>(std::lround(h * TwipsPerPixelY()));
+    }
+};
+
+const ScreenTextMeasurer screenMeasurer;
+const TextMeasurer *installed = nullptr;
+
+} // namespace
+
+const TextMeasurer &Measurer() {
+    return installed ? *installed : screenMeasurer;
+}
+
+void SetMeasurer(const TextMeasurer *measurer) {
+    installed = measurer;
+}
+
+int FixedTextMeasurer::TextWidth(const QFont &, const QString &text) const {
+    qsizetype widest = 0;
+    for (const QString &line : SplitLines(text))
+        widest = std::max(widest, line.size());
+    return static_cast<int>(widest) * charWidth_;
+}
+
+int FixedTextMeasurer::TextHeight(const QFont &, const QString &text) const {
+    return static_cast<int>(SplitLines(text).size()) * lineHeight_;
+}
+
+int FixedTextMeasurer::WrappedTextHeight(const QFont &, const QString &text, int widthTwips) const {
+    // Greedy word wrap, as a label does: a word that does not fit starts a new
+    // line; a word longer than the whole width is broken wherever it must be.
+    const qsizetype perLine = std::max<qsizetype>(1, widthTwips / std::max(1, charWidth_));
+    int lines = 0;
+    for (const QString &line : SplitLines(text)) {
+        qsizetype used = 0;
+        int count = 1;
+        for (const QString &word : line.split(' ')) {
+            qsizetype len = word.size();
+            qsizetype need = used == 0 ? len : used + 1 + len;
+            if (need <= perLine) {
+                used = need;
+                continue;
+            }
+            if (used > 0)
+                ++count;
+            while (len > perLine) {
+                len -= perLine;
+                ++count;
+            }
+            used = len;
+        }
+        lines += count;
+    }
+    return lines * lineHeight_;
+}
+
+} // namespace platform

@@ -1,0 +1,57 @@
+#include "testutil.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+namespace testutil {
+
+std::string CrLfLines(std::initializer_list<std::string> lines) {
+    std::string out;
+    for (const auto &line : lines)
+        out += line + "\r\n";
+    return out;
+}
+
+std::string U8(const QString &text) {
+    return text.toStdString();
+}
+
+QString ScratchDir(const QString &name) {
+    QString base = qEnvironmentVariable("WENDREL_ARTIFACTS");
+    if (base.isEmpty())
+        base = QDir::tempPath() + "/wendrel-tests";
+    QDir dir(base + "/scratch/" + name);
+    dir.removeRecursively();
+    QDir().mkpath(dir.path());
+    return dir.path();
+}
+
+QString ArtifactsDir() {
+    QString base = qEnvironmentVariable("WENDREL_ARTIFACTS");
+    if (base.isEmpty())
+        base = QDir::tempPath() + "/wendrel-artifacts";
+    QDir().mkpath(base);
+    return base;
+}
+
+void WhenModalActive(std::function<void(QWidget *)> answer, int timeoutMs) {
+    auto timer = new QTimer();
+    auto elapsed = std::make_shared<int>(0);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, elapsed, answer, timeoutMs]() {
+        *elapsed += 10;
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal || *elapsed > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+            if (modal)
+                answer(modal);
+        }
+    });
+    timer->start();
+}
+
+} // namespace testutil
