@@ -1,9 +1,25 @@
 // The program's entry: the wizard window, or one of its command-line forms.
+#include "engine/quorvel_command.h"
+#include "settings/source_command.h"
+
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTextStream>
+#include <cstring>
 
 int main(int argc, char **argv) {
+    for (int i = 1; i < argc; ++i) {
+        // The generators need no display: a core application is enough.
+        if (std::strcmp(argv[i], "--source") == 0) {
+            QCoreApplication app(argc, argv);
+            return RunSourceCommand(app.arguments());
+        }
+        if (std::strcmp(argv[i], "--quorvel") == 0) {
+            QApplication app(argc, argv);
+            return RunQuorvelCommand(app.arguments());
+        }
+    }
     QApplication app(argc, argv);
-    QTextStream(stderr) << "wendrel: the wizard window is not built yet\n";
+    QTextStream(stderr) << "wendrel: the wizard window is not built yet; try --source engine\n";
     return 1;
 }

@@ -1,0 +1,7 @@
+#pragma once
+// `wendrel --quorvel ...`: a message box for shell scripts.
+#include <QStringList>
+
+// Shows the message the arguments describe and returns the exit status
+// (the return code of the button, or 64 for a bad option or value).
+int RunQuorvelCommand(const QStringList &arguments);
