@@ -87,6 +87,8 @@ void QRV_SetSetting(int index, const QVariant &value);
 void QRV_Zone(const QWidget *frm);
 // Centre following messages on the screen; left and top stay as they are.
 void QRV_Zone_FullScreen();
+// Places a window centred in the zone, or on the screen a little above the centre.
+void QRV_CenterInZone(QWidget *frm, int dx, int dy);
 
 // ---- Entry points (the message run) ----------------------------------------
 VbInteger QuorvelFun(const QString &msg, VbInteger type, const QString &title);
