@@ -1,0 +1,45 @@
+#pragma once
+// Drawing shared by the 3D controls: the classic palette, bevels and the five
+// 3D text styles. Everything is painted here, never by the Qt style, so the
+// controls look the same under every platform theme.
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+namespace platform::threed {
+
+inline const QColor kFace{192, 192, 192};
+inline const QColor kHighlight{255, 255, 255};
+inline const QColor kShadow{128, 128, 128};
+inline const QColor kDark{0, 0, 0};
+
+// Bevel styles of a panel.
+enum BevelStyle { kBevelNone = 0, kBevelInset = 1, kBevelRaised = 2 };
+
+// A bevel `width` pixels wide just inside `r`: raised lights the top and left
+// edges and shades the bottom and right ones, inset the other way round.
+void DrawBevel(QPainter &p, const QRect &r, int width, bool raised);
+
+// Offset of the shaded copies for a 3D text style: 0, 1 (light) or 2 (heavy).
+int Font3DDepth(int style);
+// True for the raised styles 1 and 2.
+bool Font3DRaised(int style);
+
+// Draws text (Qt alignment and wrap flags in `flags`) in the 3D style; a
+// disabled control's text is etched (white copy below-right, grey on top).
+// With mnemonic, "&x" underlines x and "&&" shows one ampersand.
+void Draw3DText(QPainter &p, const QRect &r, int flags, const QString &text, int style,
+                bool enabled, const QColor &fore, bool mnemonic);
+
+// The text as shown: single "&" removed, "&&" made one "&".
+QString StripMnemonic(const QString &caption);
+// The access-key character ("&x" gives x), or a null QChar.
+QChar MnemonicChar(const QString &caption);
+
+// A dotted focus rectangle just inside r.
+void DrawFocusRect(QPainter &p, const QRect &r);
+
+} // namespace platform::threed
