@@ -66,9 +66,10 @@ class SSControl : public QWidget {
     // When false, "&" is an ordinary character (no access key, no underline).
     bool useMnemonic_ = true;
 
-  private:
+    // Takes the access key from the caption again (after useMnemonic_ changed).
     void UpdateShortcut();
 
+  private:
     QString caption_;
     int font3D_ = 0;
     int shortcutId_ = 0;

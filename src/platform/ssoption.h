@@ -19,6 +19,7 @@ class SSOption : public SSControl {
 
   protected:
     void ActivateByAccessKey() override;
+    bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QPainter;
+class QPaintDevice;
 
 namespace platform::threed {
 
@@ -41,5 +42,20 @@ QChar MnemonicChar(const QString &caption);
 
 // A dotted focus rectangle just inside r.
 void DrawFocusRect(QPainter &p, const QRect &r);
+
+// Side of the round option mark and the square check box at the device's DPI.
+int MarkSize(const QPaintDevice *device);
+
+// The classic round option mark (a sunken white circle, a black dot when set)
+// and the sunken white check box with its tick, in the square `box`.
+void DrawOptionMark(QPainter &p, const QRect &box, bool value, bool enabled);
+void DrawCheckBox(QPainter &p, const QRect &box, bool value, bool enabled);
+
+// Paints an option button or a check box: face, mark at the left, the caption
+// to its right in the 3D style, and the focus rectangle around the caption.
+enum class MarkKind { Option, Check };
+void DrawMarkControl(QPainter &p, const QRect &r, MarkKind kind, bool value, bool enabled,
+                     bool focused, const QString &caption, int style, const QColor &back,
+                     const QColor &fore);
 
 } // namespace platform::threed

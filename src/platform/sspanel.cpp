@@ -1,0 +1,305 @@
+#include "platform/sspanel.h"
+
+#include "platform/textmetrics.h"
+#include "platform/threedpaint.h"
+#include "platform/twips.h"
+
+#include <QChildEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// Space between the inside of the bevels and the caption, pixels.
+constexpr int kTextMarginX = 2;
+constexpr int kTextMarginY = 1;
+
+quint64 nextDockOrder = 1;
+// Set while docked panels are being placed, so the resize events that the
+// placing causes do not start another round.
+bool docking = false;
+
+int AlignmentFlags(int alignment) {
+    static const int horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    static const int vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    return horizontal[alignment / 3] | vertical[alignment % 3];
+}
+
+// Places every docked panel of a parent: full width, stacked from the edge
+// in the order they were docked; hidden panels take no room.
+void DockAll(QWidget *parent) {
+    if (!parent || docking)
+        return;
+    std::vector<SSPanel *> panels;
+    for (QObject *o : parent->children()) {
+        auto *panel = qobject_cast<SSPanel *>(o);
+        if (panel && panel->Align() != 0 && !panel->isHidden() && !panel->isWindow())
+            panels.push_back(panel);
+    }
+    std::stable_sort(panels.begin(), panels.end(), [](const SSPanel *a, const SSPanel *b) {
+        return a->property("ssDockOrder").toULongLong() < b->property("ssDockOrder").toULongLong();
+    });
+    docking = true;
+    int top = 0;
+    int bottom = parent->height();
+    for (SSPanel *panel : panels) {
+        const int h = panel->height();
+        if (panel->Align() == 1) {
+            panel->setGeometry(0, top, parent->width(), h);
+            top += h;
+        } else {
+            bottom -= h;
+            panel->setGeometry(0, bottom, parent->width(), h);
+        }
+    }
+    docking = false;
+}
+
+} // namespace
+
+SSPanel::SSPanel(QWidget *parent) : SSControl(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void SSPanel::SetCaption(const QString &caption) {
+    // The kit's panel holds a limited caption; callers detect the loss by
+    // comparing lengths, so the rest is dropped rather than refused.
+    SSControl::SetCaption(caption.left(kCaptionCapacity));
+}
+
+void SSPanel::SetAlignment(int alignment) {
+    if (alignment < 0 || alignment > 8 || alignment == alignment_)
+        return;
+    alignment_ = alignment;
+    update();
+}
+
+void SSPanel::SetBevelOuter(int style) {
+    if (style < 0 || style > 2 || style == bevelOuter_)
+        return;
+    bevelOuter_ = style;
+    ApplyAutoSize();
+    update();
+}
+
+void SSPanel::SetBevelInner(int style) {
+    if (style < 0 || style > 2 || style == bevelInner_)
+        return;
+    bevelInner_ = style;
+    ApplyAutoSize();
+    update();
+}
+
+void SSPanel::SetBevelWidth(int pixels) {
+    if (pixels < 0 || pixels > 30 || pixels == bevelWidth_)
+        return;
+    bevelWidth_ = pixels;
+    ApplyAutoSize();
+    update();
+}
+
+void SSPanel::SetBorderWidth(int pixels) {
+    if (pixels < 0 || pixels > 30 || pixels == borderWidth_)
+        return;
+    borderWidth_ = pixels;
+    ApplyAutoSize();
+    update();
+}
+
+void SSPanel::SetAutoSize(int mode) {
+    if (mode < 0 || mode > 3)
+        return;
+    autoSize_ = mode;
+    ApplyAutoSize();
+}
+
+void SSPanel::SetAlign(int align) {
+    if (align < 0 || align > 2 || align == align_)
+        return;
+    QWidget *p = parentWidget();
+    if (p && align_ == 0)
+        p->installEventFilter(this);
+    if (p && align == 0)
+        p->removeEventFilter(this);
+    align_ = align;
+    dockOrder_ = align == 0 ? 0 : nextDockOrder++;
+    setProperty("ssDockOrder", QVariant::fromValue(dockOrder_));
+    ApplyDocking();
+}
+
+void SSPanel::SetUseMnemonic(bool use) {
+    if (use == useMnemonic_)
+        return;
+    useMnemonic_ = use;
+    UpdateShortcut();
+    ApplyAutoSize();
+    update();
+}
+
+int SSPanel::InsetPixels() const {
+    return (bevelOuter_ ? bevelWidth_ : 0) + borderWidth_ + (bevelInner_ ? bevelWidth_ : 0);
+}
+
+QRect SSPanel::InnerRect() const {
+    const int i = InsetPixels();
+    return rect().adjusted(i, i, -i, -i);
+}
+
+void SSPanel::ActivateByAccessKey() {
+    // A panel takes no focus: like a frame's caption, its key moves the focus
+    // to the next control that takes it.
+    QWidget *w = nextInFocusChain();
+    while (w && w != this) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
+            w->window() == window()) {
+            w->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+        w = w->nextInFocusChain();
+    }
+}
+
+void SSPanel::CaptionChanged() {
+    ApplyAutoSize();
+}
+
+bool SSPanel::event(QEvent *e) {
+    const bool handled = SSControl::event(e);
+    // Showing or hiding a docked panel gives its room to the others or takes it.
+    if (align_ != 0 && (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent))
+        ApplyDocking();
+    return handled;
+}
+
+void SSPanel::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.fillRect(rect(), BackColor());
+    int edge = 0;
+    if (bevelOuter_ != threed::kBevelNone) {
+        threed::DrawBevel(p, rect(), bevelWidth_, bevelOuter_ == threed::kBevelRaised);
+        edge += bevelWidth_;
+    }
+    edge += borderWidth_;
+    if (bevelInner_ != threed::kBevelNone)
+        threed::DrawBevel(p, rect().adjusted(edge, edge, -edge, -edge), bevelWidth_,
+                          bevelInner_ == threed::kBevelRaised);
+    if (Caption().isEmpty())
+        return;
+    const QRect inner = InnerRect();
+    p.setClipRect(inner);
+    p.setFont(font());
+    threed::Draw3DText(p, inner.adjusted(kTextMarginX, kTextMarginY, -kTextMarginX, -kTextMarginY),
+                       AlignmentFlags(alignment_) | Qt::TextWordWrap, DisplayCaption(), Font3D(),
+                       isEnabled(), ForeColor(), true);
+}
+
+void SSPanel::resizeEvent(QResizeEvent *e) {
+    SSControl::resizeEvent(e);
+    if (applying_)
+        return;
+    ApplyAutoSize();
+    ApplyDocking();
+}
+
+void SSPanel::mousePressEvent(QMouseEvent *e) {
+    int button = 0;
+    switch (e->button()) {
+    case Qt::LeftButton:
+        button = 1;
+        break;
+    case Qt::RightButton:
+        button = 2;
+        break;
+    case Qt::MiddleButton:
+        button = 4;
+        break;
+    default:
+        break;
+    }
+    const Qt::KeyboardModifiers m = e->modifiers();
+    const int shift = (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+                      (m & Qt::AltModifier ? 4 : 0);
+    pressed_ = e->button() == Qt::LeftButton;
+    const QPoint pos = e->position().toPoint();
+    // A handler may close or delete the window; touch nothing after it if so.
+    QPointer<SSPanel> self(this);
+    emit MouseDown(button, shift, PixelsToTwipsX(pos.x()), PixelsToTwipsY(pos.y()));
+    if (self)
+        e->accept();
+}
+
+void SSPanel::mouseReleaseEvent(QMouseEvent *e) {
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    if (wasPressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit Click();
+}
+
+void SSPanel::childEvent(QChildEvent *e) {
+    SSControl::childEvent(e);
+    if (autoSize_ == 3 && (e->added() || e->polished()))
+        QMetaObject::invokeMethod(
+            this, [this] { ApplyAutoSize(); }, Qt::QueuedConnection);
+}
+
+bool SSPanel::eventFilter(QObject *watched, QEvent *e) {
+    if (watched == parentWidget() && align_ != 0 && e->type() == QEvent::Resize)
+        ApplyDocking();
+    return SSControl::eventFilter(watched, e);
+}
+
+void SSPanel::changeEvent(QEvent *e) {
+    SSControl::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        ApplyAutoSize();
+    else if (e->type() == QEvent::ParentAboutToChange && align_ != 0 && parentWidget())
+        parentWidget()->removeEventFilter(this);
+    else if (e->type() == QEvent::ParentChange && align_ != 0 && parentWidget()) {
+        parentWidget()->installEventFilter(this);
+        ApplyDocking();
+    }
+}
+
+void SSPanel::ApplyAutoSize() {
+    if (applying_ || autoSize_ == 0)
+        return;
+    applying_ = true;
+    const int inset = InsetPixels();
+    if (autoSize_ == 3) {
+        QWidget *only = nullptr;
+        int count = 0;
+        for (QObject *o : children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (w && !w->isWindow()) {
+                only = w;
+                ++count;
+            }
+        }
+        if (count == 1)
+            only->setGeometry(InnerRect());
+    } else {
+        const TextMeasurer &m = Measurer();
+        const QString text = useMnemonic_ ? threed::StripMnemonic(Caption()) : Caption();
+        if (autoSize_ == 1) {
+            const int w = TwipsToPixelsX(m.TextWidth(font(), text));
+            resize(w + 2 * (inset + kTextMarginX), height());
+        } else {
+            const int wrapPx = std::max(1, width() - 2 * (inset + kTextMarginX));
+            const int h = TwipsToPixelsY(m.WrappedTextHeight(font(), text, PixelsToTwipsX(wrapPx)));
+            resize(width(), h + 2 * (inset + kTextMarginY));
+        }
+    }
+    applying_ = false;
+    ApplyDocking();
+}
+
+void SSPanel::ApplyDocking() {
+    if (align_ != 0)
+        DockAll(parentWidget());
+}
+
+} // namespace platform
