@@ -1,0 +1,31 @@
+#pragma once
+// Turning texts into Visual Basic source that rebuilds them exactly, and the
+// line marks by which a one-line text can hold line breaks.
+
+#include <QString>
+#include <QStringList>
+
+// Line marks: "||" stands for a carriage return, "\\" for a line feed.
+// towardBreaks turns marks into break characters; otherwise breaks into marks.
+// One left-to-right pass without overlap ("|||" gives CR and one bar).
+QString TranslateLineMarks(const QString &text, bool towardBreaks);
+
+// The line's text pieces and quote marks ("\""), alternating, starting and
+// ending with a text piece (pieces may be empty): q quotes give 2q + 1 elements.
+QStringList SplitAtQuotes(const QString &line);
+
+// The assignment lines (each: tab, statement, lineEnd) that build `message`
+// in `variable`. Line breaks become Chr$(13), double quotes Chr$(34) lines,
+// other control characters Chr$(n) pieces.
+QString ConvertMessageLiteral(const QString &message, const QString &variable,
+                              const QString &lineEnd, const QString &quote, const QString &tab);
+
+// The assignment lines that build `title` in `variable`.
+QString ConvertTitleLiteral(const QString &title, const QString &variable, const QString &lineEnd,
+                            const QString &quote, const QString &tab);
+
+// Any other text value (a caption, a font name, a file name, help data) as a
+// Visual Basic string expression that compiles and evaluates to exactly the
+// value: a quoted literal with embedded quotes doubled, control characters
+// joined in as Chr$(n) (e.g. "a""b" & Chr$(10) & "c"); "" for an empty value.
+QString VbStringExpression(const QString &value, const QString &quote = QStringLiteral("\""));

@@ -1,0 +1,40 @@
+#pragma once
+// The two source generators: Visual Basic text that rebuilds the designed
+// message box through the Quorvel engine or through the standard MsgBox.
+// Both are pure functions returning the text; PutSourceOnClipboard is the
+// one step that touches the clipboard.
+
+#include "generator/typecode.h"
+
+#include <QDateTime>
+#include <QString>
+
+struct SourceRequest {
+    QString message; // already translated toward breaks
+    QString title;
+    OptionState options;
+    QString exeName;     // e.g. "WENDREL"
+    QString versionText; // "3.04"
+    QDateTime moment;    // for the stamp line
+};
+
+// The engine call, with every changed engine setting (read from quorvel.h).
+QString GenerateEngineCall(const SourceRequest &request);
+// The standard MsgBox call; never reads the engine settings.
+QString GenerateStandardCall(const SourceRequest &request);
+
+// One line per engine setting that differs from its empty value.
+QString BuildSettingLines(const QString &lineEnd, const QString &quote, const QString &tab);
+// The help file, command, data and caption lines.
+QString BuildHelpLines(const QString &lineEnd, const QString &quote, const QString &tab);
+// The header and one empty If block per return code of the button set; empty for MB_OK.
+QString BuildReturnCodeSkeleton(const QString &variable, const QString &lineEnd, const QString &tab,
+                                int buttonSet);
+// n tab characters (none for n <= 0).
+QString Tabs(int n);
+// The system locale's short date, one blank, its short time.
+QString StampText(const QDateTime &moment);
+
+// Replaces the clipboard's text (platform::SetClipboardText) only when checked;
+// returns whether it wrote.
+bool PutSourceOnClipboard(bool outputToClipboardChecked, const QString &text);

@@ -1,0 +1,175 @@
+#include "generator/typecode.h"
+
+#include "platform/vbnum.h"
+
+namespace {
+
+// The four groups' buttons; an empty term means the value writes no term.
+const QList<OptionChoice> &ButtonsChoices() {
+    static const QList<OptionChoice> choices = {
+        {MB_OK, "MB_OK", ""},
+        {MB_OKCancel, "MB_OKCancel", "MB_OKCancel"},
+        {MB_AbortRetryIgnore, "MB_AbortRetryIgnore", "MB_AbortRetryIgnore"},
+        {MB_YesNoCancel, "MB_YesNoCancel", "MB_YesNoCancel"},
+        {MB_YesNo, "MB_YesNo", "MB_YesNo"},
+        {MB_RetryCancel, "MB_RetryCancel", "MB_RetryCancel"},
+    };
+    return choices;
+}
+
+// The Stop and Question terms are upper-case in source although the captions
+// are not; both spellings are what users of the wizard have always pasted.
+const QList<OptionChoice> &IconChoices() {
+    static const QList<OptionChoice> choices = {
+        {0, "None", ""},
+        {MB_IconStop, "MB_IconStop", "MB_ICONSTOP"},
+        {MB_IconQuestion, "MB_IconQuestion", "MB_ICONQUESTION"},
+        {MB_IconExclamation, "MB_IconExclamation", "MB_IconExclamation"},
+        {MB_IconInformation, "MB_IconInformation", "MB_IconInformation"},
+    };
+    return choices;
+}
+
+const QList<OptionChoice> &DefaultButtonChoices() {
+    static const QList<OptionChoice> choices = {
+        {MB_DefButton1, "MB_DefButton1", ""},
+        {MB_DefButton2, "MB_DefButton2", "MB_DefButton2"},
+        {MB_DefButton3, "MB_DefButton3", "MB_DefButton3"},
+    };
+    return choices;
+}
+
+const QList<OptionChoice> &ModalityChoices() {
+    static const QList<OptionChoice> choices = {
+        {MB_ApplModal, "MB_ApplModal", ""},
+        {MB_SystemModal, "MB_SystemModal", "MB_SystemModal"},
+    };
+    return choices;
+}
+
+QString TermOf(const QList<OptionChoice> &choices, int value) {
+    for (const OptionChoice &c : choices)
+        if (c.value == value)
+            return c.term;
+    return {};
+}
+
+} // namespace
+
+QList<OptionChoice> OptionChoices(OptionGroup group) {
+    switch (group) {
+    case OptionGroup::Buttons:
+        return ButtonsChoices();
+    case OptionGroup::Icon:
+        return IconChoices();
+    case OptionGroup::DefaultButton:
+        return DefaultButtonChoices();
+    case OptionGroup::Modality:
+        return ModalityChoices();
+    }
+    return {};
+}
+
+QString OptionCaption(OptionGroup group, int value) {
+    for (const OptionChoice &c : OptionChoices(group))
+        if (c.value == value)
+            return c.caption;
+    return {};
+}
+
+QString CallFormCaption(bool functionForm) {
+    return functionForm ? QStringLiteral("Function") : QStringLiteral("Subroutine");
+}
+
+int ButtonCount(int buttonSet) {
+    switch (buttonSet) {
+    case MB_OK:
+        return 1;
+    case MB_OKCancel:
+    case MB_YesNo:
+    case MB_RetryCancel:
+        return 2;
+    case MB_AbortRetryIgnore:
+    case MB_YesNoCancel:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+QList<int> ReturnCodesOf(int buttonSet) {
+    switch (buttonSet) {
+    case MB_OKCancel:
+        return {IDOK, IDCancel};
+    case MB_AbortRetryIgnore:
+        return {IDAbort, IDRetry, IDIgnore};
+    case MB_YesNoCancel:
+        return {IDYes, IDNo, IDCancel};
+    case MB_YesNo:
+        return {IDYes, IDNo};
+    case MB_RetryCancel:
+        return {IDRetry, IDCancel};
+    default:
+        return {};
+    }
+}
+
+VbInteger ComposeTypeCode(const OptionState &options) {
+    return static_cast<VbInteger>(options.buttons + options.icon + options.defaultButton +
+                                  options.modality);
+}
+
+QList<TypeTerm> BuildTypeTerms(const OptionState &options, int &buttonSet) {
+    QList<TypeTerm> terms;
+    buttonSet = 0;
+    // MB_OK counts as no buttons here: it has no default-button choice to write.
+    int buttonCount = 0;
+    const QString buttonsTerm = TermOf(ButtonsChoices(), options.buttons);
+    if (!buttonsTerm.isEmpty()) {
+        terms.append({options.buttons, buttonsTerm});
+        buttonCount = ButtonCount(options.buttons);
+        buttonSet = options.buttons;
+    }
+
+    // The engine shows no Stop icon in a system-modal message, so the source
+    // does not ask for one either.
+    const QString iconTerm = TermOf(IconChoices(), options.icon);
+    if (!iconTerm.isEmpty() && !(options.icon == MB_IconStop && options.modality == MB_SystemModal))
+        terms.append({options.icon, iconTerm});
+
+    if ((buttonCount == 2 && options.defaultButton == MB_DefButton2) ||
+        (buttonCount == 3 &&
+         (options.defaultButton == MB_DefButton2 || options.defaultButton == MB_DefButton3)))
+        terms.append(
+            {options.defaultButton, TermOf(DefaultButtonChoices(), options.defaultButton)});
+
+    if (options.modality == MB_SystemModal)
+        terms.append({MB_SystemModal, TermOf(ModalityChoices(), MB_SystemModal)});
+    return terms;
+}
+
+QString RenderTypeLines(const OptionState &options, const QString &variable, const QString &tab,
+                        const QString &lineEnd, int &buttonSet) {
+    const QList<TypeTerm> terms = BuildTypeTerms(options, buttonSet);
+    QString out;
+    for (qsizetype i = 0; i < terms.size(); ++i) {
+        const TypeTerm &t = terms[i];
+        // Wider numbers take one alignment tab less, so the comments line up.
+        const QString align = tab.repeated(t.value > 99 ? 3 : 4);
+        out += tab + variable + " = ";
+        if (i == 0)
+            out += vb::Str(t.value) + align + tab.repeated(3);
+        else
+            out += variable + " + " + vb::Str(t.value) + align;
+        out += "'" + t.term + lineEnd;
+    }
+    return out;
+}
+
+QString ReturnCodeName(int code) {
+    static const char *const names[] = {"IDOK",     "IDCancel", "IDAbort", "IDRetry",
+                                        "IDIgnore", "IDYes",    "IDNo"};
+    if (code < 1 || code > 7)
+        return {};
+    return QString::fromLatin1(names[code - 1]);
+}
