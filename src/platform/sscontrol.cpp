@@ -91,6 +91,7 @@ void SSControl::SetForeColor(const QColor &color) {
 }
 
 QRect SSControl::TwipsGeometry() const {
+    const_cast<SSControl *>(this)->Relayout();
     const QRect g = geometry();
     return QRect(PixelsToTwipsX(g.x()), PixelsToTwipsY(g.y()), PixelsToTwipsX(g.width()),
                  PixelsToTwipsY(g.height()));
@@ -100,6 +101,7 @@ void SSControl::SetTwipsGeometry(const QRect &twips) {
     setGeometry(TwipsToPixelsX(twips.x()), TwipsToPixelsY(twips.y()),
                 std::max(0, TwipsToPixelsX(twips.width())),
                 std::max(0, TwipsToPixelsY(twips.height())));
+    Relayout();
 }
 
 void SSControl::SetTwipsLeft(int twips) {

@@ -44,6 +44,8 @@ class SSControl : public QWidget {
 
     // Geometry relative to the parent, in twips, converted with the screen's
     // twips per pixel (so reading back gives whole pixels, as the original did).
+    // A hidden window gets no resize events, so reading brings a docked or
+    // self-sizing panel up to date first.
     QRect TwipsGeometry() const;
     void SetTwipsGeometry(const QRect &twips);
     void SetTwipsLeft(int twips);
@@ -60,6 +62,8 @@ class SSControl : public QWidget {
     // The caption as drawn: line breaks normalised to "\n", mnemonics kept.
     QString DisplayCaption() const;
     virtual void CaptionChanged() {}
+    // Re-applies what depends on the geometry (a panel's docking and sizing).
+    virtual void Relayout() {}
     bool event(QEvent *e) override;
     void changeEvent(QEvent *e) override;
 

@@ -163,6 +163,13 @@ void SSPanel::ActivateByAccessKey() {
     }
 }
 
+void SSPanel::Relayout() {
+    if (applying_)
+        return;
+    ApplyAutoSize();
+    ApplyDocking();
+}
+
 void SSPanel::CaptionChanged() {
     ApplyAutoSize();
 }

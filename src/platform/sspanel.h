@@ -64,6 +64,7 @@ class SSPanel : public SSControl {
   protected:
     void ActivateByAccessKey() override;
     void CaptionChanged() override;
+    void Relayout() override;
     bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
