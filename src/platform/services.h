@@ -18,6 +18,9 @@ class HourglassPointer {
     ~HourglassPointer();
     HourglassPointer(const HourglassPointer &) = delete;
     HourglassPointer &operator=(const HourglassPointer &) = delete;
+
+  private:
+    bool active_;
 };
 
 // Screen.MousePointer = 11 / 0 style switch. SetHourglass(true) twice and then
