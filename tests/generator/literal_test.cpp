@@ -1,0 +1,203 @@
+// Texts turned into assignment lines, line marks, and quoted values.
+#include "generator/literal.h"
+
+#include "common/testutil.h"
+
+#include <gtest/gtest.h>
+
+using testutil::CrLfLines;
+using testutil::U8;
+
+namespace {
+
+QString Msg(const QString &message, const QString &variable = "V") {
+    return ConvertMessageLiteral(message, variable, "\r\n", "\"", "\t");
+}
+QString Title(const QString &title, const QString &variable = "T") {
+    return ConvertTitleLiteral(title, variable, "\r\n", "\"", "\t");
+}
+
+const QString kFactoryMessage = QStringLiteral(
+    "Sample Message\r\n\r\n\"Vel illum dolore, dolor sit amet, con sectetuer adipisching.\"\r\n\r\n"
+    "Ad Minim \"verniam\", quis nostrud exercitation.");
+
+TEST(ConvertMessageLiteral, FactorySampleMessage) {
+    EXPECT_EQ(U8(Msg(kFactoryMessage, "QRV_Msg")),
+              CrLfLines({
+                  "\tQRV_Msg = \"\"",
+                  "\tQRV_Msg = QRV_Msg & \"Sample Message\" & Chr$(13)",
+                  "\tQRV_Msg = QRV_Msg & Chr$(13)",
+                  "\tQRV_Msg = QRV_Msg & Chr$(34)\t\t\t'Double quote",
+                  "\tQRV_Msg = QRV_Msg & \"Vel illum dolore, dolor sit amet, con sectetuer "
+                  "adipisching.\"",
+                  "\tQRV_Msg = QRV_Msg & Chr$(34)\t\t\t'Double quote",
+                  "\tQRV_Msg = QRV_Msg & Chr$(13)",
+                  "\tQRV_Msg = QRV_Msg & Chr$(13)",
+                  "\tQRV_Msg = QRV_Msg & \"Ad Minim \"",
+                  "\tQRV_Msg = QRV_Msg & Chr$(34)\t\t\t'Double quote",
+                  "\tQRV_Msg = QRV_Msg & \"verniam\"",
+                  "\tQRV_Msg = QRV_Msg & Chr$(34)\t\t\t'Double quote",
+                  "\tQRV_Msg = QRV_Msg & \", quis nostrud exercitation.\"",
+              }));
+}
+
+TEST(ConvertTitleLiteral, QuotedSampleTitle) {
+    EXPECT_EQ(U8(Title("\"Sample Title\"", "QRV_Title")),
+              CrLfLines({
+                  "\tQRV_Title = \"\"",
+                  "\tQRV_Title = QRV_Title & Chr$(34)\t\t'Double quote",
+                  "\tQRV_Title = QRV_Title & \"Sample Title\"",
+                  "\tQRV_Title = QRV_Title & Chr$(34)\t\t'Double quote",
+              }));
+}
+
+struct LiteralCase {
+    const char *name;
+    QString text;
+    std::string expected;
+};
+
+void PrintTo(const LiteralCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class MessageLiteralTest : public testing::TestWithParam<LiteralCase> {};
+
+TEST_P(MessageLiteralTest, Lines) {
+    EXPECT_EQ(U8(Msg(GetParam().text)), GetParam().expected);
+}
+
+const QString kQ = QStringLiteral("\"");
+const std::string kQuoteLine = "\tV = V & Chr$(34)\t\t\t'Double quote";
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, MessageLiteralTest,
+    testing::Values(
+        LiteralCase{"Empty", "", CrLfLines({"\tV = \"\""})},
+        LiteralCase{"OneLineKeepsSpaces", "  Hello, 'world'  ",
+                    CrLfLines({"\tV = \"  Hello, 'world'  \""})},
+        LiteralCase{"TabStaysInsideLiteral", "a\tb", CrLfLines({"\tV = \"a\tb\""})},
+        LiteralCase{"OneLineWithQuoteIsPiecewise", "say \"hi\"",
+                    CrLfLines({"\tV = \"\"", "\tV = V & \"say \"", kQuoteLine, "\tV = V & \"hi\"",
+                               kQuoteLine})},
+        LiteralCase{"CrLfBetweenTwoLines", "A\r\nB",
+                    CrLfLines({"\tV = \"\"", "\tV = V & \"A\" & Chr$(13)", "\tV = V & \"B\""})},
+        LiteralCase{"SingleCr", "A\rB",
+                    CrLfLines({"\tV = \"\"", "\tV = V & \"A\" & Chr$(13)", "\tV = V & \"B\""})},
+        LiteralCase{"TrailingBreakEndsLastPieceLine", "A\r\n",
+                    CrLfLines({"\tV = \"\"", "\tV = V & \"A\" & Chr$(13)"})},
+        LiteralCase{"SpacesOnlyLineIsBreakOnly", "A\r\n   \r\nB",
+                    CrLfLines({"\tV = \"\"", "\tV = V & \"A\" & Chr$(13)", "\tV = V & Chr$(13)",
+                               "\tV = V & \"B\""})},
+        LiteralCase{"CrWithTwoLineFeedsIsOneBreak", "A\r\n\nB",
+                    CrLfLines({"\tV = \"\"", "\tV = V & \"A\" & Chr$(13)", "\tV = V & \"B\""})},
+        LiteralCase{"BlankPieceBetweenQuotesDropped", "\"a\"  \"b\"",
+                    CrLfLines({"\tV = \"\"", kQuoteLine, "\tV = V & \"a\"", kQuoteLine, kQuoteLine,
+                               "\tV = V & \"b\"", kQuoteLine})},
+        LiteralCase{"SingleQuoteMark", "\"", CrLfLines({"\tV = \"\"", kQuoteLine})},
+        LiteralCase{"QuoteBeforeBreak", "x\"\r\ny",
+                    CrLfLines({"\tV = \"\"", "\tV = V & \"x\"", kQuoteLine, "\tV = V & Chr$(13)",
+                               "\tV = V & \"y\""})},
+        LiteralCase{"ChrTextIsPlainText", "Chr$(34)", CrLfLines({"\tV = \"Chr$(34)\""})},
+        LiteralCase{"ChrTextInPiecewiseForm", "Chr$(34)\r\n",
+                    CrLfLines({"\tV = \"\"", "\tV = V & \"Chr$(34)\" & Chr$(13)"})},
+        LiteralCase{"OnlyBreaks", "\r\n\r\n",
+                    CrLfLines({"\tV = \"\"", "\tV = V & Chr$(13)", "\tV = V & Chr$(13)"})},
+        // A line feed that belongs to no break, and other control characters,
+        // are written as Chr$(n) pieces so the literal never holds them raw.
+        LiteralCase{"LoneLineFeedIsChrPiece", "a\nb",
+                    CrLfLines({"\tV = \"\"", "\tV = V & \"a\" & Chr$(10) & \"b\""})},
+        LiteralCase{
+            "LineFeedBeforeCrStaysInLine", "a\n\rb",
+            CrLfLines({"\tV = \"\"", "\tV = V & \"a\" & Chr$(10) & Chr$(13)", "\tV = V & \"b\""})},
+        LiteralCase{"ControlCharactersAlone", QString("\x01\x1f"),
+                    CrLfLines({"\tV = \"\"", "\tV = V & Chr$(1) & Chr$(31)"})},
+        LiteralCase{"NulCharacter", QString(QChar(0)) + "z",
+                    CrLfLines({"\tV = \"\"", "\tV = V & Chr$(0) & \"z\""})},
+        LiteralCase{"SpacesAroundControlCharacterKept", "  \x07  ",
+                    CrLfLines({"\tV = \"\"", "\tV = V & \"  \" & Chr$(7) & \"  \""})},
+        LiteralCase{"ControlCharacterBeforeBreak", "a\x1b\r\n",
+                    CrLfLines({"\tV = \"\"", "\tV = V & \"a\" & Chr$(27) & Chr$(13)"})}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+class TitleLiteralTest : public testing::TestWithParam<LiteralCase> {};
+
+TEST_P(TitleLiteralTest, Lines) {
+    EXPECT_EQ(U8(Title(GetParam().text)), GetParam().expected);
+}
+
+const std::string kTitleQuote = "\tT = T & Chr$(34)\t\t'Double quote";
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, TitleLiteralTest,
+    testing::Values(
+        LiteralCase{"Empty", "", CrLfLines({"\tT = \"\""})},
+        LiteralCase{"PlainTitleStillTwoLines", "Title",
+                    CrLfLines({"\tT = \"\"", "\tT = T & \"Title\""})},
+        LiteralCase{"SpacesOnlyDropped", "   ", CrLfLines({"\tT = \"\""})},
+        LiteralCase{"QuotesInside", "a\"b",
+                    CrLfLines({"\tT = \"\"", "\tT = T & \"a\"", kTitleQuote, "\tT = T & \"b\""})},
+        // Breaks are not line breaks of a title, but they must still
+        // not reach the literal raw.
+        LiteralCase{"CrLfBecomeChrPieces", "a\r\nb",
+                    CrLfLines({"\tT = \"\"", "\tT = T & \"a\" & Chr$(13) & Chr$(10) & \"b\""})},
+        LiteralCase{"ControlAfterQuote", "\"\x02",
+                    CrLfLines({"\tT = \"\"", kTitleQuote, "\tT = T & Chr$(2)"})}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SplitAtQuotes, AlternatesPiecesAndQuotes) {
+    const struct {
+        QString line;
+        QStringList elements;
+    } cases[] = {
+        {"", {""}},
+        {"abc", {"abc"}},
+        {"\"", {"", "\"", ""}},
+        {"a\"b\"c", {"a", "\"", "b", "\"", "c"}},
+        {"\"\"", {"", "\"", "", "\"", ""}},
+        {" \"x", {" ", "\"", "x"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SplitAtQuotes(c.line), c.elements) << U8(c.line);
+}
+
+TEST(TranslateLineMarks, BothDirections) {
+    const QString marks = "a||b\\\\c";
+    const QString breaks = "a\rb\nc";
+    EXPECT_EQ(TranslateLineMarks(marks, true), breaks);
+    EXPECT_EQ(TranslateLineMarks(breaks, false), marks);
+}
+
+TEST(TranslateLineMarks, LeftToRightWithoutOverlap) {
+    const struct {
+        QString text;
+        QString towardBreaks;
+    } cases[] = {
+        {"|||", "\r|"}, {"||||", "\r\r"}, {"\\\\\\", "\n\\"},     {"|", "|"},
+        {"\\", "\\"},   {"|\\|", "|\\|"}, {"x||\\\\y", "x\r\ny"}, {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TranslateLineMarks(c.text, true), c.towardBreaks) << U8(c.text);
+    EXPECT_EQ(TranslateLineMarks("\r\n\r", false), "||\\\\||");
+}
+
+TEST(VbStringExpression, QuotesDoubledAndControlsJoined) {
+    const struct {
+        QString value;
+        const char *expected;
+    } cases[] = {
+        {"", "\"\""},
+        {"&OK", "\"&OK\""},
+        {"Say \"Yes\"", "\"Say \"\"Yes\"\"\""},
+        {"\"", "\"\"\"\""},
+        {"a\r\nb", "\"a\" & Chr$(13) & Chr$(10) & \"b\""},
+        {"\n", "Chr$(10)"},
+        {"x\ty", "\"x\ty\""},
+        {"C:\\dir\\f.ico", "\"C:\\dir\\f.ico\""},
+        {"\x01\"", "Chr$(1) & \"\"\"\""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(U8(VbStringExpression(c.value)), c.expected) << U8(c.value);
+}
+
+} // namespace

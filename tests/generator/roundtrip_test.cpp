@@ -1,0 +1,176 @@
+// The generated assignment lines, executed, rebuild the text they were made
+// from: for tricky texts and for thousands of random ones.
+#include "generator/literal.h"
+#include "generator/source.h"
+#include "vbeval.h"
+
+#include "common/testutil.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <random>
+
+using testutil::U8;
+
+namespace {
+
+bool Blank(const QString &piece) {
+    for (QChar c : piece)
+        if (c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+// Quote-separated pieces of a line with the blank ones left out.
+QString DropBlankPieces(const QString &line) {
+    QStringList pieces = line.split(QLatin1Char('"'));
+    for (QString &p : pieces)
+        if (Blank(p))
+            p.clear();
+    return pieces.join(QLatin1Char('"'));
+}
+
+bool NeedsPieces(const QString &message) {
+    for (QChar c : message)
+        if (c == QLatin1Char('"') || (c.unicode() < 32 && c.unicode() != 9))
+            return true;
+    return false;
+}
+
+// What the message is expected to read after its lines have run: the text as
+// typed when it fits one literal; otherwise CR LF... runs folded to one CR and
+// blank pieces gone, as the documented conversion does.
+QString ExpectedMessage(const QString &message) {
+    if (!NeedsPieces(message))
+        return message;
+    QString folded = message;
+    folded.replace(QRegularExpression("\r\n+"), "\r");
+    QStringList lines = folded.split(QChar(13));
+    for (QString &line : lines)
+        line = DropBlankPieces(line);
+    return lines.join(QChar(13));
+}
+
+QString ExpectedTitle(const QString &title) {
+    return DropBlankPieces(title);
+}
+
+void CheckRoundTrip(const QString &message, const QString &title) {
+    const QString source = ConvertMessageLiteral(message, "V", "\r\n", "\"", "\t") +
+                           ConvertTitleLiteral(title, "T", "\r\n", "\"", "\t");
+    const vbeval::Result r = vbeval::Run(source, {"V", "T"});
+    ASSERT_TRUE(r.ok) << U8(r.error) << "\n" << U8(source);
+    EXPECT_EQ(U8(r.values.value("V")), U8(ExpectedMessage(message))) << U8(source);
+    EXPECT_EQ(U8(r.values.value("T")), U8(ExpectedTitle(title))) << U8(source);
+    // Every line is one statement opened by a tab.
+    for (const QString &line : source.split("\r\n", Qt::SkipEmptyParts))
+        ASSERT_TRUE(line.startsWith("\tV = ") || line.startsWith("\tT = ")) << U8(line);
+}
+
+TEST(LiteralRoundTrip, TrickyTexts) {
+    const QString texts[] = {
+        "",
+        " ",
+        "plain",
+        "\"",
+        "\"\"",
+        "\"\"\"",
+        "a\"\"b",
+        "\r",
+        "\n",
+        "\r\n",
+        "\n\r",
+        "\r\n\n\n\r",
+        "a\r\n\r\nb",
+        " \r\n \" \" \r\n ",
+        "\t\"\t",
+        "Chr$(34) & \"x\" & Chr$(13)",
+        "'comment \"quoted\" ''",
+        QString("a") + QChar(0) + "b",
+        "\x01\x02\x03\x1f",
+        "line\nfeed only",
+        "trailing break\r\n",
+        "Grüße \"€\" 中文 \r\n😀",
+        "||\\\\ marks stay text",
+    };
+    for (const QString &m : texts)
+        for (const QString &t : texts)
+            CheckRoundTrip(m, t);
+}
+
+// Random texts over an alphabet rich in what the conversion treats specially,
+// plus arbitrary Latin-1 bytes and a few characters beyond.
+QString RandomText(std::mt19937 &rng) {
+    static const char16_t special[] = {u'"', u'\r', u'\n', u' ',  u' ', u'\t', u'a',
+                                       u'Z', u'|',  u'\\', u'\'', u'&', u'$',  0,
+                                       1,    31,    u'é',  u'€',  u'中'};
+    std::uniform_int_distribution<int> length(0, 40);
+    std::uniform_int_distribution<int> kind(0, 9);
+    std::uniform_int_distribution<int> pick(0, std::size(special) - 1);
+    std::uniform_int_distribution<int> byte(0, 255);
+    QString s;
+    const int n = length(rng);
+    for (int i = 0; i < n; ++i) {
+        const int k = kind(rng);
+        if (k < 6)
+            s += QChar(special[pick(rng)]);
+        else if (k < 9)
+            s += QChar(byte(rng));
+        else
+            s += QString::fromUcs4(U"😀");
+    }
+    return s;
+}
+
+TEST(LiteralRoundTrip, RandomTextsFromFixedSeed) {
+    std::mt19937 rng(20240611);
+    for (int i = 0; i < 4000; ++i) {
+        const QString message = RandomText(rng);
+        const QString title = RandomText(rng);
+        SCOPED_TRACE(i);
+        CheckRoundTrip(message, title);
+        if (HasFatalFailure() || HasNonfatalFailure())
+            return;
+    }
+}
+
+TEST(LiteralRoundTrip, QuotedValuesEvaluateToThemselves) {
+    std::mt19937 rng(7);
+    for (int i = 0; i < 3000; ++i) {
+        const QString value = RandomText(rng);
+        const QString expr = VbStringExpression(value);
+        QString got, error;
+        ASSERT_TRUE(vbeval::EvalExpression(expr, QString(), QString(), got, error))
+            << U8(error) << " for " << U8(expr);
+        ASSERT_EQ(U8(got), U8(value)) << U8(expr);
+    }
+}
+
+// The generators hand the texts through unchanged: the message and title lines
+// inside a whole engine or MsgBox source rebuild them as well.
+TEST(LiteralRoundTrip, InsideWholeGeneratedSource) {
+    std::mt19937 rng(99);
+    for (int i = 0; i < 300; ++i) {
+        SourceRequest request;
+        request.message = RandomText(rng);
+        request.title = RandomText(rng);
+        request.options.buttons = i % 6;
+        request.options.functionForm = i % 2;
+        request.exeName = "WENDREL";
+        request.versionText = "3.04";
+        request.moment = QDateTime(QDate(1995, 6, 21), QTime(10, 30, 15));
+        for (bool engine : {true, false}) {
+            const QString prefix = engine ? "QRV" : "MBVB";
+            const QString source =
+                engine ? GenerateEngineCall(request) : GenerateStandardCall(request);
+            const vbeval::Result r = vbeval::Run(source, {prefix + "_Msg", prefix + "_Title"});
+            ASSERT_TRUE(r.ok) << U8(r.error);
+            ASSERT_EQ(U8(r.values.value(prefix + "_Msg")), U8(ExpectedMessage(request.message)));
+            ASSERT_EQ(U8(r.values.value(prefix + "_Title")), U8(ExpectedTitle(request.title)));
+        }
+    }
+}
+
+} // namespace

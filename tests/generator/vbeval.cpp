@@ -1,0 +1,120 @@
+#include "vbeval.h"
+
+namespace vbeval {
+
+namespace {
+
+bool IsDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+} // namespace
+
+bool EvalExpression(QStringView expr, const QString &variable, const QString &self, QString &value,
+                    QString &error, qsizetype *used) {
+    value.clear();
+    qsizetype i = 0;
+    const qsizetype n = expr.size();
+    for (;;) {
+        if (i < n && expr[i] == QLatin1Char('"')) {
+            ++i;
+            for (;;) {
+                if (i >= n) {
+                    error = "unterminated literal";
+                    return false;
+                }
+                const QChar c = expr[i];
+                if (c.unicode() < 32 && c.unicode() != 9) {
+                    error = QString("raw control character %1 in literal").arg(c.unicode());
+                    return false;
+                }
+                if (c == QLatin1Char('"')) {
+                    if (i + 1 < n && expr[i + 1] == QLatin1Char('"')) {
+                        value += QLatin1Char('"');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                value += c;
+                ++i;
+            }
+        } else if (expr.mid(i).startsWith(QLatin1String("Chr$("))) {
+            i += 5;
+            qsizetype start = i;
+            while (i < n && IsDigit(expr[i]))
+                ++i;
+            if (i == start || i >= n || expr[i] != QLatin1Char(')')) {
+                error = "bad Chr$ term";
+                return false;
+            }
+            const int code = expr.mid(start, i - start).toInt();
+            if (code > 255) {
+                error = "Chr$ beyond 255";
+                return false;
+            }
+            value += QChar(code);
+            ++i;
+        } else if (!variable.isEmpty() && expr.mid(i).startsWith(variable) &&
+                   (i + variable.size() == n || !expr[i + variable.size()].isLetterOrNumber())) {
+            value += self;
+            i += variable.size();
+        } else {
+            error = "term expected at " + expr.mid(i).toString();
+            return false;
+        }
+        if (expr.mid(i).startsWith(QLatin1String(" & "))) {
+            i += 3;
+            continue;
+        }
+        break;
+    }
+    if (used)
+        *used = i;
+    else if (i != n) {
+        error = "trailing text: " + expr.mid(i).toString();
+        return false;
+    }
+    return true;
+}
+
+Result Run(const QString &source, const QStringList &variables) {
+    Result result;
+    auto fail = [&](const QString &line, const QString &why) {
+        result.ok = false;
+        result.error = why + " in line: " + line;
+        return result;
+    };
+    if (!source.isEmpty() && !source.endsWith(QLatin1String("\r\n")))
+        return fail(source.right(40), "text not ended by CR LF");
+    QStringList lines = source.split(QLatin1String("\r\n"));
+    lines.removeLast();
+    for (const QString &line : lines) {
+        if (line.contains(QChar(13)) || line.contains(QChar(10)))
+            return fail(line, "stray break");
+        for (const QString &v : variables) {
+            const QString head = "\t" + v + " = ";
+            if (!line.startsWith(head))
+                continue;
+            QStringView rest = QStringView(line).mid(head.size());
+            QString value, error;
+            qsizetype used = 0;
+            if (!EvalExpression(rest, v, result.values.value(v), value, error, &used))
+                return fail(line, error);
+            // After the expression only a comment may follow: tabs, an apostrophe, text.
+            QStringView tail = rest.mid(used);
+            if (!tail.isEmpty()) {
+                qsizetype t = 0;
+                while (t < tail.size() && tail[t] == QLatin1Char('\t'))
+                    ++t;
+                if (t == 0 || t >= tail.size() || tail[t] != QLatin1Char('\''))
+                    return fail(line, "text after expression");
+            }
+            result.values.insert(v, value);
+        }
+    }
+    return result;
+}
+
+} // namespace vbeval
