@@ -91,6 +91,8 @@ QPixmap RenderIconResource(const QString &path, int sizePx) {
     QPixmap cached;
     if (QPixmapCache::find(key, &cached))
         return cached;
+    if (!QFile::exists(path))
+        return {};
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
         return {};

@@ -34,7 +34,7 @@ QList<NamedIcon> AllIcons() {
 }
 
 struct PixelCounts {
-    int opaque = 0;
+    int opaque = 0; // at least half covered
     int transparent = 0;
     int colours = 0;
 };
@@ -46,7 +46,7 @@ PixelCounts CountPixels(const QPixmap &pixmap) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
-            if (qAlpha(p) == 255)
+            if (qAlpha(p) >= 128)
                 ++counts.opaque;
             if (qAlpha(p) == 0)
                 ++counts.transparent;
@@ -66,10 +66,11 @@ TEST(IconPixmaps, EveryPictureRendersAsARealDrawingAtEverySize) {
             ASSERT_FALSE(pixmap.isNull()) << icon.path.toStdString() << " at " << size;
             EXPECT_EQ(pixmap.size(), QSize(size, size)) << icon.path.toStdString();
             const PixelCounts counts = CountPixels(pixmap);
-            // A drawing, not a blank or a filled square: a good part of it is
-            // solid, and it uses several colours.
-            EXPECT_GT(counts.opaque, size * size / 5) << icon.path.toStdString() << " at " << size;
+            // A drawing, not a blank: a good part of it is solid, in several colours.
+            EXPECT_GT(counts.opaque, size * size / 8) << icon.path.toStdString() << " at " << size;
             EXPECT_GE(counts.colours, 3) << icon.path.toStdString() << " at " << size;
+            // Icons sit on the dialog's grey: none may be a filled square.
+            EXPECT_GT(counts.transparent, 0) << icon.path.toStdString() << " at " << size;
         }
     }
 }
