@@ -175,9 +175,12 @@ void SSPanel::CaptionChanged() {
 }
 
 bool SSPanel::event(QEvent *e) {
-    const bool handled = SSControl::event(e);
     // Showing or hiding a docked panel gives its room to the others or takes it.
-    if (align_ != 0 && (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent))
+    const QEvent::Type type = e->type();
+    if (type != QEvent::ShowToParent && type != QEvent::HideToParent)
+        return SSControl::event(e); // a handler may delete the panel: touch nothing after
+    const bool handled = SSControl::event(e);
+    if (align_ != 0)
         ApplyDocking();
     return handled;
 }
