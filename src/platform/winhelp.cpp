@@ -269,9 +269,11 @@ HelpPopup *ActiveHelpPopup() {
 void CloseAllHelpWindows() {
     if (Popup())
         Popup()->close();
-    for (FileState &state : Files())
+    for (FileState &state : Files()) {
+        state.indexTopic = -1;
         if (state.viewer)
             state.viewer->close();
+    }
 }
 
 } // namespace platform
@@ -297,8 +299,16 @@ int WinHelp(QWidget *owner, const QString &helpFile, unsigned command, const QVa
     if (command == HELP_QUIT) {
         if (helpFile.trimmed().isEmpty()) {
             CloseAllHelpWindows();
-        } else if (HelpViewer *viewer = HelpViewerFor(helpFile)) {
-            viewer->close();
+        } else {
+            // The file is closed: a contents topic chosen with HELP_SETINDEX
+            // lasts only as long as it is open.
+            const QString path = ResolveHelpPath(helpFile);
+            auto it = Files().find(path.isEmpty() ? helpFile.trimmed() : path);
+            if (it != Files().end()) {
+                it->indexTopic = -1;
+                if (it->viewer)
+                    it->viewer->close();
+            }
         }
         return 1;
     }
