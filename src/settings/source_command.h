@@ -1,8 +1,19 @@
 #pragma once
 // `wendrel --source standard|engine [--settings FILE]`: prints the source text
 // the wizard would put on the clipboard for the design saved in a settings file.
+//
+// The design is loaded as the wizard's startup loads it; without --settings the
+// settings file is the one the wizard itself uses (SettingsFile). The text goes
+// to standard output as UTF-8 bytes, CR LF line ends included. It is printed
+// whatever the file's "Output to Clipboard" preference says: asking for the
+// source is the point of the command.
 #include <QStringList>
 
+// Exit status of the command.
+inline constexpr int kSourceOk = 0;
+inline constexpr int kSourceFileError = 1;  // missing or unreadable settings file, failed output
+inline constexpr int kSourceUsageError = 2; // a bad or missing option
+
 // Returns the exit status: 0 on success, non-zero after a one-line message on
-// standard error.
+// standard error. arguments are the program's own, the program name first.
 int RunSourceCommand(const QStringList &arguments);

@@ -1,0 +1,34 @@
+#pragma once
+// The factory state: the engine settings as the program starts, the sample
+// message and title, and the wizard's own factory choices.
+
+#include "generator/typecode.h"
+#include "settings/wizardstate.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+// The 36 engine settings in save-array order, as they stood before anything
+// assigned them. Filled by TakeFactorySnapshot and never changed afterwards.
+extern QList<QVariant> FactorySnapshot;
+// Takes the snapshot on the first call; later calls leave it alone, so the
+// snapshot always holds the start values whoever asks first.
+void TakeFactorySnapshot();
+
+// "Sample Message", two line breaks, a quoted sentence, two line breaks and a
+// sentence with a quoted word.
+QString SampleMessageText();
+// "Sample Title" in double quotes.
+QString SampleTitleText();
+// Yes/No/Cancel, third button default, information icon, application modal,
+// function form: the same as the settings file's fallbacks.
+OptionState FactoryOptionState();
+
+// The data half of SetSampleTexts: an empty message or title gets its sample text.
+void FillSampleTexts(WizardState &state);
+
+// Startup's steps that need no window, in its order: the factory snapshot,
+// QRV_Commands_No3D set True (the wizard's own start value), LoadAllSettings,
+// then the sample texts where the file held none. Returns LoadAllSettings' result.
+bool LoadDesignAsAtStartup(const QString &file, WizardState &state);
