@@ -8,14 +8,23 @@ namespace vb {
 std::int64_t Round(double value) {
     if (!std::isfinite(value))
         return 0;
-    return static_cast<std::int64_t>(std::nearbyint(value)); // default mode: half to even
+    const double r = std::nearbyint(value); // default mode: half to even
+    // Outside the 64-bit range the conversion would be undefined: saturate.
+    constexpr double kLimit = 9223372036854775808.0; // 2^63
+    if (r >= kLimit)
+        return std::numeric_limits<std::int64_t>::max();
+    if (r < -kLimit)
+        return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(r);
 }
 
 std::int64_t IntDiv(double a, double b) {
     std::int64_t ia = Round(a), ib = Round(b);
     if (ib == 0)
         return 0;
-    return ia / ib; // C++ truncates toward zero, as VB does
+    if (ia == std::numeric_limits<std::int64_t>::min() && ib == -1)
+        return std::numeric_limits<std::int64_t>::max(); // the one quotient that overflows
+    return ia / ib;                                      // C++ truncates toward zero, as VB does
 }
 
 namespace {
@@ -133,6 +142,13 @@ QString FormatNumber(double value) {
 
 QString Str(double value) {
     QString s = FormatNumber(value);
+    // Str$ writes fractions without the leading zero (" .5", "-.5") and the
+    // exponent with a capital E (" 1E+15").
+    s.replace(QLatin1Char('e'), QLatin1Char('E'));
+    if (s.startsWith(QLatin1String("0.")))
+        s.remove(0, 1);
+    else if (s.startsWith(QLatin1String("-0.")))
+        s.remove(1, 1);
     return value >= 0 ? " " + s : s;
 }
 
