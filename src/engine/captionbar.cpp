@@ -1,0 +1,93 @@
+#include "engine/captionbar.h"
+
+#include "platform/threedpaint.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+const QColor kActiveCaption{0, 0, 128};
+const QColor kInactiveCaption{128, 128, 128};
+} // namespace
+
+CaptionBar::CaptionBar(QWidget *parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QFont f = font();
+    f.setBold(true);
+    setFont(f);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+int CaptionBar::BarHeightPixels() {
+    // 18 pixels at 96 DPI, the height of the classic dialog caption.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    return qMax(18, qRound(18.0 * dpi / 96.0));
+}
+
+void CaptionBar::SetCaption(const QString &caption) {
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    update();
+}
+
+QRect CaptionBar::MenuBoxRect() const {
+    return QRect(0, 0, height(), height());
+}
+
+void CaptionBar::paintEvent(QPaintEvent *) {
+    namespace td = platform::threed;
+    QPainter p(this);
+    const bool active = window()->isActiveWindow() || !window()->isVisible();
+    p.fillRect(rect(), active ? kActiveCaption : kInactiveCaption);
+
+    // The system-menu box: a grey raised square holding the short bar of the
+    // space key, the sign that Alt+Space opens the menu.
+    const QRect box = MenuBoxRect();
+    p.fillRect(box, td::kFace);
+    td::DrawBevel(p, box, 1, true);
+    p.setPen(td::kDark);
+    p.drawLine(box.right(), box.top(), box.right(), box.bottom());
+    const int bw = qMax(6, box.width() * 11 / 18);
+    const int bh = qMax(2, box.height() / 6);
+    const QRect bar(box.left() + (box.width() - bw) / 2, box.top() + (box.height() - bh) / 2, bw,
+                    bh);
+    p.fillRect(bar.translated(1, 1), td::kShadow);
+    p.fillRect(bar, td::kHighlight);
+    p.setPen(td::kDark);
+    p.drawRect(bar.adjusted(0, 0, -1, -1));
+
+    // The title, centred in the rest of the bar and elided when too long.
+    QRect textRect = rect().adjusted(box.width() + 4, 0, -4, 0);
+    p.setPen(Qt::white);
+    p.setFont(font());
+    const QString shown =
+        fontMetrics().elidedText(caption_, Qt::ElideRight, qMax(0, textRect.width()));
+    p.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, shown);
+}
+
+void CaptionBar::mousePressEvent(QMouseEvent *e) {
+    if (e->button() != Qt::LeftButton) {
+        e->ignore();
+        return;
+    }
+    if (MenuBoxRect().contains(e->position().toPoint())) {
+        emit MenuBoxPressed(mapToGlobal(MenuBoxRect().bottomLeft() + QPoint(0, 1)));
+        return;
+    }
+    emit DragRequested();
+}
+
+void CaptionBar::mouseDoubleClickEvent(QMouseEvent *e) {
+    if (e->button() == Qt::LeftButton && MenuBoxRect().contains(e->position().toPoint()))
+        emit MenuBoxDoubleClicked();
+}
+
+void CaptionBar::changeEvent(QEvent *e) {
+    if (e->type() == QEvent::ActivationChange)
+        update();
+    QWidget::changeEvent(e);
+}

@@ -1,0 +1,445 @@
+// Form3DMsgBox: the modal show, keys, mouse, timers, help, the system menu
+// and the About display. Each event asks the behaviour rules
+// (engine/behaviour.h) what to do and carries the answer out.
+#include "engine/about.h"
+#include "engine/captionbar.h"
+#include "engine/form3dmsgbox.h"
+#include "engine/systemmenu.h"
+#include "platform/fonts.h"
+#include "platform/services.h"
+#include "platform/sscommand.h"
+#include "platform/sspanel.h"
+#include "platform/twips.h"
+#include "platform/winhelp.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QWindow>
+
+using platform::TwipsToPixelsX;
+using platform::TwipsToPixelsY;
+
+namespace {
+
+int VbMouseButton(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
+} // namespace
+
+engine::DialogContext Form3DMsgBox::Context() const {
+    const QuorvelRunState &st = RunState();
+    engine::DialogContext ctx;
+    ctx.count = st.buttons.count;
+    ctx.codes = st.buttons.codes;
+    ctx.hasCancel = st.buttons.hasCancel;
+    ctx.defaults = st.decoded.defaults;
+    ctx.noButtons = QRV_NoButtons != 0;
+    ctx.noTitle = noTitle_;
+    ctx.aboutMode = aboutMode_;
+    ctx.help = QRV_HelpCommand != 0;
+    for (int i = 0; i < st.buttons.count; ++i)
+        ctx.captions << (commands_[i] ? commands_[i]->Caption() : QString());
+    ctx.helpCaption = commands_[QRV_HelpButtonIndex]->Caption();
+    return ctx;
+}
+
+void Form3DMsgBox::Execute(const engine::Decision &d) {
+    switch (d.action) {
+    case engine::DialogAction::None:
+        break;
+    case engine::DialogAction::FocusPrevious:
+        platform::FocusNextControl(this, true);
+        break;
+    case engine::DialogAction::FocusNext:
+        platform::FocusNextControl(this, false);
+        break;
+    case engine::DialogAction::ToggleAbout:
+        ToggleAbout();
+        break;
+    case engine::DialogAction::CallHelp:
+        CallHelp();
+        break;
+    case engine::DialogAction::Close:
+        if (d.code != 0)
+            RunState().returnCode = VbInteger(d.code);
+        HideMessage();
+        break;
+    case engine::DialogAction::StartDrag:
+        StartDrag();
+        break;
+    }
+}
+
+// ---- The modal show --------------------------------------------------------------
+
+void Form3DMsgBox::ShowModal() {
+    closedFromMenu_ = false;
+    dragging_ = false;
+    keyboardMove_ = false;
+    // Key preview: every key for this window passes the window first.
+    qApp->installEventFilter(this);
+    shownModal_ = true;
+    if (timerForSplash_.interval() > 0)
+        timerForSplash_.start();
+    exec();
+    shownModal_ = false;
+    qApp->removeEventFilter(this);
+    timerSetCommandFocus_.stop();
+    systemMenu_->hide();
+}
+
+void Form3DMsgBox::HideMessage() {
+    timerSetCommandFocus_.stop();
+    systemMenu_->hide();
+    dragging_ = false;
+    hide(); // ends the modal show
+    emit MessageEnded();
+}
+
+void Form3DMsgBox::FocusDefaultButton() {
+    const QuorvelRunState &st = RunState();
+    const int index = engine::FocusButton(st.buttons.count, st.decoded.defaults);
+    platform::SSCommand *b = Command3DCommand(index);
+    if (!b || !b->isVisible())
+        return; // no-buttons messages: nothing to focus
+    activateWindow();
+    b->setFocus(Qt::OtherFocusReason);
+}
+
+void Form3DMsgBox::CommandClick(int index) {
+    Execute(engine::ButtonClick(index, Context()));
+}
+
+void Form3DMsgBox::CloseWithDefaultCode() {
+    Execute(engine::CloseWithDefaultCode(Context()));
+}
+
+void Form3DMsgBox::SplashElapsed() {
+    const engine::SplashDecision sd = engine::SplashElapsed(Context());
+    if (sd.stopTimer)
+        timerForSplash_.stop();
+    if (sd.clearSplash)
+        QRV_Splash = 0;
+    Execute(sd.then);
+}
+
+// ---- Keys ------------------------------------------------------------------------
+
+bool Form3DMsgBox::PreviewKey(QKeyEvent *e) {
+    if (keyboardMove_) {
+        // The menu's Move without a window manager that moves for us: the
+        // arrow keys move the window, Enter or Esc ends moving.
+        const int step = 8;
+        QPoint delta;
+        switch (e->key()) {
+        case Qt::Key_Left:
+            delta = {-step, 0};
+            break;
+        case Qt::Key_Right:
+            delta = {step, 0};
+            break;
+        case Qt::Key_Up:
+            delta = {0, -step};
+            break;
+        case Qt::Key_Down:
+            delta = {0, step};
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            keyboardMove_ = false;
+            return true;
+        default:
+            return true;
+        }
+        move(pos() + delta);
+        return true;
+    }
+    if (e->key() == Qt::Key_Space && (e->modifiers() & Qt::AltModifier) && !noTitle_) {
+        OpenSystemMenu(
+            captionBar_->mapToGlobal(captionBar_->MenuBoxRect().bottomLeft() + QPoint(0, 1)));
+        return true;
+    }
+    const engine::KeyInput key = engine::KeyInputFromQt(e->key(), e->modifiers(), e->text());
+    const engine::Decision d = engine::DecideKey(key, Context());
+    if (d.action == engine::DialogAction::None && !d.swallow)
+        return false;
+    Execute(d);
+    return true;
+}
+
+void Form3DMsgBox::keyPressEvent(QKeyEvent *e) {
+    // Keys no control took: the dialog's own handling ran in the preview, so
+    // QDialog's Esc (reject) and Enter (default push button) must not run.
+    e->accept();
+}
+
+bool Form3DMsgBox::eventFilter(QObject *watched, QEvent *e) {
+    switch (e->type()) {
+    case QEvent::KeyPress: {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (!shownModal_ || !w || w->window() != this || !isVisible())
+            return false;
+        return PreviewKey(static_cast<QKeyEvent *>(e));
+    }
+    case QEvent::MouseButtonPress: {
+        auto *me = static_cast<QMouseEvent *>(e);
+        if (watched == labelBox_) {
+            MouseDownOn(engine::MouseTarget::Label, me->button());
+            return true;
+        }
+        if (auto *lbl = qobject_cast<QLabel *>(watched)) {
+            const bool icon =
+                lbl == imageUserLoaded_ ||
+                std::find(pictureForBmp_.begin(), pictureForBmp_.end(), lbl) !=
+                    pictureForBmp_.end() ||
+                std::find(imageOther_.begin(), imageOther_.end(), lbl) != imageOther_.end();
+            if (icon) {
+                MouseDownOn(engine::MouseTarget::Icon, me->button());
+                return true;
+            }
+        }
+        return false;
+    }
+    case QEvent::MouseMove:
+        if (dragging_ && (watched == labelBox_ || watched == panel3DBox_)) {
+            DragMove(static_cast<QMouseEvent *>(e));
+            return true;
+        }
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (dragging_ && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == this)
+            dragging_ = false;
+        return false;
+    default:
+        return false;
+    }
+}
+
+// ---- Mouse -----------------------------------------------------------------------
+
+void Form3DMsgBox::BodyMouseDown(Qt::MouseButton button) {
+    MouseDownOn(engine::MouseTarget::Body, button);
+}
+
+void Form3DMsgBox::MouseDownOn(engine::MouseTarget target, Qt::MouseButton button) {
+    Execute(engine::DecideMouseDown(target, VbMouseButton(button), Context()));
+}
+
+void Form3DMsgBox::StartDrag() {
+    // The window system moves the window while the button is held; where it
+    // cannot (no window manager, or one without the request), the window
+    // follows the mouse itself.
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    dragging_ = true;
+    dragOffset_ = QCursor::pos() - pos();
+}
+
+void Form3DMsgBox::DragMove(QMouseEvent *e) {
+    if (!dragging_)
+        return;
+    if (!(e->buttons() & Qt::LeftButton)) {
+        dragging_ = false;
+        return;
+    }
+    move(e->globalPosition().toPoint() - dragOffset_);
+}
+
+// ---- Help ------------------------------------------------------------------------
+
+int Form3DMsgBox::CallHelp() {
+    const bool exists =
+        !QRV_HelpFile.trimmed().isEmpty() && !platform::ResolveHelpPath(QRV_HelpFile).isEmpty();
+    const engine::HelpPlan plan =
+        engine::PlanHelpCall(QRV_HelpCommand, QRV_HelpFile, QRV_HelpData, exists);
+    int result = 0;
+    if (!plan.beepWithoutCall) {
+        for (const engine::HelpCall &call : plan.calls) {
+            result = WinHelp(this, call.file, call.command, call.data);
+            if (result == 0)
+                break;
+        }
+    }
+    if (result == 0)
+        platform::Beep();
+    return result;
+}
+
+// ---- System menu and closing -------------------------------------------------------
+
+void Form3DMsgBox::OpenSystemMenu(const QPoint &globalPos) {
+    if (noTitle_ || !isVisible())
+        return;
+    systemMenu_->popup(globalPos);
+}
+
+void Form3DMsgBox::SystemCommand(int command) {
+    if (command == engine::SC_CLOSE) {
+        CloseFromSystemMenu();
+    } else if (command == engine::SC_MOVE) {
+        if (windowHandle() && windowHandle()->startSystemMove())
+            return;
+        keyboardMove_ = true;
+    }
+}
+
+void Form3DMsgBox::CloseFromSystemMenu() {
+    if (const std::optional<int> code = engine::SystemCloseCode(RunState().buttons.hasCancel))
+        RunState().returnCode = VbInteger(*code);
+    // The window is destroyed after this close; the message run replaces it.
+    closedFromMenu_ = true;
+    HideMessage();
+}
+
+void Form3DMsgBox::closeEvent(QCloseEvent *e) {
+    // A close request from outside (the window manager, a script): it comes
+    // from the window's control menu, which offers Close only with a Cancel
+    // button; without one the message stays, as it has no such menu item.
+    e->ignore();
+    if (!isVisible())
+        return;
+    if (RunState().buttons.hasCancel && !aboutMode_)
+        CloseFromSystemMenu();
+}
+
+// ---- About display -----------------------------------------------------------------
+
+void Form3DMsgBox::ToggleAbout() {
+    if (aboutMode_)
+        RestoreFromAbout();
+    else
+        ShowAboutText();
+    update();
+}
+
+void Form3DMsgBox::ShowAboutText() {
+    const QuorvelRunState &st = RunState();
+    aboutMode_ = true;
+    AboutSave &s = aboutSave_;
+    s.panelShown = panel3DBox_->isVisible();
+    if (s.panelShown) {
+        panel3DBox_->hide();
+        labelBox_->show();
+    }
+    s.windowCaption = captionBar_->Caption();
+    s.labelCaption = labelBox_->text();
+    s.labelAlignment = labelAlignment_;
+    s.labelFont = labelBox_->font();
+    platform::SSCommand *zero = commands_[0];
+    s.button0Caption = zero->Caption();
+    s.button0Geometry = zero->geometry();
+    s.button0Font = zero->font();
+    s.button0Font3D = zero->Font3D();
+    s.button0Visible = !zero->isHidden();
+    s.button0Outline = zero->Outline();
+    s.windowTwips = platform::WindowRectTwips(this);
+    s.labelScrolled = MessageScrolls();
+    s.labelGeometry = s.labelScrolled ? scrollArea_->geometry() : labelBox_->geometry();
+    s.labelWidth = labelBox_->width();
+    if (QLabel *pic = PictureForBmp(st.iconSlot))
+        s.iconPos = pic->pos();
+    s.separatorGeometry = shape1_->geometry();
+
+    imageUserLoaded_->hide();
+    for (QLabel *img : imageOther_)
+        if (img)
+            img->hide();
+    zero->SetCaption(QStringLiteral("&OK"));
+    zero->show();
+    for (int i = 1; i < 4; ++i)
+        if (commands_[i])
+            commands_[i]->hide();
+
+    SetOuterSizeTwips(5340, 3320);
+    QRV_CenterInZone(this, 0, 0);
+
+    UseScrollArea(false, {});
+    labelBox_->setGeometry(TwipsToPixelsX(997), TwipsToPixelsY(180), TwipsToPixelsX(3200),
+                           TwipsToPixelsY(1965));
+    zero->setGeometry(TwipsToPixelsX(1997), TwipsToPixelsY(2362), TwipsToPixelsX(1200),
+                      zero->height());
+    if (QLabel *pic = PictureForBmp(st.iconSlot))
+        pic->hide();
+    shape1_->setGeometry(0, TwipsToPixelsY(2362 - 175), body_->width(), shape1_->height());
+    QLabel *info = PictureForBmp(64);
+    info->move(TwipsToPixelsX(250), TwipsToPixelsY(907));
+    info->show();
+
+    const engine::AboutText about = engine::BuildAboutText();
+    SetLabelAlignment(2);
+    const QFont aboutFont = platform::MakeFont(QStringLiteral("MS Sans Serif"), 9.5, true, false);
+    labelBox_->setFont(aboutFont);
+    QString shown = about.text;
+    labelBox_->setText(shown.replace(u'\r', u'\n'));
+    zero->setFont(aboutFont);
+    zero->SetFont3D(0);
+    if (!noTitle_) {
+        captionBar_->SetCaption(about.title);
+        setWindowTitle(about.title);
+    }
+    DrawFrameLines();
+}
+
+void Form3DMsgBox::RestoreFromAbout() {
+    const QuorvelRunState &st = RunState();
+    const AboutSave &s = aboutSave_;
+    platform::SSCommand *zero = commands_[0];
+    if (!noTitle_) {
+        captionBar_->SetCaption(s.windowCaption);
+        setWindowTitle(s.windowCaption);
+    }
+    zero->SetCaption(s.button0Caption);
+    zero->setFont(s.button0Font);
+    zero->SetFont3D(s.button0Font3D);
+    zero->SetOutline(s.button0Outline);
+    zero->setGeometry(s.button0Geometry);
+    zero->setVisible(s.button0Visible);
+    if (QRV_NoButtons == 0) {
+        for (int i = 1; i < st.buttons.count; ++i)
+            if (commands_[i])
+                commands_[i]->show();
+        if (QRV_HelpCommand != 0)
+            commands_[QRV_HelpButtonIndex]->show();
+    }
+    platform::SetWindowRectTwips(this, s.windowTwips);
+    PlaceBody();
+    SetLabelAlignment(s.labelAlignment);
+    labelBox_->setFont(s.labelFont);
+    labelBox_->setText(s.labelCaption);
+    if (s.labelScrolled) {
+        UseScrollArea(true, QRect(s.labelGeometry.x(), s.labelGeometry.y(), s.labelWidth,
+                                  s.labelGeometry.height()));
+    } else {
+        labelBox_->setGeometry(s.labelGeometry);
+    }
+    PictureForBmp(64)->hide();
+    if (!QRV_Icon_FileName.isEmpty() && st.userIconShown) {
+        imageUserLoaded_->show();
+    } else if (QLabel *img = ImageOther(QRV_Icon_Which)) {
+        img->show();
+    } else if (QLabel *pic = PictureForBmp(st.iconSlot)) {
+        pic->move(s.iconPos);
+        pic->show();
+    }
+    shape1_->setGeometry(s.separatorGeometry);
+    if (s.panelShown) {
+        labelBox_->hide();
+        panel3DBox_->show();
+    }
+    DrawFrameLines();
+    aboutMode_ = false;
+}

@@ -1,0 +1,135 @@
+// The message run: QuorvelFun, QuorvelSub and QRV_Unload. One call decodes the
+// type code, builds the dialog from the current settings in a fixed order,
+// shows it modally and cleans up. The window stays loaded and hidden between
+// messages, which makes every later message cheap.
+#include "engine/ctl3d_registration.h"
+#include "engine/decode.h"
+#include "engine/form3dmsgbox.h"
+#include "engine/layout.h"
+#include "platform/services.h"
+
+namespace {
+
+QuorvelRunState gState;
+Form3DMsgBox *gForm = nullptr;
+bool gLoaded = false;
+DesignSnapshot gSnapshot;
+bool gRunning = false;         // a message is on show: the engine is not re-entrant
+bool gUnloadRequested = false; // QRV_Unload while a message was on show
+
+void DestroyForm() {
+    delete gForm; // its destructor unregisters it from Ctl3D
+    gForm = nullptr;
+    gLoaded = false;
+}
+
+void BuildDialog() {
+    platform::SetHourglass(true);
+    if (!gLoaded) {
+        gForm = new Form3DMsgBox();
+        gLoaded = true;
+        if (!QRV_UnloadAfterDisplay)
+            gSnapshot = gForm->TakeDesignSnapshot();
+    }
+    Form3DMsgBox &f = *gForm;
+    gState.minimumWidth = 0;
+    engine::CheckCtl3DForBuild();
+    const bool titled = QRV_NoTitle == 0;
+    f.SetFrameStyle(!titled, QRV_UseCtl3D != 0);
+    if (titled && QRV_UseCtl3D)
+        engine::RegisterWithCtl3D(&f);
+    f.ApplyMessageFont();
+    f.ApplyButtonFonts();
+    f.ChooseIcon();
+    if (titled)
+        f.SetCaptionAndMinimumWidth();
+    f.LayOutMessage();
+    f.SetUpButtons();
+    f.ApplyBevelWidth();
+    f.PlaceSeparator();
+    QRV_CenterInZone(&f, 0, 0);
+    f.DrawFrameLines();
+    if (titled)
+        f.RebuildSystemMenu();
+    f.SetSplashInterval(QRV_Splash);
+    f.SetSysModalWindow(gState.decoded.systemModal);
+    platform::SetHourglass(false);
+}
+
+void CleanUpAfterMessage() {
+    Form3DMsgBox &f = *gForm;
+    f.StopSplash();
+    if (!QRV_UnloadAfterDisplay)
+        f.RestoreDesignSnapshot(gSnapshot);
+    if (QRV_UnloadAfterDisplay || gUnloadRequested) {
+        gUnloadRequested = false;
+        QRV_Unload();
+        platform::DoEvents();
+        return;
+    }
+    f.ResetForNextUse();
+    if (gState.decoded.systemModal) {
+        DestroyForm();
+    } else if (f.ClosedFromSystemMenu()) {
+        // A close from the system menu destroys the window; the engine keeps
+        // a fresh hidden one loaded in its place (its fonts are the design's,
+        // so the snapshot still holds).
+        DestroyForm();
+        gForm = new Form3DMsgBox();
+        gLoaded = true;
+    }
+    platform::DoEvents();
+}
+
+void RunMessage(const QString &msg, VbInteger type, const QString &title) {
+    if (gRunning) {
+        // A second message while one is on show (from a timer, say) would
+        // rebuild the window under the first; it is refused with a beep.
+        platform::Beep();
+        return;
+    }
+    gRunning = true;
+    const bool pointerWasHourglass = platform::HourglassIsOn();
+    platform::SetHourglass(true);
+    gState.decoded = engine::DecodeTypeCode(type);
+    gState.currentMessage = engine::NormaliseLineBreaks(msg);
+    gState.currentTitle = title;
+    BuildDialog();
+    if (gLoaded)
+        gForm->TimerSetCommandFocus().start(100);
+    gForm->ShowModal();
+    CleanUpAfterMessage();
+    platform::SetHourglass(pointerWasHourglass);
+    gRunning = false;
+}
+
+} // namespace
+
+QuorvelRunState &RunState() {
+    return gState;
+}
+
+Form3DMsgBox *LoadedForm3DMsgBox() {
+    return gLoaded ? gForm : nullptr;
+}
+
+VbInteger QuorvelFun(const QString &msg, VbInteger type, const QString &title) {
+    RunMessage(msg, type, title);
+    return gState.returnCode;
+}
+
+void QuorvelSub(const QString &msg, VbInteger type, const QString &title) {
+    RunMessage(msg, type, title);
+}
+
+void QRV_Unload() {
+    if (!gLoaded)
+        return;
+    if (gRunning && gForm && gForm->isVisible()) {
+        // Destroying the window under its own modal show would pull it from
+        // beneath the running call; it is destroyed when the message ends.
+        gUnloadRequested = true;
+        return;
+    }
+    DestroyForm();
+}
