@@ -15,8 +15,13 @@ int main(int argc, char **argv) {
             return RunSourceCommand(app.arguments());
         }
         if (std::strcmp(argv[i], "--quorvel") == 0) {
+            // Taken before QApplication: the X11 platform removes its own options
+            // (-title, -display, ...) from the arguments, and --title is ours.
+            QStringList arguments;
+            for (int k = 0; k < argc; ++k)
+                arguments << QString::fromLocal8Bit(argv[k]);
             QApplication app(argc, argv);
-            return RunQuorvelCommand(app.arguments());
+            return RunQuorvelCommand(arguments);
         }
     }
     QApplication app(argc, argv);
