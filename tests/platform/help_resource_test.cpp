@@ -4,11 +4,24 @@
 
 #include "common/testutil.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace platform::help;
 
 namespace {
+
+// The folders CTest names; without them (a test run by hand) the test
+// program's own folder and the source tree it was built from.
+QString SourceDir() {
+    const QString dir = qEnvironmentVariable("WENDREL_SOURCE_DIR");
+    return dir.isEmpty() ? QStringLiteral(QT_TESTCASE_SOURCEDIR "/..") : dir;
+}
+
+QString BinDir() {
+    const QString dir = qEnvironmentVariable("WENDREL_BIN_DIR");
+    return dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir;
+}
 
 // Dialogs and menus (1011 to 1082), What's New pages and their help data.
 const std::uint32_t kProgramContexts[] = {1011, 1023, 1027, 1028, 1029, 1030, 1066, 1069,
@@ -39,9 +52,9 @@ void CheckShippedFile(const QString &path) {
 } // namespace
 
 TEST(HelpResourceTest, ShippedHelpFileHasEveryTopicTheProgramUses) {
-    CheckShippedFile(qEnvironmentVariable("WENDREL_SOURCE_DIR") + "/resources/Quorvel.hlp");
+    CheckShippedFile(SourceDir() + "/resources/Quorvel.hlp");
 }
 
 TEST(HelpResourceTest, HelpFileLiesNextToTheProgram) {
-    CheckShippedFile(qEnvironmentVariable("WENDREL_BIN_DIR") + "/Quorvel.hlp");
+    CheckShippedFile(BinDir() + "/Quorvel.hlp");
 }

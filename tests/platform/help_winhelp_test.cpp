@@ -345,7 +345,10 @@ TEST_F(WinHelpTest, HelpOpenedBeforeAModalDialogStaysUsable) {
 }
 
 TEST_F(WinHelpTest, ScreenshotOfTheShippedHelpFile) {
-    const QString shipped = qEnvironmentVariable("WENDREL_SOURCE_DIR") + "/resources/Quorvel.hlp";
+    QString source = qEnvironmentVariable("WENDREL_SOURCE_DIR");
+    if (source.isEmpty())
+        source = QStringLiteral(QT_TESTCASE_SOURCEDIR "/..");
+    const QString shipped = source + "/resources/Quorvel.hlp";
     ASSERT_EQ(1, WinHelp(nullptr, shipped, HELP_CONTEXT, 1082));
     HelpViewer *viewer = HelpViewerFor(shipped);
     ASSERT_NE(nullptr, viewer);
