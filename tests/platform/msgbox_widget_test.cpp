@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -40,6 +41,10 @@ int RunWithKeys(int type, Answer &answer) {
                                      2000);
             answer.openAfter.append(modal->isVisible());
         }
+        // A box the keys failed to answer is ended here, so that the test
+        // reports the fault instead of waiting forever.
+        if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && dialog->isVisible())
+            dialog->done(0);
     });
     return VbMsgBox(QStringLiteral("Prompt"), type, QStringLiteral("Title"));
 }
@@ -114,6 +119,10 @@ TEST(VbMsgBoxWidgetTest, MouseClickOnEachButtonReturnsItsCode) {
                 for (auto *b : modal->findChildren<QPushButton *>())
                     if (b->property("vbCode").toInt() == code)
                         QTest::mouseClick(b, Qt::LeftButton);
+                if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && dialog->isVisible()) {
+                    ADD_FAILURE() << "no button answered with code " << code;
+                    dialog->done(0);
+                }
             });
             EXPECT_EQ(VbMsgBox("Click", set, "Title"), code) << "set " << set << " code " << code;
         }
