@@ -276,7 +276,12 @@ HelpFile ParseHelpText(const QByteArray &data) {
             QString header = line.mid(2).trimmed();
             const qsizetype blank = header.indexOf(' ');
             const QString head = blank < 0 ? header : header.left(blank);
-            if (!head.isEmpty() && head[0].isDigit()) {
+            // Only a run of digits is a number: "== 3D Text" is a title.
+            const bool allDigits =
+                !head.isEmpty() && std::all_of(head.begin(), head.end(), [](QChar c) {
+                    return c.unicode() >= '0' && c.unicode() <= '9';
+                });
+            if (allDigits) {
                 std::uint32_t context = 0;
                 if (ParseContext(head, context)) {
                     builder.topic.hasContext = true;

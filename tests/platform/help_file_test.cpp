@@ -146,6 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"NotUtf8", QByteArray("WENDREL-HELP 1\n== 1 Caf\xe9\nx\n"), true, 1, "UTF-8"},
         BadInput{"ContextTooLarge", Lines({"WENDREL-HELP 1", "== 99999999999 Big", "x"}), true, 1,
                  "not valid"},
+        BadInput{"TitleStartingWithDigits", Lines({"WENDREL-HELP 1", "== 3D Text", "x"}), true, 1,
+                 nullptr},
         BadInput{"ContextTwice", Lines({"WENDREL-HELP 1", "== 5 A", "== 5 B"}), true, 2,
                  "used twice"},
         BadInput{"ContentsMissing", Lines({"WENDREL-HELP 1", "contents: 7", "== 5 A"}), true, 1,
@@ -158,6 +160,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"UnclosedMarkup", Lines({"WENDREL-HELP 1", "== 5 A", "**bold [[6|x", "", "next"}),
                  true, 1, nullptr}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(HelpFileTest, TopicWithoutNumber) {
+    const HelpFile file = ParseHelpText(Lines({"WENDREL-HELP 1", "== 3D Text", "x", "==", "y"}));
+    ASSERT_EQ(2, file.topics.size());
+    EXPECT_FALSE(file.topics[0].hasContext);
+    EXPECT_EQ("3D Text", testutil::U8(file.topics[0].title));
+    EXPECT_EQ("Topic 2", testutil::U8(file.topics[1].title));
+    EXPECT_TRUE(file.notes.isEmpty());
+}
 
 TEST(HelpFileTest, MarkupLeftOpenEndsWithItsParagraph) {
     const HelpFile file =
