@@ -306,13 +306,11 @@ void Form3DMsgBox::CloseFromSystemMenu() {
 }
 
 void Form3DMsgBox::closeEvent(QCloseEvent *e) {
-    // A close request from outside (the window manager, a script): it comes
-    // from the window's control menu, which offers Close only with a Cancel
-    // button; without one the message stays, as it has no such menu item.
+    // A close request from outside (the window manager, a script) is a close
+    // from the window's control menu: Cancel's code when the set has one,
+    // otherwise no code at all, so the call returns the previous code.
     e->ignore();
-    if (!isVisible())
-        return;
-    if (RunState().buttons.hasCancel && !aboutMode_)
+    if (isVisible())
         CloseFromSystemMenu();
 }
 
