@@ -37,6 +37,7 @@ class FakeCtl3DProvider : public Ctl3DProvider {
                                  const QString &path = QString());
     // A file that is found but cannot be bound.
     void AddUnbindableFile(const QString &fileName, const QString &path = QString());
+    // Removes the file; a library returned for it before is gone with it.
     void Remove(const QString &fileName);
     FakeCtl3DLibrary *Find(const QString &fileName);
 
