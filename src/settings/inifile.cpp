@@ -187,7 +187,11 @@ QByteArray IniDocument::Serialise() const {
     qsizetype size = 0;
     for (const Line &line : lines_)
         size += line.text.size() + 2;
-    text.reserve(size);
+    text.reserve(size + 1);
+    // A first line that itself begins with U+FEFF would lose it to the next
+    // read, which drops one byte-order mark: write one ahead of it.
+    if (!lines_.empty() && lines_.front().text.startsWith(QChar(0xFEFF)))
+        text += QChar(0xFEFF);
     for (const Line &line : lines_) {
         text += line.text;
         text += u"\r\n";

@@ -1,0 +1,167 @@
+// Files that cannot be written or read: the program keeps running, reports the
+// failure, and the old file stays as it was. Also where the file goes then.
+#include "settings/settingsfile.h"
+#include "settings_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// Permission bits do not stop the superuser, so a test running as root drops
+// to the "nobody" user for the duration, which they do stop.
+class Unprivileged {
+  public:
+    Unprivileged() {
+        if (geteuid() != 0) {
+            ok_ = true;
+            return;
+        }
+        dropped_ = setegid(65534) == 0 && seteuid(65534) == 0;
+        ok_ = dropped_;
+    }
+    ~Unprivileged() {
+        if (dropped_) {
+            [[maybe_unused]] int a = seteuid(0);
+            [[maybe_unused]] int b = setegid(0);
+        }
+    }
+    bool ok() const { return ok_; }
+
+  private:
+    bool ok_ = false, dropped_ = false;
+};
+
+class SettingsFailure : public SettingsTest {
+  protected:
+    void TearDown() override {
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                       QFile::ReadOther | QFile::ExeOther);
+        SettingsTest::TearDown();
+    }
+    QStringList Entries() const {
+        return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+    void MakeFolderReadOnly() {
+        ASSERT_TRUE(QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner |
+                                                   QFile::ReadGroup | QFile::ExeGroup |
+                                                   QFile::ReadOther | QFile::ExeOther));
+    }
+};
+
+TEST_F(SettingsFailure, ReadOnlyFolderKeepsTheOldFile) {
+    WriteLines({"; mine", "[Saved Message and Title]", "QRV_Message=+++old+++"});
+    const QByteArray before = Bytes();
+    MakeFolderReadOnly();
+    Unprivileged as;
+    if (!as.ok())
+        GTEST_SKIP() << "cannot drop privileges";
+
+    WizardState state;
+    state.message = "new";
+    EXPECT_FALSE(WriteIniValue("Preferences", "Output to Clipboard", "False", file));
+    EXPECT_FALSE(SaveAllSettings(file, state));
+    EXPECT_FALSE(SaveSettingsAtExit(file, state));
+    EXPECT_FALSE(SaveWhatsNewChoice(file, false));
+    EXPECT_FALSE(CreateSettingsFile(dir + "/Other.ini"));
+    ReadPreferences(file, state); // survives; the file exists, nothing to create
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(Entries(), QStringList({"Wendrel.ini"}));
+
+    WizardState back;
+    EXPECT_TRUE(LoadAllSettings(file, back));
+    EXPECT_EQ(back.message, "old");
+}
+
+TEST_F(SettingsFailure, FolderWhereTheFileShouldBe) {
+    ASSERT_TRUE(QDir().mkdir(file));
+    WizardState state;
+    state.message = "kept in memory";
+    ReadPreferences(file, state);
+    EXPECT_FALSE(CreateSettingsFile(file));
+    EXPECT_FALSE(LoadAllSettings(file, state));
+    EXPECT_EQ(state.message, "kept in memory");
+    EXPECT_FALSE(SaveAllSettings(file, state));
+    EXPECT_FALSE(SaveSettingsAtExit(file, state));
+    EXPECT_TRUE(WhatsNewWanted(file));
+    EXPECT_TRUE(QFileInfo(file).isDir());
+    EXPECT_EQ(Entries(), QStringList({"Wendrel.ini"}));
+}
+
+TEST_F(SettingsFailure, MissingFileIsCreatedByTheWrites) {
+    WizardState state;
+    EXPECT_FALSE(LoadAllSettings(file, state));
+    EXPECT_TRUE(WhatsNewWanted(file));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(SaveAllSettings(file, state));
+    EXPECT_TRUE(LoadAllSettings(file, state));
+}
+
+TEST_F(SettingsFailure, FullDiskKeepsTheOldFile) {
+    WriteLines({"[Saved Message and Title]", "QRV_Message=+++old+++"});
+    const QByteArray before = Bytes();
+    WizardState state;
+    state.message = QString(20000, 'x');
+    // A file-size limit makes the write fail as a full disk does.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = SaveAllSettings(file, state);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(Entries(), QStringList({"Wendrel.ini"}));
+}
+
+// ---- Location ---------------------------------------------------------------------------------
+
+TEST_F(SettingsFailure, FileBesideTheProgramWhenTheFolderCanHoldIt) {
+    const QString program = dir + "/", config = dir + "/config/";
+    EXPECT_EQ(ResolveSettingsFile(program, config), program + "Wendrel.ini");
+    WriteLines({"[A]"});
+    EXPECT_EQ(ResolveSettingsFile(program, config), program + "Wendrel.ini");
+}
+
+TEST_F(SettingsFailure, ConfigFolderWhenAFolderStandsInTheWay) {
+    ASSERT_TRUE(QDir().mkdir(file));
+    const QString config = dir + "/config/Wendrel/";
+    EXPECT_EQ(ResolveSettingsFile(dir + "/", config), config + "Wendrel.ini");
+    EXPECT_TRUE(QFileInfo(config).isDir());
+}
+
+TEST_F(SettingsFailure, ConfigFolderStartsAsACopyOfAReadOnlyProgramFile) {
+    const QString program = dir + "/program/", config = dir + "/config/";
+    ASSERT_TRUE(QDir().mkpath(program));
+    ASSERT_TRUE(QDir().mkpath(config));
+    QFile::setPermissions(config, QFileDevice::Permissions(0x7777));
+    WriteBytesTo(program + "Wendrel.ini", "[Preferences]\r\nOutput to Clipboard=False\r\n");
+    QFile::setPermissions(program,
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    QString resolved;
+    {
+        Unprivileged as;
+        if (!as.ok())
+            GTEST_SKIP() << "cannot drop privileges";
+        resolved = ResolveSettingsFile(program, config);
+        EXPECT_EQ(resolved, config + "Wendrel.ini");
+        WizardState state;
+        ReadPreferences(resolved, state);
+        EXPECT_FALSE(state.outputToClipboard);
+        EXPECT_TRUE(WriteIniValue("Preferences", "Output to Clipboard", "True", resolved));
+        // Once the copy exists it is used as it stands.
+        EXPECT_EQ(ResolveSettingsFile(program, config), resolved);
+        QString value;
+        ReadIniValue("Preferences", "Output to Clipboard", resolved, value);
+        EXPECT_EQ(value, "True");
+    }
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
