@@ -3,8 +3,8 @@
 #include "engine/layout.h"
 #include "engine/quorvel.h"
 #include "platform/ctl3d.h"
+#include "platform/vbmsgbox.h"
 
-#include <QMessageBox>
 #include <QWidget>
 
 namespace engine {
@@ -30,7 +30,7 @@ void ShowWarning(const QString &text, int icon, const QString &title) {
         warningFn(text, icon, title);
         return;
     }
-    QMessageBox::warning(nullptr, title, text);
+    platform::VbMsgBoxStatement(text, icon, title);
 }
 
 // The edition the last check chose: the second edition whenever it is there.
