@@ -1,0 +1,186 @@
+// The About display entered and left inside a message, and the system menu.
+#include "dialog_fixture.h"
+#include "engine/about.h"
+#include "engine/captionbar.h"
+#include "engine/systemmenu.h"
+#include "platform/sscommand.h"
+#include "platform/sspanel.h"
+#include "platform/twips.h"
+
+#include <QAction>
+#include <QLabel>
+
+namespace {
+
+// Everything the About display changes, as it stands.
+struct Look {
+    QRect window;
+    QRect label;
+    QString labelText;
+    QFont labelFont;
+    Qt::Alignment labelAlignment;
+    QString caption;
+    QStringList buttons; // caption@x,y,w (visible only)
+    QFont button0Font;
+    int button0Style = 0;
+    QList<int> icons; // visible standard pictures
+    bool panel = false;
+    QRect separator;
+    bool operator==(const Look &) const = default;
+};
+
+Look LookOf(Form3DMsgBox *f) {
+    Look l;
+    l.window = f->geometry();
+    l.label = f->LabelBox()->geometry();
+    l.labelText = f->LabelBox()->text();
+    l.labelFont = f->LabelBox()->font();
+    l.labelAlignment = f->LabelBox()->alignment();
+    l.caption = f->Caption()->Caption();
+    for (int i = 0; i < 4; ++i) {
+        auto *b = f->Command3DCommand(i);
+        if (b && b->isVisible())
+            l.buttons
+                << QString("%1@%2,%3,%4").arg(b->Caption()).arg(b->x()).arg(b->y()).arg(b->width());
+    }
+    l.button0Font = f->Command3DCommand(0)->font();
+    l.button0Style = f->Command3DCommand(0)->Font3D();
+    for (int slot : {16, 32, 48, 64})
+        if (f->PictureForBmp(slot)->isVisible())
+            l.icons << slot;
+    l.panel = f->Panel3DBox()->isVisible();
+    l.separator = f->Shape1()->geometry();
+    return l;
+}
+
+class AboutTest : public EngineDialogTest {
+  protected:
+    void SetUp() override {
+        EngineDialogTest::SetUp();
+        platform::SetTwipsPerPixelForTesting(15);
+    }
+    void TearDown() override {
+        platform::SetTwipsPerPixelForTesting(0);
+        EngineDialogTest::TearDown();
+    }
+};
+
+TEST_F(AboutTest, RightClickOnTheIconShowsAboutAndEachWayOutRestoresTheMessage) {
+    QRV_Font3D = 1;
+    QRV_HelpCommand = 3;
+    QRV_HelpFile = "Quorvel.hlp";
+    const QList<std::pair<const char *, std::function<void(Form3DMsgBox *)>>> exits = {
+        {"F12", [](Form3DMsgBox *f) { Key(f, Qt::Key_F12); }},
+        {"Esc", [](Form3DMsgBox *f) { Key(f, Qt::Key_Escape); }},
+        {"icon", [](Form3DMsgBox *f) { QTest::mouseClick(f->PictureForBmp(64), Qt::LeftButton); }},
+        {"button", [](Form3DMsgBox *f) { f->Command3DCommand(0)->ClickNow(); }},
+    };
+    for (const auto &[name, leave] : exits) {
+        Look before, about, after;
+        QSize aboutTwips;
+        bool stillOpen = false;
+        const VbInteger code = Run(
+            MB_YesNoCancel + MB_IconQuestion,
+            [&](Form3DMsgBox *f) {
+                before = LookOf(f);
+                QTest::mouseClick(f->PictureForBmp(32), Qt::RightButton);
+                EXPECT_TRUE(f->AboutMode());
+                about = LookOf(f);
+                aboutTwips = f->OuterSizeTwips();
+                leave(f);
+                EXPECT_FALSE(f->AboutMode()) << name;
+                after = LookOf(f);
+                stillOpen = f->isVisible();
+                f->Command3DCommand(1)->ClickNow();
+            },
+            "Shall we go on?", "A question");
+        EXPECT_TRUE(stillOpen) << name;
+        EXPECT_EQ(code, IDNo) << name;
+        EXPECT_TRUE(before == after) << name;
+        EXPECT_EQ(aboutTwips, QSize(5340, 3315)) << name; // 3320 twips is 221 whole pixels
+        QString aboutText = engine::BuildAboutText().text;
+        EXPECT_EQ(about.labelText, aboutText.replace(u'\r', u'\n'));
+        EXPECT_EQ(about.caption, engine::BuildAboutText().title);
+        EXPECT_EQ(about.icons, QList<int>({64}));
+        ASSERT_EQ(about.buttons.size(), 1);
+        EXPECT_TRUE(about.buttons[0].startsWith("&OK@"));
+        EXPECT_EQ(about.button0Style, 0);
+        EXPECT_TRUE(before.panel);
+        EXPECT_FALSE(about.panel);
+    }
+}
+
+TEST_F(AboutTest, SplashWaitsWhileAboutIsShown) {
+    QRV_NoButtons = VbTrue;
+    QRV_Splash = 100;
+    bool openDuringAbout = false;
+    const VbInteger code = Run(MB_OKCancel, [&](Form3DMsgBox *f) {
+        Key(f, Qt::Key_F12);
+        Later(f, 350, [&, f]() {
+            openDuringAbout = f->isVisible() && f->AboutMode();
+            Key(f, Qt::Key_F12); // the next interval ends the message
+        });
+    });
+    EXPECT_TRUE(openDuringAbout);
+    EXPECT_EQ(code, IDOK);
+    EXPECT_EQ(QRV_Splash, 0);
+}
+
+struct MenuCase {
+    const char *name;
+    VbInteger type;
+    QStringList items; // text, "-" suffix for a greyed item
+};
+
+class SystemMenuTest : public EngineDialogTest, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(SystemMenuTest, HoldsExactlyTheItemsOfTheSet) {
+    const MenuCase c = GetParam();
+    QStringList items;
+    bool popupOpened = false;
+    Run(c.type, [&](Form3DMsgBox *f) {
+        for (QAction *a : f->Menu()->actions())
+            items << a->text() + (a->isEnabled() ? "" : "-");
+        Key(f, Qt::Key_Space, Qt::AltModifier);
+        popupOpened = QApplication::activePopupWidget() == f->Menu();
+        f->Menu()->hide();
+        f->Command3DCommand(0)->ClickNow();
+    });
+    EXPECT_EQ(items, c.items);
+    EXPECT_TRUE(popupOpened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, SystemMenuTest,
+                         ::testing::Values(MenuCase{"YesNo", MB_YesNo, {"&Move"}},
+                                           MenuCase{"OKCancel", MB_OKCancel, {"&Move", "&Close"}},
+                                           MenuCase{"SystemModal", MB_SystemModal, {"&Move-"}}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(EngineDialogTest, CloseFromTheMenuReturnsCancelAndReplacesTheWindow) {
+    QPointer<Form3DMsgBox> shown;
+    const VbInteger code = Run(MB_OKCancel, [&](Form3DMsgBox *f) {
+        shown = f;
+        f->Menu()->actions().at(1)->trigger();
+    });
+    EXPECT_EQ(code, IDCancel);
+    EXPECT_FALSE(shown);                      // destroyed
+    EXPECT_NE(LoadedForm3DMsgBox(), nullptr); // a fresh hidden window stays loaded
+}
+
+TEST_F(EngineDialogTest, TitleLessDialogHasNoCaptionBar) {
+    QRV_NoTitle = VbTrue;
+    bool captionShown = true;
+    QSize outer, inner;
+    Run(0, [&](Form3DMsgBox *f) {
+        captionShown = f->Caption()->isVisible();
+        outer = f->size();
+        inner = f->Command3DCommand(0)->parentWidget()->size();
+        Key(f, Qt::Key_Space, Qt::AltModifier); // no system menu to open
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        f->Command3DCommand(0)->ClickNow();
+    });
+    EXPECT_FALSE(captionShown);
+    EXPECT_EQ(outer, inner); // no frame either
+}
+
+} // namespace
