@@ -32,6 +32,7 @@ using platform::TwipsToPixelsY;
 namespace {
 
 const QColor kBackground{192, 192, 192};
+constexpr int kWrapSlackPixels = 3;
 
 // Geometry in twips (fractions allowed) to a widget rectangle in pixels.
 QRect PixelRect(double left, double top, double width, double height) {
@@ -445,8 +446,12 @@ void Form3DMsgBox::LayOutMessage() {
     shown.replace(u'\r', u'\n');
     labelBox_->setText(shown);
     labelCaption_ = msg;
+    // A few pixels of slack: the label wraps a text that measured exactly its
+    // width, and the 3D styles draw their shade up to two pixels to the right,
+    // so without it the last word of a line could wrap away and be cut off.
     const QRect labelRect =
-        PixelRect(layout_.labelLeft, layout_.labelTop, layout_.labelWidth, layout_.labelHeight);
+        PixelRect(layout_.labelLeft, layout_.labelTop, layout_.labelWidth, layout_.labelHeight)
+            .adjusted(0, 0, kWrapSlackPixels, 0);
     UseScrollArea(layout_.scroll, labelRect);
     if (!layout_.scroll)
         labelBox_->setGeometry(labelRect);

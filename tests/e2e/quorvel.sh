@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The --quorvel command as a user runs it: a real X server (Xvfb), keys sent
+# with xdotool to the window found by its title, exit status checked, and
+# screenshots of characteristic messages for review by eye.
+set -u
+BIN="${WENDREL_BIN_DIR:?}/wendrel"
+OUT="${WENDREL_ARTIFACTS:-/tmp/wendrel-artifacts}/e2e"
+mkdir -p "$OUT"
+for tool in Xvfb xdotool xdpyinfo import; do
+    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+done
+
+# A free display number: no lock file and no socket.
+for n in $(seq 71 120); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { DISP=":$n"; break; }
+done
+Xvfb "$DISP" -nolisten tcp -screen 0 1024x768x24 >/dev/null 2>&1 &
+XPID=$!
+trap 'kill "$XPID" 2>/dev/null; wait "$XPID" 2>/dev/null' EXIT
+for _ in $(seq 50); do xdpyinfo -display "$DISP" >/dev/null 2>&1 && break; sleep 0.1; done
+export DISPLAY="$DISP" QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR="$(mktemp -d)"
+
+FAILS=0
+fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
+
+# Starts the command, waits for its window (by title), takes a screenshot when
+# asked, sends the keys and checks the exit status.
+#   run NAME TITLE "KEYS" EXPECTED [SHOT] -- ARGS...
+run() {
+    local name=$1 title=$2 keys=$3 expected=$4 shot=$5
+    shift 6
+    "$BIN" --quorvel --title "$title" "$@" &
+    local pid=$! win=""
+    for _ in $(seq 100); do
+        win=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -1)
+        [ -n "$win" ] && break
+        sleep 0.05
+    done
+    [ -n "$win" ] || { fail "$name: no window titled '$title'"; kill $pid; wait $pid; return; }
+    sleep 0.4 # the focus timer and the first paint
+    [ "$shot" = shot ] && import -window root -crop "$(xdotool getwindowgeometry --shell "$win" |
+        awk -F= '/WIDTH/{w=$2}/HEIGHT/{h=$2}/^X/{x=$2}/^Y/{y=$2}END{printf "%dx%d+%d+%d", w, h, x, y}')" \
+        "$OUT/$name.png"
+    if [ -n "$keys" ]; then
+        xdotool windowfocus "$win" 2>/dev/null
+        xdotool key --delay 80 $keys
+    fi
+    local rc=0
+    wait $pid || rc=$?
+    [ "$rc" = "$expected" ] || fail "$name: exit status $rc, expected $expected"
+}
+
+run yesnocancel_question "Save changes" "n" 7 shot -- --type 35 \
+    "Do you want to save the changes you made to the document?"
+run font3d_heavy "Raised heavy" "Return" 1 shot -- --font3d 2 --font-size 14 \
+    "A 3D heavy raised message."
+run splash_no_title "Splash" "" 1 shot -- --no-title --no-buttons --splash 1500 --type 64 \
+    --align center "Quorvel splash: no title, no buttons."$'\r'"Goes away by itself."
+run help_button "With help" "Escape" 2 shot -- --type 49 --help-command 3 \
+    --help-file "$WENDREL_BIN_DIR/Quorvel.hlp" --help-caption "&Help me" \
+    "An OK/Cancel message with a help button."
+run alternate_icon "Alternate icon" "Return" 1 shot -- --icon Bulb --ok "&Bright" \
+    "A bright idea, shown with the bulb."
+run retry_key "Retry" "r" 4 noshot -- --type 2 "Press R for Retry."
+run esc_yesno "Esc YesNo" "Escape y" 6 noshot -- --type 4 "Esc does nothing here; Y answers."
+
+# A bad option: one line on stderr and status 64, no window.
+err=$("$BIN" --quorvel --align sideways "x" 2>&1 >/dev/null)
+rc=$?
+[ "$rc" = 64 ] || fail "bad option: status $rc"
+[ "$(printf '%s\n' "$err" | grep -c 'wendrel --quorvel: bad value')" = 1 ] || fail "bad option: '$err'"
+
+# --print writes the code and its name.
+"$BIN" --quorvel --title "Print" --print --type 4 "Print the answer" >"$OUT/print.txt" &
+pid=$!
+for _ in $(seq 100); do win=$(xdotool search --onlyvisible --name '^Print$' | head -1); [ -n "$win" ] && break; sleep 0.05; done
+sleep 0.3
+xdotool windowfocus "$win" 2>/dev/null
+xdotool key y
+wait $pid
+grep -qx '6 IDYes' "$OUT/print.txt" || fail "--print wrote '$(cat "$OUT/print.txt")'"
+
+[ "$FAILS" = 0 ] && echo "quorvel e2e: all passed; screenshots in $OUT"
+exit "$FAILS"
