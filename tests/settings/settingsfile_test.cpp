@@ -536,3 +536,24 @@ TEST_F(SettingsFileTest, StartupLoadFillsSamplesAndNo3D) {
 }
 
 } // namespace
+
+namespace {
+
+// The sample design shipped with the program is a file as the program writes it:
+// loading it and writing it back at exit changes no byte.
+TEST_F(SettingsFileTest, ShippedSampleIsAsTheProgramWritesIt) {
+    QFile sample(qEnvironmentVariable("WENDREL_SOURCE_DIR") + "/resources/sample/Wendrel.ini");
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QByteArray bytes = sample.readAll();
+    WriteBytes(bytes);
+    WizardState state;
+    ReadPreferences(file, state);
+    ASSERT_TRUE(LoadDesignAsAtStartup(file, state));
+    EXPECT_EQ(state.options.buttons, MB_YesNoCancel);
+    EXPECT_NE(state.options.icon, 0);
+    EXPECT_TRUE(state.message.contains("\r\n"));
+    ASSERT_TRUE(SaveSettingsAtExit(file, state));
+    EXPECT_EQ(Bytes(), bytes);
+}
+
+} // namespace
