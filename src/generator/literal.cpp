@@ -44,101 +44,116 @@ void AppendExpression(QString &out, QStringView piece, const QString &quote, boo
             continue;
         }
         out += quote;
-        while (i < n && !NeedsChr(piece[i])) {
-            if (doubleQuotes && piece[i] == kQuote)
-                out += kQuote;
-            out += piece[i];
+        const qsizetype runStart = i;
+        while (i < n && !NeedsChr(piece[i]))
             ++i;
+        if (!doubleQuotes) {
+            out += piece.mid(runStart, i - runStart);
+        } else {
+            for (qsizetype k = runStart; k < i; ++k) {
+                if (piece[k] == kQuote)
+                    out += kQuote;
+                out += piece[k];
+            }
         }
         out += quote;
     }
 }
 
-void AppendQuoteLine(QString &out, const QString &variable, const QString &lineEnd,
-                     const QString &tab, int tabs) {
-    out += tab;
-    out += variable;
-    out += QLatin1String(" = ");
-    out += variable;
-    out += QLatin1String(" & Chr$(34)");
-    for (int k = 0; k < tabs; ++k)
-        out += tab;
-    out += QLatin1String("'Double quote");
-    out += lineEnd;
+// The fixed parts of the lines that build one variable, made once per text
+// so that each written line is a few appends.
+struct LineParts {
+    QString start; // tab, V = "", line end
+    QString head;  // tab, V = V
+    QString quote; // the whole quote line
+    QString lineEnd;
+    QString delimiter; // the quote character of literals
+};
+
+LineParts MakeLineParts(const QString &variable, const QString &lineEnd, const QString &quote,
+                        const QString &tab, int quoteTabs) {
+    LineParts p;
+    p.start = tab + variable + QLatin1String(" = ") + quote + quote + lineEnd;
+    p.head = tab + variable + QLatin1String(" = ") + variable;
+    p.quote = p.head + QLatin1String(" & Chr$(34)") + tab.repeated(quoteTabs) +
+              QLatin1String("'Double quote") + lineEnd;
+    p.lineEnd = lineEnd;
+    p.delimiter = quote;
+    return p;
 }
 
-void AppendStartLine(QString &out, const QString &variable, const QString &lineEnd,
-                     const QString &quote, const QString &tab) {
-    out += tab;
-    out += variable;
-    out += QLatin1String(" = ");
-    out += quote;
-    out += quote;
-    out += lineEnd;
+// A piece line: V = V & <piece> and, when a line break follows, & Chr$(13).
+void AppendPieceLine(QString &out, const LineParts &p, QStringView piece, bool literal,
+                     bool breakFollows) {
+    out += p.head;
+    if (literal) {
+        out += QLatin1String(" & ");
+        AppendExpression(out, piece, p.delimiter, false);
+    }
+    if (breakFollows)
+        out += QLatin1String(" & Chr$(13)");
+    out += p.lineEnd;
 }
 
 // One line of text split at its quotes, written element by element; the last
 // piece carries the line's break when one follows.
-void AppendMessageLine(QString &out, QStringView line, bool breakFollows, const QString &variable,
-                       const QString &lineEnd, const QString &quote, const QString &tab) {
+void AppendMessageLine(QString &out, const LineParts &p, QStringView line, bool breakFollows) {
     qsizetype start = 0;
     for (;;) {
         const qsizetype q = line.indexOf(kQuote, start);
         const QStringView piece = line.mid(start, (q < 0 ? line.size() : q) - start);
-        if (q >= 0) {
-            if (!IsBlankPiece(piece)) {
-                out += tab + variable + QLatin1String(" = ") + variable + QLatin1String(" & ");
-                AppendExpression(out, piece, quote, false);
-                out += lineEnd;
-            }
-            AppendQuoteLine(out, variable, lineEnd, tab, 3);
-            start = q + 1;
-            continue;
-        }
         const bool literal = !IsBlankPiece(piece);
-        if (literal || breakFollows) {
-            out += tab + variable + QLatin1String(" = ") + variable;
-            if (literal) {
-                out += QLatin1String(" & ");
-                AppendExpression(out, piece, quote, false);
-            }
-            if (breakFollows)
-                out += QLatin1String(" & Chr$(13)");
-            out += lineEnd;
+        if (q < 0) {
+            if (literal || breakFollows)
+                AppendPieceLine(out, p, piece, literal, breakFollows);
+            return;
         }
-        return;
+        if (literal)
+            AppendPieceLine(out, p, piece, true, false);
+        out += p.quote;
+        start = q + 1;
     }
 }
 
 } // namespace
 
 QString TranslateLineMarks(const QString &text, bool towardBreaks) {
-    QString out;
     const qsizetype n = text.size();
-    out.reserve(towardBreaks ? n : n + n / 8);
+    const QChar *r = text.constData();
+    const QChar *const e = r + n;
+    QString out;
     if (towardBreaks) {
         // "||" and "\\" never overlap each other, so one pass equals the two
-        // replacements done one after the other.
-        for (qsizetype i = 0; i < n; ++i) {
-            const QChar c = text[i];
-            if (i + 1 < n && c == QLatin1Char('|') && text[i + 1] == QLatin1Char('|')) {
-                out += kCr;
-                ++i;
-            } else if (i + 1 < n && c == QLatin1Char('\\') && text[i + 1] == QLatin1Char('\\')) {
-                out += kLf;
-                ++i;
+        // replacements done one after the other. The result is never longer.
+        out.resize(n);
+        QChar *w = out.data();
+        while (r < e) {
+            const QChar c = *r++;
+            if (r < e && *r == c && (c == QLatin1Char('|') || c == QLatin1Char('\\'))) {
+                *w++ = c == QLatin1Char('|') ? kCr : kLf;
+                ++r;
             } else {
-                out += c;
+                *w++ = c;
             }
         }
+        out.truncate(w - out.constData());
     } else {
-        for (QChar c : text) {
-            if (c == kCr)
-                out += QLatin1String("||");
-            else if (c == kLf)
-                out += QLatin1String("\\\\");
-            else
-                out += c;
+        qsizetype breaks = 0;
+        for (const QChar *p = r; p < e; ++p)
+            breaks += (*p == kCr || *p == kLf);
+        out.resize(n + breaks);
+        QChar *w = out.data();
+        while (r < e) {
+            const QChar c = *r++;
+            if (c == kCr) {
+                *w++ = QLatin1Char('|');
+                *w++ = QLatin1Char('|');
+            } else if (c == kLf) {
+                *w++ = QLatin1Char('\\');
+                *w++ = QLatin1Char('\\');
+            } else {
+                *w++ = c;
+            }
         }
     }
     return out;
@@ -161,37 +176,49 @@ QStringList SplitAtQuotes(const QString &line) {
 
 QString ConvertMessageLiteral(const QString &message, const QString &variable,
                               const QString &lineEnd, const QString &quote, const QString &tab) {
-    bool piecewise = false;
-    for (QChar c : message)
-        if (c == kQuote || NeedsChr(c)) {
-            piecewise = true;
-            break;
-        }
+    qsizetype quotes = 0, breaks = 0, controls = 0;
+    for (QChar c : message) {
+        if (c == kQuote)
+            ++quotes;
+        else if (c == kCr)
+            ++breaks;
+        else if (NeedsChr(c))
+            ++controls;
+    }
     QString out;
-    if (!piecewise) {
+    if (quotes + breaks + controls == 0) {
         out += tab + variable + QLatin1String(" = ") + quote + message + quote + lineEnd;
         return out;
     }
-    out.reserve(message.size() * 2 + 64);
-    AppendStartLine(out, variable, lineEnd, quote, tab);
+    const LineParts parts = MakeLineParts(variable, lineEnd, quote, tab, 3);
+    // Room for the longest text these counts can give, so a large message is
+    // written without regrowing the buffer.
+    const qsizetype pieceLines = 2 * quotes + breaks + 1;
+    out.reserve(message.size() + parts.start.size() + quotes * parts.quote.size() +
+                pieceLines * (parts.head.size() + lineEnd.size() + 2 * quote.size() + 14) +
+                controls * (16 + 2 * quote.size()));
+    out += parts.start;
 
     // A carriage return swallows the whole run of line feeds after it: the
     // multi-line box writes CR LF, and CR LF LF is still one break.
-    QString joined;
-    joined.reserve(message.size());
-    for (qsizetype i = 0; i < message.size(); ++i) {
-        joined += message[i];
-        if (message[i] == kCr)
-            while (i + 1 < message.size() && message[i + 1] == kLf)
-                ++i;
+    QString joined(message.size(), Qt::Uninitialized);
+    QChar *w = joined.data();
+    const QChar *r = message.constData();
+    const QChar *const e = r + message.size();
+    while (r < e) {
+        const QChar c = *r++;
+        *w++ = c;
+        if (c == kCr)
+            while (r < e && *r == kLf)
+                ++r;
     }
+    joined.truncate(w - joined.constData());
 
     qsizetype start = 0;
     for (;;) {
         const qsizetype cr = joined.indexOf(kCr, start);
         const qsizetype end = cr < 0 ? joined.size() : cr;
-        AppendMessageLine(out, QStringView(joined).mid(start, end - start), cr >= 0, variable,
-                          lineEnd, quote, tab);
+        AppendMessageLine(out, parts, QStringView(joined).mid(start, end - start), cr >= 0);
         if (cr < 0)
             break;
         start = cr + 1;
@@ -202,20 +229,18 @@ QString ConvertMessageLiteral(const QString &message, const QString &variable,
 QString ConvertTitleLiteral(const QString &title, const QString &variable, const QString &lineEnd,
                             const QString &quote, const QString &tab) {
     QString out;
+    const LineParts parts = MakeLineParts(variable, lineEnd, quote, tab, 2);
     out.reserve(title.size() * 2 + 64);
-    AppendStartLine(out, variable, lineEnd, quote, tab);
+    out += parts.start;
     qsizetype start = 0;
     for (;;) {
         const qsizetype q = title.indexOf(kQuote, start);
         const QStringView piece = QStringView(title).mid(start, (q < 0 ? title.size() : q) - start);
-        if (!IsBlankPiece(piece)) {
-            out += tab + variable + QLatin1String(" = ") + variable + QLatin1String(" & ");
-            AppendExpression(out, piece, quote, false);
-            out += lineEnd;
-        }
+        if (!IsBlankPiece(piece))
+            AppendPieceLine(out, parts, piece, true, false);
         if (q < 0)
             break;
-        AppendQuoteLine(out, variable, lineEnd, tab, 2);
+        out += parts.quote;
         start = q + 1;
     }
     return out;
