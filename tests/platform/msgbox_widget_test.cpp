@@ -30,15 +30,17 @@ struct Answer {
 
 int RunWithKeys(int type, Answer &answer) {
     testutil::WhenModalActive([&answer](QWidget *modal) {
+        // Alt+letter goes through the shortcut map, which serves the active window only.
+        modal->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
         for (const QKeyCombination &key : answer.keys) {
             if (!modal->isVisible())
                 break;
             QTest::keyClick(KeyTarget(modal), key.key(), key.keyboardModifiers());
             // Access keys answer with an animated click: let it land.
             QTest::qWait(0);
-            QTRY_VERIFY_WITH_TIMEOUT(!modal->isVisible() || key.key() == Qt::Key_Escape ||
-                                         key.key() == Qt::Key_Return,
-                                     2000);
+            if (key.key() != Qt::Key_Escape && key.key() != Qt::Key_Return)
+                QTest::qWaitFor([modal] { return !modal->isVisible(); }, 2000);
             answer.openAfter.append(modal->isVisible());
         }
         // A box the keys failed to answer is ended here, so that the test
