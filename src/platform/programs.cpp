@@ -93,7 +93,16 @@ QString FindFileOnSearchPath(const QString &fileName) {
     if (QDir::isAbsolutePath(fileName)) {
         // A full path (such as the program folder's own files) is its own answer.
         const QString clean = QDir::cleanPath(fileName);
-        return QFileInfo(clean).isFile() ? clean : QString();
+        if (QFileInfo(clean).isFile())
+            return clean;
+        // The program folder's own files match in any letter case, as by name.
+        const QFileInfo info(clean);
+        if (WithSlash(info.absolutePath()) == ProgramDirectory()) {
+            const QString match = CaseInsensitiveMatch(ProgramDirectory(), info.fileName());
+            if (!match.isEmpty() && QFileInfo(match).isFile())
+                return match;
+        }
+        return {};
     }
     return Search(fileName, IsExistingFile);
 }

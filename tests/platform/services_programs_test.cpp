@@ -87,6 +87,8 @@ TEST_F(SearchPathTest, NotFoundAndNamesThatAreNotLookedUp) {
 
 TEST_F(SearchPathTest, LetterCaseIsIgnoredInTheProgramFolderOnly) {
     EXPECT_EQ(FindFileOnSearchPath("QUORVEL.HLP"), ProgramDirectory() + "Quorvel.hlp");
+    EXPECT_EQ(FindFileOnSearchPath(ProgramDirectory() + "quorvel.HLP"),
+              ProgramDirectory() + "Quorvel.hlp");
     WriteFile(first + "/MixedCase.txt", "x");
     EXPECT_EQ(FindFileOnSearchPath("mixedcase.txt"), "");
     EXPECT_EQ(FindFileOnSearchPath("MixedCase.txt"), first + "/MixedCase.txt");
