@@ -1,6 +1,7 @@
 #include "testutil.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
 #include <QWidget>
@@ -23,7 +24,9 @@ QString ScratchDir(const QString &name) {
     QString base = qEnvironmentVariable("WENDREL_ARTIFACTS");
     if (base.isEmpty())
         base = QDir::tempPath() + "/wendrel-tests";
-    QDir dir(base + "/scratch/" + name);
+    // CTest runs every test as its own process, many at a time: each process
+    // gets its own folders so that two tests never clear each other's files.
+    QDir dir(base + "/scratch/" + QString::number(QCoreApplication::applicationPid()) + "/" + name);
     dir.removeRecursively();
     QDir().mkpath(dir.path());
     return dir.path();

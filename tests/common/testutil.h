@@ -15,7 +15,8 @@ std::string CrLfLines(std::initializer_list<std::string> lines);
 // QString to UTF-8 std::string, so GoogleTest can print a readable line diff.
 std::string U8(const QString &text);
 
-// A fresh empty folder under the build tree, removed and made again on each call.
+// A fresh empty folder under the build tree, removed and made again on each call;
+// private to this test process.
 QString ScratchDir(const QString &name);
 
 // Folder for pictures and other output meant for review by eye.
