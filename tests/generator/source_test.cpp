@@ -363,6 +363,78 @@ INSTANTIATE_TEST_SUITE_P(
         SettingCase{"HelpCaptionDefaultNotWritten", [] { QRV_HelpCaption = "&Help"; }, ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// With every setting changed, the setting and help lines stand in their fixed
+// order between the type lines and the zone line.
+TEST_F(GeneratorTest, EverySettingInOrder) {
+    QRV_UD_OK = "1";
+    QRV_UD_Cancel = "2";
+    QRV_UD_Abort = "3";
+    QRV_UD_Retry = "4";
+    QRV_UD_Ignore = "5";
+    QRV_UD_Yes = "6";
+    QRV_UD_No = "7";
+    QRV_Alignment = 2;
+    QRV_FontName = "Serif";
+    QRV_FontSize = 10.5f;
+    QRV_FontNotBold = VbTrue;
+    QRV_FontItalic = VbTrue;
+    QRV_Font3D = 1;
+    QRV_Commands_FontName = "Sans";
+    QRV_Commands_FontSize = 8;
+    QRV_Commands_FontNotBold = VbTrue;
+    QRV_Commands_FontItalic = VbTrue;
+    QRV_Commands_Font3D = 2;
+    QRV_Commands_No3D = VbTrue;
+    QRV_Splash = 100;
+    QRV_Icon_Which = 5;
+    QRV_Icon_FileName = "a.ico";
+    QRV_NoButtons = VbTrue;
+    QRV_HelpFile = "h.hlp";
+    QRV_HelpCommand = 1;
+    QRV_HelpData = 12;
+    QRV_HelpCaption = "?";
+    SourceRequest r = Request(1, 0, 0, 0, false);
+    r.message = "m";
+    r.title = "t";
+    const std::string expected =
+        CrLfLines({"\tQRV_Msg = \"m\"",
+                   "\tQRV_Title = \"\"",
+                   "\tQRV_Title = QRV_Title & \"t\"",
+                   "\tQRV_Type =  1\t\t\t\t\t\t\t'MB_OKCancel",
+                   "\tQRV_UD_OK = \"1\"",
+                   "\tQRV_UD_Cancel = \"2\"",
+                   "\tQRV_UD_Abort = \"3\"",
+                   "\tQRV_UD_Retry = \"4\"",
+                   "\tQRV_UD_Ignore = \"5\"",
+                   "\tQRV_UD_Yes = \"6\"",
+                   "\tQRV_UD_No = \"7\"",
+                   "\tQRV_Alignment = 2\t\t\t\t\t\t'Center",
+                   "\tQRV_FontName = \"Serif\"",
+                   "\tQRV_FontSize = 10.5",
+                   "\tQRV_FontNotBold = True",
+                   "\tQRV_FontItalic = True",
+                   "\tQRV_Font3D = 1\t\t\t\t\t\t\t'SS_Font3D_Raised_Light",
+                   "\tQRV_Commands_FontName = \"Sans\"",
+                   "\tQRV_Commands_FontSize = 8",
+                   "\tQRV_Commands_FontNotBold = True",
+                   "\tQRV_Commands_FontItalic = True",
+                   "\tQRV_Commands_Font3D = 2\t\t\t\t'SS_Font3D_Raised_Heavy",
+                   "\tQRV_Commands_No3D = True",
+                   "\tQRV_Splash = 100",
+                   "\tQRV_Icon_Which = 5\t\t\t\t\t'QRV_Icon_Bulb",
+                   "\tQRV_Icon_FileName = \"a.ico\"",
+                   "\tQRV_NoButtons = True",
+                   "\tQRV_HelpFile = \"h.hlp\"",
+                   "\tQRV_HelpCommand = &H1\t\t\t'Help_Context [Numeric Data is the index number]",
+                   "\tQRV_HelpData = 12",
+                   "\tQRV_HelpCaption = \"?\"",
+                   kEngineDefaults[0]});
+    const std::string text = U8(GenerateEngineCall(r));
+    const size_t from = text.find("\tQRV_Msg = ");
+    ASSERT_NE(from, std::string::npos);
+    EXPECT_EQ(text.substr(from, expected.size()), expected);
+}
+
 TEST_F(GeneratorTest, HelpCommandLiterals) {
     const struct {
         int value;
