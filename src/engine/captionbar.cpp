@@ -41,7 +41,11 @@ QRect CaptionBar::MenuBoxRect() const {
 void CaptionBar::paintEvent(QPaintEvent *) {
     namespace td = platform::threed;
     QPainter p(this);
-    const bool active = window()->isActiveWindow() || !window()->isVisible();
+    // Without a window manager nothing reports activation; the message that
+    // holds the program's modal loop is then the window the user answers.
+    const QWidget *w = window();
+    const bool active = w->isActiveWindow() || !w->isVisible() ||
+                        (!QApplication::activeWindow() && QApplication::activeModalWidget() == w);
     p.fillRect(rect(), active ? kActiveCaption : kInactiveCaption);
 
     // The system-menu box: a grey raised square holding the short bar of the

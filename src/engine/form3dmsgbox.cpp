@@ -517,11 +517,13 @@ void Form3DMsgBox::ShowTextIn3D() {
             VbMsgBoxStatement(d.warningText, d.warningIcon, d.warningTitle);
         return;
     }
-    panel3DBox_->setGeometry(labelBox_->geometry());
     panel3DBox_->SetAlignment(d.panelAlignment);
     panel3DBox_->SetCaption(d.panelCaption);
     panel3DBox_->setFont(labelBox_->font());
     panel3DBox_->SetFont3D(QRV_Font3D);
+    // The panel's text area, not its edge, takes the label's place, so the
+    // caption wraps into the same lines the layout measured.
+    panel3DBox_->setGeometry(labelBox_->geometry().marginsAdded(panel3DBox_->TextMargins()));
     labelBox_->hide();
     panel3DBox_->show();
 }

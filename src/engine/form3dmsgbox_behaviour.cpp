@@ -4,6 +4,7 @@
 #include "engine/about.h"
 #include "engine/captionbar.h"
 #include "engine/form3dmsgbox.h"
+
 #include "engine/systemmenu.h"
 #include "platform/fonts.h"
 #include "platform/services.h"
@@ -11,6 +12,7 @@
 #include "platform/sspanel.h"
 #include "platform/twips.h"
 #include "platform/winhelp.h"
+#include <QTimer>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QTimer>
 #include <QWindow>
 
 using platform::TwipsToPixelsX;
@@ -93,6 +96,13 @@ void Form3DMsgBox::ShowModal() {
     shownModal_ = true;
     if (timerForSplash_.interval() > 0)
         timerForSplash_.start();
+    // A frameless window gets no activation from a window manager that does not
+    // manage it (or from none at all): ask for the keyboard focus ourselves,
+    // as a message that wants an answer should.
+    QTimer::singleShot(0, this, [this]() {
+        raise();
+        activateWindow();
+    });
     exec();
     shownModal_ = false;
     qApp->removeEventFilter(this);

@@ -149,6 +149,14 @@ QRect SSPanel::InnerRect() const {
     return rect().adjusted(i, i, -i, -i);
 }
 
+QMargins SSPanel::TextMargins() const {
+    // The 3D copies of the text are drawn beside it, so they need room too.
+    const int d = threed::Font3DDepth(Font3D());
+    const int i = InsetPixels();
+    return QMargins(i + kTextMarginX + d, i + kTextMarginY + d, i + kTextMarginX + d,
+                    i + kTextMarginY + d);
+}
+
 void SSPanel::ActivateByAccessKey() {
     // A panel takes no focus: like a frame's caption, its key moves the focus
     // to the next control that takes it.
@@ -202,7 +210,7 @@ void SSPanel::paintEvent(QPaintEvent *) {
     const QRect inner = InnerRect();
     p.setClipRect(inner);
     p.setFont(font());
-    threed::Draw3DText(p, inner.adjusted(kTextMarginX, kTextMarginY, -kTextMarginX, -kTextMarginY),
+    threed::Draw3DText(p, rect().marginsRemoved(TextMargins()),
                        AlignmentFlags(alignment_) | Qt::TextWordWrap, DisplayCaption(), Font3D(),
                        isEnabled(), ForeColor(), true);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QMargins>
 // SSPanel: a 3D panel with outer and inner bevels, an aligned, word-wrapped
 // caption in one of the 3D text styles, automatic sizing and docking.
 
@@ -50,6 +51,10 @@ class SSPanel : public SSControl {
     int InsetPixels() const;
     // The inside rectangle (where the caption and a filling child go), pixels.
     QRect InnerRect() const;
+    // Pixels between the panel's edge and the text it wraps, per side, for the
+    // current bevels and 3D style: a panel set to a label's rect grown by these
+    // wraps the caption exactly as the label wraps it.
+    QMargins TextMargins() const;
 
     // The engine shows message text in a panel, where "&" must stay a plain
     // character. On by default, as for every 3D control.
