@@ -1,5 +1,6 @@
 // The program's entry: the wizard window, or one of its command-line forms.
 #include "engine/quorvel_command.h"
+#include "platform/sanitizer_defaults.h"
 #include "settings/source_command.h"
 
 #include <QApplication>

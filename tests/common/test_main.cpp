@@ -1,19 +1,8 @@
+#include "platform/sanitizer_defaults.h"
+
 #include <QApplication>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-// The sanitizers read their options before main runs; these hooks give them
-// the project's defaults whoever starts the test program.
-extern "C" const char *__asan_default_options() {
-    return "detect_odr_violation=0";
-}
-extern "C" const char *__lsan_default_suppressions() {
-    // Allocations that Qt, its platform plugins, fontconfig and the X and D-Bus
-    // libraries keep for the whole run; they are not leaks of this program.
-    return "leak:libfontconfig\nleak:libQt6Gui\nleak:libQt6Core\nleak:libQt6Widgets\n"
-           "leak:libQt6XcbQpa\nleak:libQt6DBus\nleak:libxcb\nleak:libX11\nleak:libdbus\n"
-           "leak:libglib\nleak:libEGL\nleak:libGLX\nleak:libfreetype\n";
-}
 
 namespace {
 void DefaultEnv(const char *name, const char *value) {
