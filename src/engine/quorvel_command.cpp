@@ -3,6 +3,7 @@
 #include "engine/quorvel.h"
 #include "platform/vbnum.h"
 
+#include <QApplication>
 #include <QMap>
 #include <QTextStream>
 #include <functional>
@@ -392,10 +393,14 @@ std::optional<QString> OptionParser::Parse() {
 
 } // namespace
 
-int RunQuorvelCommand(const QStringList &arguments) {
-    // The arguments as main() hands them over: the program, then "--quorvel"
-    // somewhere before the command's own arguments.
-    QStringList args = arguments;
+int RunQuorvelCommand(int &argc, char **argv) {
+    // The arguments are taken before QApplication exists: the X11 platform
+    // removes its own options (-title, -display, ...) and --title is ours; and
+    // --help or a bad option is answered without a display.
+    QStringList args;
+    for (int k = 0; k < argc; ++k)
+        args << QString::fromLocal8Bit(argv[k]);
+    // The program, then "--quorvel" somewhere before the command's own arguments.
     const qsizetype at = args.indexOf("--quorvel");
     args = at >= 0 ? args.mid(at + 1) : args.mid(1);
 
@@ -408,6 +413,7 @@ int RunQuorvelCommand(const QStringList &arguments) {
         QTextStream(stdout) << kUsage;
         return 0;
     }
+    QApplication app(argc, argv);
     const int code = QuorvelFun(parser.message, parser.type, parser.title);
     if (parser.print) {
         QTextStream out(stdout);

@@ -15,15 +15,8 @@ int main(int argc, char **argv) {
             QCoreApplication app(argc, argv);
             return RunSourceCommand(app.arguments());
         }
-        if (std::strcmp(argv[i], "--quorvel") == 0) {
-            // Taken before QApplication: the X11 platform removes its own options
-            // (-title, -display, ...) from the arguments, and --title is ours.
-            QStringList arguments;
-            for (int k = 0; k < argc; ++k)
-                arguments << QString::fromLocal8Bit(argv[k]);
-            QApplication app(argc, argv);
-            return RunQuorvelCommand(arguments);
-        }
+        if (std::strcmp(argv[i], "--quorvel") == 0)
+            return RunQuorvelCommand(argc, argv);
     }
     QApplication app(argc, argv);
     QTextStream(stderr) << "wendrel: the wizard window is not built yet; try --source engine\n";

@@ -71,6 +71,15 @@ rc=$?
 [ "$rc" = 64 ] || fail "bad option: status $rc"
 [ "$(printf '%s\n' "$err" | grep -c 'wendrel --quorvel: bad value')" = 1 ] || fail "bad option: '$err'"
 
+# --help and bad options are answered without any display at all.
+usage=$(env -u DISPLAY -u QT_QPA_PLATFORM "$BIN" --quorvel --help)
+rc=$?
+[ "$rc" = 0 ] || fail "--help without a display: status $rc"
+printf '%s\n' "$usage" | grep -q -- '--icon-file' || fail "--help does not document --icon-file"
+env -u DISPLAY -u QT_QPA_PLATFORM "$BIN" --quorvel --type 99999 "x" 2>/dev/null
+rc=$?
+[ "$rc" = 64 ] || fail "bad --type without a display: status $rc"
+
 # --print writes the code and its name.
 "$BIN" --quorvel --title "Print" --print --type 4 "Print the answer" >"$OUT/print.txt" &
 pid=$!
