@@ -1,5 +1,7 @@
 #include "settings/settingsfile.h"
 
+#include "platform/programs.h"
+
 #include "generator/literal.h"
 #include "platform/vbnum.h"
 #include "settings/converters.h"
@@ -239,10 +241,7 @@ bool FolderIsWritable(const QString &folder) {
 } // namespace
 
 QString ProgramDirectory() {
-    QString dir = QCoreApplication::applicationDirPath();
-    if (!dir.endsWith(u'/'))
-        dir += u'/';
-    return dir;
+    return platform::ProgramDirectory();
 }
 
 QString ResolveSettingsFile(const QString &programDirectory, const QString &configDirectory) {

@@ -1,5 +1,7 @@
 #include "settings/source_command.h"
 
+#include "platform/programs.h"
+
 #include "generator/literal.h"
 #include "generator/source.h"
 #include "settings/factory.h"
@@ -81,8 +83,7 @@ int RunSourceCommand(const QStringList &arguments) {
     request.message = TranslateLineMarks(state.message, true);
     request.title = state.title;
     request.options = state.options;
-    request.exeName =
-        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toUpper();
+    request.exeName = platform::ProgramExeName();
     request.versionText = VersionText;
     request.moment = QDateTime::currentDateTime();
     const QString text =
