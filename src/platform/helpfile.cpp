@@ -54,24 +54,37 @@ void AppendText(QList<Span> &spans, Span::Kind kind, const QString &text) {
 }
 
 // A link "[[N]]", "[[N|text]]" or "[[?N|text]]" starting at pos; on success
-// pos moves past it.
-bool ParseLink(const QString &line, qsizetype &pos, Span &link) {
-    const qsizetype end = line.indexOf(QStringLiteral("]]"), pos + 2);
-    if (end < 0)
+// pos moves past it. closer is the first "]]" at or after pos + 2 (-1: none).
+// Only the short number part is read before the closer is needed, so a line
+// full of "[[" that never form a link costs no more than its length.
+bool ParseLink(const QString &line, qsizetype &pos, qsizetype closer, Span &link) {
+    if (closer < 0)
         return false;
-    QString inner = line.mid(pos + 2, end - pos - 2);
+    const qsizetype n = line.size();
+    qsizetype j = pos + 2;
     link = Span();
     link.kind = Span::Kind::Link;
-    if (inner.startsWith('?')) {
+    if (j < n && line[j] == '?') {
         link.popup = true;
-        inner.remove(0, 1);
+        ++j;
     }
-    const qsizetype bar = inner.indexOf('|');
-    const QString number = (bar < 0 ? inner : inner.left(bar)).trimmed();
-    if (!ParseContext(number, link.targetContext))
+    while (j < n && line[j].isSpace())
+        ++j;
+    const qsizetype digits = j;
+    while (j < n && j - digits <= 10 && line[j].unicode() >= '0' && line[j].unicode() <= '9')
+        ++j;
+    if (!ParseContext(line.mid(digits, j - digits), link.targetContext))
         return false;
-    link.text = bar < 0 ? QString() : inner.mid(bar + 1).trimmed();
-    pos = end + 2;
+    while (j < n && line[j].isSpace())
+        ++j;
+    if (j == closer) {
+        link.text.clear();
+    } else if (j < n && line[j] == '|') {
+        link.text = line.mid(j + 1, closer - j - 1).trimmed();
+    } else {
+        return false;
+    }
+    pos = closer + 2;
     return true;
 }
 
@@ -83,6 +96,8 @@ void ParseInline(const QString &line, QList<Span> &spans, bool &bold) {
         AppendText(spans, bold ? Span::Kind::Bold : Span::Kind::Text, run);
         run.clear();
     };
+    // The next "]]", looked up again only once the scan has passed it.
+    qsizetype closer = -2;
     for (qsizetype i = 0; i < line.size();) {
         const QChar c = line[i];
         if (c == '\\' && i + 1 < line.size()) {
@@ -93,9 +108,11 @@ void ParseInline(const QString &line, QList<Span> &spans, bool &bold) {
             bold = !bold;
             i += 2;
         } else if (c == '[' && i + 1 < line.size() && line[i + 1] == '[') {
+            if (closer == -2 || (closer >= 0 && closer < i + 2))
+                closer = line.indexOf(QStringLiteral("]]"), i + 2);
             Span link;
             qsizetype pos = i;
-            if (ParseLink(line, pos, link)) {
+            if (ParseLink(line, pos, closer, link)) {
                 flush();
                 spans.append(link);
                 i = pos;

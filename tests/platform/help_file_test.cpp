@@ -206,6 +206,49 @@ TEST(HelpFileTest, HugeFileIsReadUpToTheCap) {
     EXPECT_NE(-1, file.notes.join("\n").indexOf("only the start"));
 }
 
+TEST(HelpFileTest, LinkMarkupReadsAsBefore) {
+    struct Case {
+        const char *line;
+        const char *expected; // spans joined, links written as <N|text>
+    };
+    const Case cases[] = {
+        {"a [[5]] b", "a <5|A> b"},
+        {"[[ 5 | shown ]]", "<5|shown>"},
+        {"[[?5|pop]]", "<5|pop>"},
+        {"[[[5]]", "[<5|A>"},
+        {"[[5 6]] [[x]] [[]] [[5", "[[5 6]] [[x]] [[]] [[5"},
+        {"[[12345678901]] [[5]]", "[[12345678901]] <5|A>"},
+        {"[[5|a]]]] [[5|b]]", "<5|a>]] <5|b>"},
+    };
+    for (const Case &c : cases) {
+        const HelpFile file = ParseHelpText(Lines({"WENDREL-HELP 1", "== 5 A", c.line}));
+        ASSERT_EQ(1, file.topics.size());
+        QString joined;
+        for (const Span &span : file.topics[0].blocks.value(0).spans)
+            joined += span.kind == Span::Kind::Link
+                          ? QStringLiteral("<%1|%2>").arg(span.targetContext).arg(span.text)
+                          : span.text;
+        EXPECT_EQ(c.expected, testutil::U8(joined)) << c.line;
+    }
+}
+
+TEST(HelpFileTest, LineFullOfOpenLinksIsReadInOnePass) {
+    // Every "[[" used to search the rest of the line for its "]]": a long line
+    // of them took hours. Each of these lines holds two million characters.
+    const qsizetype n = 2'000'000;
+    const QByteArray lines[] = {
+        QByteArray(n, '['),
+        QByteArray(n, '[') + "]]",
+        QByteArray("[[1|").repeated(n / 4) + "]]",
+    };
+    for (const QByteArray &line : lines) {
+        const HelpFile file = ParseHelpText("WENDREL-HELP 1\n== 1 A\n" + line + "\n");
+        ASSERT_TRUE(file.ok());
+        ASSERT_EQ(1, file.topics.size());
+        EXPECT_FALSE(file.topics[0].blocks.isEmpty());
+    }
+}
+
 TEST(HelpFileTest, MissingFileIsAnError) {
     const HelpFile file = LoadHelpFile(testutil::ScratchDir("help-missing") + "/none.hlp");
     EXPECT_FALSE(file.ok());
