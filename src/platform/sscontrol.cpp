@@ -33,6 +33,8 @@ void SSControl::SetFont3D(int style) {
     if (style < 0 || style > 4 || style == font3D_)
         return;
     font3D_ = style;
+    // A self-sizing panel makes room for the shaded copies of its caption.
+    Relayout();
     update();
 }
 

@@ -286,7 +286,6 @@ void SSPanel::ApplyAutoSize() {
     if (applying_ || autoSize_ == 0)
         return;
     applying_ = true;
-    const int inset = InsetPixels();
     if (autoSize_ == 3) {
         QWidget *only = nullptr;
         int count = 0;
@@ -300,15 +299,18 @@ void SSPanel::ApplyAutoSize() {
         if (count == 1)
             only->setGeometry(InnerRect());
     } else {
+        // Measured inside the same margins the caption is painted in, the 3D
+        // copies' room included, so the text never wraps into a clipped line.
         const TextMeasurer &m = Measurer();
         const QString text = useMnemonic_ ? threed::StripMnemonic(Caption()) : Caption();
+        const QMargins margins = TextMargins();
         if (autoSize_ == 1) {
             const int w = TwipsToPixelsX(m.TextWidth(font(), text));
-            resize(w + 2 * (inset + kTextMarginX), height());
+            resize(w + margins.left() + margins.right(), height());
         } else {
-            const int wrapPx = std::max(1, width() - 2 * (inset + kTextMarginX));
+            const int wrapPx = std::max(1, width() - margins.left() - margins.right());
             const int h = TwipsToPixelsY(m.WrappedTextHeight(font(), text, PixelsToTwipsX(wrapPx)));
-            resize(width(), h + 2 * (inset + kTextMarginY));
+            resize(width(), h + margins.top() + margins.bottom());
         }
     }
     applying_ = false;

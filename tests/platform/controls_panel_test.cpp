@@ -143,6 +143,7 @@ struct HeightCase {
     const char *caption;
     int widthPx;
     int heightPx;
+    int font3D = 0;
 };
 
 class AutoHeightTest : public PanelTest, public ::testing::WithParamInterface<HeightCase> {};
@@ -153,6 +154,7 @@ TEST_P(AutoHeightTest, HeightFollowsTheWrappedCaption) {
     panel.resize(c.widthPx, 10);
     panel.SetAutoSize(2);
     panel.SetCaption(c.caption);
+    panel.SetFont3D(c.font3D);
     EXPECT_EQ(panel.width(), c.widthPx);
     EXPECT_EQ(panel.height(), c.heightPx);
 }
@@ -165,7 +167,13 @@ INSTANTIATE_TEST_SUITE_P(
                       HeightCase{"aaaa bbbb cccc dddd", 100, 34}, // two lines of 11 characters
                       HeightCase{"aaaa bbbb cccc dddd", 200, 22},
                       HeightCase{"one\r\ntwo\r\nthree", 200, 46},
-                      HeightCase{"&Access key not counted", 196, 22})); // 22 fit in 184 px
+                      HeightCase{"&Access key not counted", 196, 22}, // 22 fit in 184 px
+                      // The heavy shading takes 2 px more on each side: 23
+                      // characters no longer fit in 180 px, and the height
+                      // adds 2 x (4 inset + 1 margin + 2 depth) = 14.
+                      HeightCase{"aaaaaaaaaaa bbbbbbbbbbb", 196, 22},
+                      HeightCase{"aaaaaaaaaaa bbbbbbbbbbb", 196, 38, 2},
+                      HeightCase{"aaaaaaaaaaa bbbbbbbbbbb", 196, 36, 3}));
 
 TEST_F(PanelTest, AutoHeightFollowsLaterChangesOfWidthAndBevels) {
     SSPanel panel;
@@ -189,6 +197,8 @@ TEST_F(PanelTest, AutoWidthFollowsTheCaption) {
     EXPECT_EQ(panel.height(), 17);
     panel.SetCaption("Replacement");
     EXPECT_EQ(panel.width(), 11 * 8 + 12);
+    panel.SetFont3D(4); // room for the heavy shading on both sides
+    EXPECT_EQ(panel.width(), 11 * 8 + 12 + 4);
 }
 
 TEST_F(PanelTest, SingleChildFillsTheInside) {
