@@ -7,15 +7,17 @@
 #include "generator/typecode.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 struct SourceRequest {
     QString message; // already translated toward breaks
     QString title;
     OptionState options;
-    QString exeName;     // e.g. "WENDREL"
-    QString versionText; // "3.04"
-    QDateTime moment;    // for the stamp line
+    QString exeName;                    // e.g. "WENDREL"
+    QString versionText;                // "3.04"
+    QDateTime moment;                   // for the stamp line
+    QLocale locale = QLocale::system(); // whose date and time formats the stamp uses
 };
 
 // The engine call, with every changed engine setting (read from quorvel.h).
@@ -32,8 +34,9 @@ QString BuildReturnCodeSkeleton(const QString &variable, const QString &lineEnd,
                                 int buttonSet);
 // n tab characters (none for n <= 0).
 QString Tabs(int n);
-// The system locale's short date, one blank, its short time.
-QString StampText(const QDateTime &moment);
+// The locale's short date, one blank, its time with seconds (the long time
+// format without its time zone), e.g. "6/21/95 10:30:15 AM" in en_US.
+QString StampText(const QDateTime &moment, const QLocale &locale = QLocale::system());
 
 // Replaces the clipboard's text (platform::SetClipboardText) only when checked;
 // returns whether it wrote.
