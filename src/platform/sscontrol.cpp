@@ -1,5 +1,6 @@
 #include "platform/sscontrol.h"
 
+#include "platform/fonts.h"
 #include "platform/threedpaint.h"
 #include "platform/twips.h"
 
@@ -39,14 +40,23 @@ void SSControl::SetFont3D(int style) {
 }
 
 QString SSControl::FontName() const {
+    // The name as the program set it reads back ("MS Sans Serif"), though the
+    // font drawn is its substitute; a font set otherwise reads as its family.
+    if (!fontName_.isEmpty() && font().family() == SubstituteFontName(fontName_))
+        return fontName_;
     return font().family();
 }
 
 void SSControl::SetFontName(const QString &name) {
     if (name.trimmed().isEmpty())
         return;
+    // The original platform's font names ("MS Sans Serif", "FixedSys") name no
+    // font here: draw with the sans-serif or monospace family they stand for.
+    const QFont substitute = MakeFont(name, 0);
     QFont f = font();
-    f.setFamily(name);
+    f.setFamilies(substitute.families());
+    f.setStyleHint(substitute.styleHint());
+    fontName_ = name;
     setFont(f);
 }
 

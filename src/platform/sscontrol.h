@@ -28,6 +28,8 @@ class SSControl : public QWidget {
     void SetFont3D(int style);
 
     // Font shortcuts over QWidget::font(); the size is in points (8.25 allowed).
+    // A name of the original platform is drawn with its substitute (see
+    // platform/fonts.h) and reads back as set.
     QString FontName() const;
     void SetFontName(const QString &name);
     double FontSize() const;
@@ -75,6 +77,7 @@ class SSControl : public QWidget {
 
   private:
     QString caption_;
+    QString fontName_; // as last set by SetFontName
     int font3D_ = 0;
     int shortcutId_ = 0;
     QColor backColor_{192, 192, 192};

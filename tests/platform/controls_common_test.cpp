@@ -1,6 +1,7 @@
 // What the four 3D controls share: captions and access keys, 3D text styles,
 // twips geometry, and access keys that work inside a modal dialog.
 #include "common/testutil.h"
+#include "platform/fonts.h"
 #include "platform/sscheck.h"
 #include "platform/sscommand.h"
 #include "platform/ssoption.h"
@@ -53,6 +54,23 @@ TEST(ControlsCommon, Font3DKeepsOnlyTheFiveStyles) {
         panel.SetFont3D(bad);
         EXPECT_EQ(panel.Font3D(), 4) << bad;
     }
+}
+
+TEST(ControlsCommon, FontNamesOfTheOriginalPlatformDrawWithTheirSubstitutes) {
+    // The windows name their fonts as the original platform did; no font here
+    // has those names, and a fallback of the font system is no monospace font.
+    for (const char *name : {"MS Sans Serif", "FixedSys", "Courier"}) {
+        SSCommand command;
+        command.SetFontName(name);
+        EXPECT_EQ(command.FontName(), name);
+        EXPECT_EQ(command.font().family(), SubstituteFontName(name)) << name;
+    }
+    SSCommand command;
+    command.SetFontName("FixedSys");
+    QFont other = command.font();
+    other.setFamily("Serif");
+    command.setFont(other);
+    EXPECT_EQ(command.FontName(), "Serif");
 }
 
 TEST(ControlsCommon, FontShortcutsIgnoreEmptyNamesAndBadSizes) {
