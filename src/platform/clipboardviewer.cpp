@@ -18,6 +18,9 @@ class ClipboardViewer : public QWidget {
         setObjectName(QStringLiteral("ClipboardViewer"));
         setWindowTitle(QStringLiteral("Clipboard Viewer"));
         setAttribute(Qt::WA_DeleteOnClose);
+        // It stands for a program of its own: it never keeps the wizard
+        // running once the wizard's last window has closed.
+        setAttribute(Qt::WA_QuitOnClose, false);
         text_ = new QPlainTextEdit(this);
         text_->setObjectName(QStringLiteral("ClipboardViewerText"));
         text_->setReadOnly(true);

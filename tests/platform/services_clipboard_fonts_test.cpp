@@ -4,11 +4,13 @@
 #include "platform/fonts.h"
 #include "platform/services.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -56,6 +58,28 @@ TEST_F(ClipboardViewerTest, OneWindowRaisedAgainAndGoneWhenClosed) {
     ShowClipboardViewer();
     SetClipboardText("after reopening");
     QTRY_COMPARE(Shown(), "after reopening");
+}
+
+TEST_F(ClipboardViewerTest, DoesNotKeepTheProgramRunning) {
+    // The viewer stands for a program of its own: when the wizard's last
+    // window closes the program ends, viewer or not. The program's own event
+    // loop runs here, with a guard that ends it if the viewer holds it open.
+    ASSERT_TRUE(QApplication::quitOnLastWindowClosed());
+    auto *main = new QWidget;
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    main->show();
+    ShowClipboardViewer();
+    bool heldOpen = false;
+    QTimer::singleShot(0, main, &QWidget::close);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        heldOpen = true;
+        QCoreApplication::quit();
+    });
+    guard.start(5000);
+    QApplication::exec();
+    EXPECT_FALSE(heldOpen);
 }
 
 TEST_F(ClipboardViewerTest, MinimizedDoesNotTakeTheFocus) {
