@@ -313,7 +313,9 @@ IniLoadResult LoadIniFile(const QString &path, IniDocument &document) {
     const QFileInfo info(path);
     if (!info.exists())
         return IniLoadResult::Missing;
-    if (info.isDir())
+    // Only a regular file: a named pipe would block the read for ever and a
+    // device such as /dev/zero never ends.
+    if (!info.isFile())
         return IniLoadResult::Unreadable;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -82,7 +82,8 @@ class IniDocument {
 enum class IniLoadResult { Loaded, Missing, Unreadable };
 
 // Reads and parses the whole file. A missing or unreadable file leaves an
-// empty document; the result tells which.
+// empty document; the result tells which. Anything but a regular file (a
+// folder, a pipe, a device) counts as unreadable.
 IniLoadResult LoadIniFile(const QString &path, IniDocument &document);
 // Replaces the file atomically (a temporary file beside it, then a rename), so
 // a failed write leaves the old file intact. Returns whether it succeeded.

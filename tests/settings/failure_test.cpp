@@ -5,8 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <future>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -89,6 +93,41 @@ TEST_F(SettingsFailure, FolderWhereTheFileShouldBe) {
     EXPECT_TRUE(WhatsNewWanted(file));
     EXPECT_TRUE(QFileInfo(file).isDir());
     EXPECT_EQ(Entries(), QStringList({"Wendrel.ini"}));
+}
+
+// A named pipe where the file should be would block the first read for ever
+// (and a device such as /dev/zero never ends): only a regular file is read.
+TEST_F(SettingsFailure, PipeWhereTheFileShouldBe) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    auto load = std::async(std::launch::async, [this] {
+        WizardState state;
+        state.message = "kept in memory";
+        ReadPreferences(file, state);
+        const bool loaded = LoadAllSettings(file, state);
+        return std::make_pair(loaded, state.message);
+    });
+    if (load.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "reading the pipe blocked";
+        // Unblock the reader: a writer that opens and closes gives it an end of file.
+        while (load.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+            const int fd = open(QFile::encodeName(file).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                close(fd);
+        }
+        return;
+    }
+    const auto [loaded, message] = load.get();
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(message, "kept in memory");
+    EXPECT_FALSE(CreateSettingsFile(file));
+    EXPECT_FALSE(SaveAllSettings(file, WizardState()));
+    EXPECT_FALSE(WriteIniValue("Preferences", "Output to Clipboard", "False", file));
+    EXPECT_TRUE(QFileInfo(file).exists() && !QFileInfo(file).isFile()); // still the pipe
+    EXPECT_EQ(
+        QDir(dir).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList({"Wendrel.ini"}));
+    // Where the program looks for its file, a pipe counts as a folder in the way.
+    EXPECT_EQ(ResolveSettingsFile(dir + "/", dir + "/config/"), dir + "/config/Wendrel.ini");
 }
 
 TEST_F(SettingsFailure, MissingFileIsCreatedByTheWrites) {
