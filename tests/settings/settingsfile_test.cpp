@@ -440,6 +440,179 @@ TEST_F(SettingsFileTest, BarOrBackslashNextToABreakIsTheMarksLimit) {
     EXPECT_EQ(U8(back.message), "a\r|b");
 }
 
+// ---- The whole file, byte for byte -------------------------------------------------------------
+
+// Every saved setting away from its start value, each written in its own form.
+void SetDistinctDesign(WizardState &state) {
+    QRV_UD_OK = "&D'accord";
+    QRV_UD_Cancel = QString::fromUtf8("&Annulé");
+    QRV_UD_Abort = "Ab&ort";
+    QRV_UD_Retry = "&Encore";
+    QRV_UD_Ignore = "I&gnore";
+    QRV_UD_Yes = "&Ja";
+    QRV_UD_No = "&Nein";
+    QRV_Alignment = 1;
+    QRV_FontName = "Courier New";
+    QRV_FontSize = 9.75f;
+    QRV_FontNotBold = VbTrue;
+    QRV_FontItalic = VbFalse;
+    QRV_Font3D = 3;
+    QRV_Commands_FontName = "Arial";
+    QRV_Commands_FontSize = 8.25f;
+    QRV_Commands_FontNotBold = VbFalse;
+    QRV_Commands_FontItalic = VbTrue;
+    QRV_Commands_Font3D = 2;
+    QRV_Commands_No3D = VbTrue;
+    QRV_HelpCommand = 1;
+    QRV_HelpFile = "C:\\APP\\APP.HLP";
+    QRV_HelpData = 1066;
+    QRV_HelpCaption = "&Hilfe";
+    QRV_ZoneLeft = -120;
+    QRV_ZoneTop = 345;
+    QRV_ZoneWidth = 6795;
+    QRV_ZoneHeight = 4500;
+    QRV_Splash = 1500;
+    QRV_NoButtons = VbTrue;
+    QRV_Icon_Which = 2;
+    QRV_Icon_FileName = "C:\\ICONS\\BULB.ICO";
+    QRV_VGA_Messages = VbTrue;
+    QRV_NoTitle = VbFalse;
+    QRV_UseCtl3D = VbTrue;
+    QRV_NoSeparator = VbTrue;
+    QRV_BevelWidth = -1;
+    state.message = " Line1\r\nLine2";
+    state.title = "\"T\"";
+    state.options = {4, 32, 256, 4096, false};
+    state.saveSettingsOnExit = true;
+    state.placement = {1230, 945.5f, 15360, 11520};
+}
+
+// The file after the first start and an exit with saving, as the key tables lay it out:
+// the skeleton, then the eight sections in their order, each key in its table's order.
+const QStringList kWholeFile = {
+    "; Wendrel.Ini - Wendrel Initialization File",
+    "MAKER",
+    "; 94/11/19 Window settings added this date.",
+    "; 95/01/30 VGA Size setting added this date, removed 95/03/16, redundant.",
+    "; 95/03/06 Use Ctl3D added this date, removed 95/03/16, redundant.",
+    "; 95/03/16 Save options settings added this date.",
+    "; 31/04/07 Created this date.",
+    "",
+    "[Window]",
+    "Left=1230",
+    "Top=945.5",
+    "Screen Width=15360",
+    "Screen Height=11520",
+    "",
+    "[Preferences]",
+    "Output to Clipboard=True",
+    "Save Session Options=True",
+    "",
+    "[Saved Command Button Names]",
+    "QRV_UD_OK=&D'accord",
+    QString::fromUtf8("QRV_UD_Cancel=&Annulé"),
+    "QRV_UD_Abort=Ab&ort",
+    "QRV_UD_Retry=&Encore",
+    "QRV_UD_Ignore=I&gnore",
+    "QRV_UD_Yes=&Ja",
+    "QRV_UD_No=&Nein",
+    "",
+    "[Saved Message Font Information]",
+    "QRV_Alignment=Right_Justify",
+    "QRV_FontName=Courier New",
+    "QRV_FontSize=9.75",
+    "QRV_FontNotBold=True",
+    "QRV_FontItalic=False",
+    "QRV_Font3D=SS_Font3D_Inset_Light",
+    "",
+    "[Saved Command Button Font Information]",
+    "QRV_Commands_FontName=Arial",
+    "QRV_Commands_FontSize=8.25",
+    "QRV_Commands_FontNotBold=False",
+    "QRV_Commands_FontItalic=True",
+    "QRV_Commands_Font3D=SS_Font3D_Raised_Heavy",
+    "QRV_Commands_No3D=True",
+    "",
+    "[Saved Help Information]",
+    "QRV_HelpCommand=1",
+    "QRV_HelpFile=C:\\APP\\APP.HLP",
+    "QRV_HelpData=1066",
+    "QRV_HelpCaption=&Hilfe",
+    "",
+    "[Saved Message and Title]",
+    "QRV_Message=+++ Line1||\\\\Line2+++",
+    "QRV_Title=+++\"T\"+++",
+    "",
+    "[Saved Zone Information]",
+    "QRV_ZoneLeft=-120",
+    "QRV_ZoneTop=345",
+    "QRV_ZoneWidth=6795",
+    "QRV_ZoneHeight=4500",
+    "",
+    "[Saved Miscellaneous Information]",
+    "QRV_Splash=1500",
+    "QRV_NoButtons=True",
+    "QRV_Icon_Which=QRV_Icon_Notice",
+    "QRV_Icon_FileName=C:\\ICONS\\BULB.ICO",
+    "QRV_VGA_Messages=True",
+    "QRV_NoTitle=False",
+    "QRV_UseCtl3D=True",
+    "QRV_NoSeparator=True",
+    "QRV_BevelWidth=-1",
+    "",
+    "[Saved Wendrel Settings]",
+    "WDL_Button=MB_YesNo",
+    "WDL_Default=MB_DefButton2",
+    "WDL_Icon=MB_IconQuestion",
+    "WDL_Modal=MB_SystemModal",
+    "WDL_SubFun=Subroutine",
+};
+
+TEST_F(SettingsFileTest, ExitAfterFirstStartWritesTheWholeFileInTableOrder) {
+    ASSERT_TRUE(CreateSettingsFile(file, QDate(2031, 4, 7)));
+    // The obsolete keys of an earlier version go with the first full save.
+    WriteIniValue("Preferences", "Display Message for 640 by 480 Resolution [VGA]", "True", file);
+    WriteIniValue("Preferences", "Register Form3DMsgBox with CTL3D.DLL", "False", file);
+    WizardState state;
+    SetDistinctDesign(state);
+    ASSERT_TRUE(SaveSettingsAtExit(file, state));
+    QStringList lines = Lines();
+    ASSERT_GT(lines.size(), 1);
+    lines[1] = "MAKER";
+    EXPECT_EQ(U8(lines.join("\n")), U8(kWholeFile.join("\n")));
+}
+
+TEST_F(SettingsFileTest, TheWholeFileLoadsIntoEverySettingAndChoice) {
+    WizardState expected;
+    SetDistinctDesign(expected);
+    QList<QVariant> want;
+    QRV_Globals_Save(want);
+    QRV_Globals_Restore(FactorySnapshot);
+
+    WriteLines(kWholeFile);
+    WizardState state;
+    ReadPreferences(file, state);
+    ASSERT_TRUE(LoadAllSettings(file, state));
+    for (int i = 0; i < QRV_SavedSettingCount; ++i)
+        EXPECT_EQ(U8(QRV_GetSetting(i).toString()), U8(want[i].toString()))
+            << U8(QRV_SettingName(i));
+    EXPECT_EQ(U8(state.message), U8(expected.message));
+    EXPECT_EQ(U8(state.title), U8(expected.title));
+    EXPECT_EQ(state.options.buttons, expected.options.buttons);
+    EXPECT_EQ(state.options.icon, expected.options.icon);
+    EXPECT_EQ(state.options.defaultButton, expected.options.defaultButton);
+    EXPECT_EQ(state.options.modality, expected.options.modality);
+    EXPECT_EQ(state.options.functionForm, expected.options.functionForm);
+    EXPECT_EQ(state.placement.left, expected.placement.left);
+    EXPECT_EQ(state.placement.top, expected.placement.top);
+    EXPECT_EQ(state.placement.screenWidth, expected.placement.screenWidth);
+    EXPECT_EQ(state.placement.screenHeight, expected.placement.screenHeight);
+    EXPECT_EQ(state.helpStash.command, 1);
+    EXPECT_EQ(state.helpStash.file, "C:\\APP\\APP.HLP");
+    EXPECT_EQ(state.helpStash.data.toString(), "1066");
+    EXPECT_EQ(state.helpStash.caption, "&Hilfe");
+}
+
 // ---- What's New --------------------------------------------------------------------------------
 
 TEST_F(SettingsFileTest, WhatsNewPreference) {
