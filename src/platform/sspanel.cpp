@@ -68,7 +68,12 @@ SSPanel::SSPanel(QWidget *parent) : SSControl(parent) {
 void SSPanel::SetCaption(const QString &caption) {
     // The kit's panel holds a limited caption; callers detect the loss by
     // comparing lengths, so the rest is dropped rather than refused.
-    SSControl::SetCaption(caption.left(kCaptionCapacity));
+    // A cut between the two halves of a character would leave half of it.
+    qsizetype keep = std::min<qsizetype>(caption.size(), kCaptionCapacity);
+    if (keep < caption.size() && keep > 0 && caption[keep - 1].isHighSurrogate() &&
+        caption[keep].isLowSurrogate())
+        --keep;
+    SSControl::SetCaption(caption.left(keep));
 }
 
 void SSPanel::SetAlignment(int alignment) {

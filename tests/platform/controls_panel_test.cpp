@@ -49,6 +49,17 @@ TEST_P(CapacityTest, KeepsAtMost256CharactersAndDropsTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(Lengths, CapacityTest, ::testing::Values(0, 1, 255, 256, 257, 300));
 
+TEST_F(PanelTest, CapacityNeverSplitsACharacter) {
+    // A character outside the basic plane takes two places; cut between them,
+    // the panel would draw half a character as garbage. It keeps one place less.
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600
+    SSPanel panel;
+    panel.SetCaption(QString(255, u'a') + face + "tail");
+    EXPECT_EQ(panel.Caption(), QString(255, u'a'));
+    panel.SetCaption(QString(254, u'a') + face + "tail");
+    EXPECT_EQ(panel.Caption(), QString(254, u'a') + face);
+}
+
 // Where the caption's dark pixels lie: 0, 1, 2 for first, middle, last third.
 QPoint CaptionThirds(SSPanel &panel) {
     const QImage img = panel.grab().toImage();
