@@ -111,6 +111,11 @@ void Form3DMsgBox::ShowModal() {
 }
 
 void Form3DMsgBox::HideMessage() {
+    // A click on the body of a message without buttons ends it even while the
+    // About text is shown; the window is reused, so the message comes back
+    // first, or the next message would open inside About.
+    if (aboutMode_)
+        RestoreFromAbout();
     timerSetCommandFocus_.stop();
     systemMenu_->hide();
     dragging_ = false;

@@ -23,9 +23,13 @@ struct Look {
     QStringList buttons; // caption@x,y,w (visible only)
     QFont button0Font;
     int button0Style = 0;
-    QList<int> icons; // visible standard pictures
+    bool button0Outline = true;
+    QList<int> icons;       // visible standard pictures
+    QStringList otherIcons; // visible alternate and user pictures, name@x,y
     bool panel = false;
     QRect separator;
+    bool separatorShown = false;
+    QList<QLine> lines; // the persistent drawing, twips
     bool operator==(const Look &) const = default;
 };
 
@@ -45,11 +49,21 @@ Look LookOf(Form3DMsgBox *f) {
     }
     l.button0Font = f->Command3DCommand(0)->font();
     l.button0Style = f->Command3DCommand(0)->Font3D();
+    l.button0Outline = f->Command3DCommand(0)->Outline();
     for (int slot : {16, 32, 48, 64})
         if (f->PictureForBmp(slot)->isVisible())
             l.icons << slot;
+    QList<QLabel *> others = {f->ImageUserLoaded()};
+    for (int n = 1; n <= QRV_IconCount; ++n)
+        others << f->ImageOther(n);
+    for (QLabel *img : others)
+        if (img && img->isVisible())
+            l.otherIcons << QString("%1@%2,%3").arg(img->objectName()).arg(img->x()).arg(img->y());
     l.panel = f->Panel3DBox()->isVisible();
     l.separator = f->Shape1()->geometry();
+    l.separatorShown = f->Shape1()->isVisible();
+    for (const engine::FrameLine &line : f->FrameLines())
+        l.lines << line.line.toLine();
     return l;
 }
 
@@ -124,6 +138,88 @@ TEST_F(AboutTest, SplashWaitsWhileAboutIsShown) {
     EXPECT_TRUE(openDuringAbout);
     EXPECT_EQ(code, IDOK);
     EXPECT_EQ(QRV_Splash, 0);
+}
+
+// Whatever the message showed comes back after F12 twice: the lone OK button's
+// outline, an alternate icon, a message without buttons, a title-less one.
+TEST_F(AboutTest, EveryKindOfMessageComesBackWhole) {
+    struct Case {
+        const char *name;
+        VbInteger type;
+        std::function<void()> set;
+    };
+    const QList<Case> cases = {
+        {"lone OK", MB_OK + MB_IconExclamation, [] {}},
+        {"alternate icon", MB_OKCancel, [] { QRV_Icon_Which = QRV_Icon_Bulb; }},
+        {"no buttons", MB_YesNo + MB_IconInformation, [] { QRV_NoButtons = VbTrue; }},
+        {"no title", MB_AbortRetryIgnore + MB_IconStop,
+         [] {
+             QRV_NoTitle = VbTrue;
+             QRV_MessageFrame = VbTrue;
+         }},
+    };
+    for (const Case &c : cases) {
+        QList<QVariant> saved;
+        QRV_Globals_Save(saved);
+        const VbBoolean frame = QRV_MessageFrame;
+        c.set();
+        Look before, after;
+        bool aboutShown = false;
+        Run(c.type, [&](Form3DMsgBox *f) {
+            before = LookOf(f);
+            Key(f, Qt::Key_F12);
+            aboutShown = f->AboutMode() && f->PictureForBmp(64)->isVisible() &&
+                         f->Command3DCommand(0)->isVisible();
+            Key(f, Qt::Key_F12);
+            after = LookOf(f);
+            if (QRV_NoButtons)
+                Key(f, Qt::Key_Return);
+            else
+                f->Command3DCommand(0)->ClickNow();
+        });
+        EXPECT_TRUE(aboutShown) << c.name;
+        EXPECT_TRUE(before == after) << c.name;
+        EXPECT_EQ(before.otherIcons, after.otherIcons) << c.name;
+        EXPECT_EQ(before.buttons, after.buttons) << c.name;
+        EXPECT_EQ(before.lines, after.lines) << c.name;
+        EXPECT_FALSE(watchdogFired_) << c.name;
+        QRV_Globals_Restore(saved);
+        QRV_MessageFrame = frame;
+    }
+}
+
+// A message without buttons ends on a click on its body even while the About
+// text is shown; the next message must start as itself, not inside About.
+TEST_F(AboutTest, MessageEndedDuringAboutLeavesNoAboutForTheNext) {
+    QRV_NoButtons = VbTrue;
+    const VbInteger code = Run(MB_YesNoCancel + MB_DefButton2, [](Form3DMsgBox *f) {
+        Key(f, Qt::Key_F12);
+        EXPECT_TRUE(f->AboutMode());
+        QTest::mouseClick(f->LabelBox(), Qt::LeftButton);
+    });
+    EXPECT_EQ(code, IDNo);
+    EXPECT_FALSE(watchdogFired_);
+
+    QRV_NoButtons = VbFalse;
+    bool about = true;
+    QString text;
+    QStringList captions;
+    const VbInteger next = Run(
+        MB_OKCancel,
+        [&](Form3DMsgBox *f) {
+            about = f->AboutMode();
+            text = f->LabelBox()->text();
+            for (int i = 0; i < 4; ++i)
+                if (f->Command3DCommand(i) && f->Command3DCommand(i)->isVisible())
+                    captions << f->Command3DCommand(i)->Caption();
+            f->Command3DCommand(1)->ClickNow();
+        },
+        "The next message");
+    EXPECT_FALSE(about);
+    EXPECT_EQ(text, "The next message");
+    EXPECT_EQ(captions, QStringList({"&OK", "&Cancel"}));
+    EXPECT_EQ(next, IDCancel);
+    EXPECT_FALSE(watchdogFired_);
 }
 
 struct MenuCase {

@@ -4,6 +4,7 @@
 #include "engine/about.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
+#include "platform/textmetrics.h"
 #include "platform/twips.h"
 
 #include <QLabel>
@@ -68,6 +69,71 @@ TEST_F(EngineDialogTest, BothDefaultBitsStartTabsAtTwoButCloseWithThree) {
     EXPECT_LE((snapCentre - button1Centre).manhattanLength(), 2);
     QRV_NoButtons = VbTrue;
     EXPECT_EQ(Run(MB_YesNoCancel + 768, [](Form3DMsgBox *f) { Key(f, Qt::Key_Return); }), IDCancel);
+}
+
+// Each build step works on what the steps before it made: the message font
+// and the icon before the layout, the title's width before the window size,
+// the window size before the buttons, the buttons before the separator, the
+// final size before the centring and everything before the lines are drawn.
+TEST_F(EngineDialogTest, BuildStepsSeeTheResultsOfTheStepsBefore) {
+    platform::SetTwipsPerPixelForTesting(15);
+    const QString title(60, u'W');
+    const QString msg = "A message of two lines,\r\nmeasured in the font it is shown in.";
+    struct Seen {
+        QRect window, label, button0, separator;
+        int innerWidth = 0, innerHeight = 0;
+        bool grooveAtSeparator = false;
+    };
+    auto look = [&](Form3DMsgBox *f) {
+        Seen s;
+        s.window = platform::WindowRectTwips(f);
+        const QRect l = f->LabelBox()->geometry();
+        s.label = QRect(platform::PixelsToTwipsX(l.x()), platform::PixelsToTwipsY(l.y()),
+                        platform::PixelsToTwipsX(l.width()), platform::PixelsToTwipsY(l.height()));
+        s.button0 = f->Command3DCommand(0)->TwipsGeometry();
+        const QRect sep = f->Shape1()->geometry();
+        s.separator =
+            QRect(platform::PixelsToTwipsX(sep.x()), platform::PixelsToTwipsY(sep.y()),
+                  platform::PixelsToTwipsX(sep.width()), platform::PixelsToTwipsY(sep.height()));
+        s.innerWidth = f->InnerWidthTwips();
+        s.innerHeight = f->InnerHeightTwips();
+        for (const engine::FrameLine &line : f->FrameLines())
+            if (line.line.y1() == line.line.y2() &&
+                std::abs(line.line.y1() - s.separator.y()) <= 30)
+                s.grooveAtSeparator = true;
+        f->Command3DCommand(0)->ClickNow();
+        return s;
+    };
+    Seen small, big;
+    Run(
+        MB_YesNoCancel + MB_IconQuestion, [&](Form3DMsgBox *f) { small = look(f); }, msg, title);
+    QRV_FontSize = 24;
+    Run(
+        MB_YesNoCancel + MB_IconQuestion, [&](Form3DMsgBox *f) { big = look(f); }, msg, title);
+    platform::SetTwipsPerPixelForTesting(0);
+
+    // The label was measured in the message font, set before the layout.
+    EXPECT_GT(big.label.height(), small.label.height() + 200);
+    EXPECT_GT(big.window.height(), small.window.height() + 200);
+    for (const Seen &s : {small, big}) {
+        // The icon, chosen before the layout, gave the wide margin.
+        EXPECT_GE(s.label.x(), 900);
+        // The title's minimum width came before the window was sized.
+        const int widthOfT =
+            platform::Measurer().TextWidth(LoadedForm3DMsgBox()->DesignFont(), QStringLiteral("T"));
+        EXPECT_GE(s.window.width(), 60 * widthOfT - 15);
+        // The buttons sit at the foot of the window as finally sized.
+        EXPECT_NEAR(s.button0.y(), s.innerHeight - 405 - 112.5, 15);
+        // The separator lies between the message and the buttons, across the window.
+        EXPECT_GT(s.separator.y(), s.label.y() + s.label.height());
+        EXPECT_LT(s.separator.y(), s.button0.y());
+        EXPECT_NEAR(s.separator.width(), s.innerWidth, 15);
+        EXPECT_TRUE(s.grooveAtSeparator);
+        // Centred on the screen with the final size: nine tenths of the centred top.
+        EXPECT_NEAR(s.window.x(), (platform::ScreenWidthTwips() - s.window.width()) / 2.0, 15);
+        EXPECT_NEAR(s.window.y(), (platform::ScreenHeightTwips() - s.window.height()) / 2.0 * 0.9,
+                    15);
+    }
 }
 
 struct IconCase {
