@@ -218,8 +218,11 @@ void WriteSavedSettings(IniDocument &doc, const WizardState &state) {
     write(kWendrel, "WDL_Modal", ConvertModality(state.options.modality));
     write(kWendrel, "WDL_SubFun", ConvertSubFun(state.options.functionForm ? 1 : 0));
 
-    doc.RemoveKey(settings::kPreferencesSection, kObsoleteVga);
-    doc.RemoveKey(settings::kPreferencesSection, kObsoleteCtl3D);
+    // Every copy: a repeated line would otherwise be found by the next read.
+    while (doc.RemoveKey(settings::kPreferencesSection, kObsoleteVga))
+        ;
+    while (doc.RemoveKey(settings::kPreferencesSection, kObsoleteCtl3D))
+        ;
 }
 
 // Writes the document back unless it was read and nothing changed.

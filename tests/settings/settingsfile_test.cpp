@@ -307,6 +307,19 @@ TEST_F(SettingsFileTest, FirstFullSaveAppendsTheSectionsInOrder) {
         EXPECT_TRUE(bytes.contains(line)) << line;
 }
 
+TEST_F(SettingsFileTest, ObsoleteKeysAreGoneAfterAFullSaveEvenWhenRepeated) {
+    WriteLines({"[Preferences]", "Display Message for 640 by 480 Resolution [VGA]=True",
+                "register form3dmsgbox with ctl3d.dll=True", "Output to Clipboard=True",
+                "Display Message for 640 by 480 Resolution [VGA]=False",
+                "Register Form3DMsgBox with CTL3D.DLL=False"});
+    ASSERT_TRUE(SaveAllSettings(file, WizardState()));
+    QString v;
+    EXPECT_FALSE(
+        ReadIniValue("Preferences", "Display Message for 640 by 480 Resolution [VGA]", file, v));
+    EXPECT_FALSE(ReadIniValue("Preferences", "Register Form3DMsgBox with CTL3D.DLL", file, v));
+    EXPECT_EQ(Lines().mid(0, 2), QStringList({"[Preferences]", "Output to Clipboard=True"}));
+}
+
 TEST_F(SettingsFileTest, EverySavedSettingComesBack) {
     // Every engine setting the file holds, away from its start value.
     QRV_UD_OK = "&D'accord";
@@ -418,7 +431,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"LooksLikeLayout", "x\r\n[Saved Wendrel Settings]\r\nWDL_Button=MB_OK"},
         TextCase{"WrapperInside", "+++inner+++"}, TextCase{"EqualsAndSemicolon", "a=b; c"},
         TextCase{"ControlCharacters", QString::fromUtf8("tab\there\x01\x7F")},
-        TextCase{"EscapeMark", QString(QChar(0x241B)) + "\\r not a break"}, TextCase{"Empty", ""}),
+        TextCase{"EscapeMark", QString(QChar(0x241B)) + "\\r not a break"}, TextCase{"Empty", ""},
+        TextCase{"Noncharacters", QString::fromUtf8("é \uFFFE \uFFFF \uFDD0 ") + QChar(0xD83F) +
+                                      QChar(0xDFFF) + " \u00E9"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SettingsFileTest, MarksInsideAMessageReadAsBreaks) {
