@@ -270,6 +270,53 @@ TEST_F(EngineDialogTest, DesignFontsComeBackAfterAMessage) {
     EXPECT_EQ(family, designFamily);
 }
 
+// After a message that used every part of the window, the hidden window is
+// left as designed for the next one: one plain label, no icons of the
+// alternate kinds, buttons 1 to 3 hidden, every button's outline back on, the
+// design alignment and 3D styles, and no splash interval.
+TEST_F(EngineDialogTest, CleanupLeavesTheWindowAsDesignedForTheNextMessage) {
+    bool loneOkOutline = true;
+    Run(MB_OK, [&](Form3DMsgBox *f) {
+        loneOkOutline = f->Command3DCommand(0)->Outline();
+        f->Command3DCommand(0)->ClickNow();
+    });
+    EXPECT_FALSE(loneOkOutline); // an OK alone without help has no outline
+
+    QRV_Font3D = 3;
+    QRV_Alignment = 2;
+    QRV_Commands_No3D = VbTrue;
+    QRV_Icon_Which = QRV_Icon_Floppy;
+    QRV_HelpCommand = 3;
+    QRV_HelpFile = "Quorvel.hlp";
+    QRV_Splash = 30000;
+    bool allShown = false;
+    Run(MB_YesNoCancel, [&](Form3DMsgBox *f) {
+        allShown = f->Panel3DBox()->isVisible() && f->Command3DCommand(2)->isVisible() &&
+                   f->Command3DCommand(3)->isVisible() &&
+                   f->ImageOther(QRV_Icon_Floppy)->isVisible() && f->TimerForSplash().isActive();
+        f->Command3DCommand(1)->ClickNow();
+    });
+    EXPECT_TRUE(allShown);
+    Form3DMsgBox *f = LoadedForm3DMsgBox();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Panel3DBox()->isHidden());
+    EXPECT_FALSE(f->LabelBox()->isHidden());
+    EXPECT_TRUE(f->LabelBox()->alignment() & Qt::AlignLeft);
+    EXPECT_EQ(f->Panel3DBox()->Font3D(), 0);
+    EXPECT_TRUE(f->ImageOther(QRV_Icon_Floppy)->isHidden());
+    EXPECT_TRUE(f->ImageUserLoaded()->isHidden());
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(f->Command3DCommand(i)->Font3D(), QRV_DefaultCommandsFont3D) << i;
+        if (i > 0)
+            EXPECT_TRUE(f->Command3DCommand(i)->isHidden()) << i;
+        if (i < 3)
+            EXPECT_TRUE(f->Command3DCommand(i)->Outline()) << i;
+    }
+    EXPECT_FALSE(f->TimerForSplash().isActive());
+    EXPECT_EQ(f->TimerForSplash().interval(), 0);
+    EXPECT_EQ(QRV_Splash, 30000); // only an elapsed interval clears the setting
+}
+
 TEST_F(EngineDialogTest, WindowStaysLoadedOrIsUnloadedAfterEachMessage) {
     QPointer<Form3DMsgBox> first, second;
     Run(0, [&](Form3DMsgBox *f) {
