@@ -45,16 +45,38 @@ INSTANTIATE_TEST_SUITE_P(
         // 500.5 rounds to 500; 1002.5 and 2752.5 round to even.
         PlacementCase{"TwoHalfEven", 5005, 2, false, {1002, 2752, -1, -1}, 1250},
         PlacementCase{"TwoShrunk", 3000, 2, false, {300, 1650, -1, -1}, 1050},
+        // g = 501 is halved with \ to 250, not to 250.5: 1003 and 2753.
+        PlacementCase{"TwoOddGapHalvedWhole", 5006, 2, false, {1003, 2753, -1, -1}, 1250},
+        // g = round(501.6) = 502, not 501 truncated: 2508 - 1250 - 251 = 1007.
+        PlacementCase{"TwoGapRoundedNotTruncated", 5016, 2, false, {1007, 2759, -1, -1}, 1250},
+        // The shrunk width uses the rounded gap 300: 1502.5 - 450, not 1502.5 - 450.75.
+        PlacementCase{"TwoShrunkRoundedGap", 3005, 2, false, {300, 1652, -1, -1}, 1052.5},
         // Three: gap round(S x 0.05), button 1 centred.
         PlacementCase{"Three", 5000, 3, false, {375, 1875, 3375, -1}, 1250},
         PlacementCase{"ThreeShrunk", 4500, 3, false, {450, 1725, 3000, -1}, 1050},
+        // g = round(225.5) = 226 (half to even): width 4510 / 3 - 452, button 1 at
+        // round(1729.33), button 0 at round(451.67), button 2 at round(3006.33).
+        PlacementCase{
+            "ThreeShrunkGapHalfEven", 4510, 3, false, {452, 1729, 3006, -1}, 4510.0 / 3 - 452},
         // With help: the help button is one more on the right.
         PlacementCase{"OneHelp", 5000, 1, true, {1000, -1, -1, 2750}, 1250},
         PlacementCase{"OneHelpShrunk", 3000, 1, true, {300, -1, -1, 1650}, 1050},
+        // The shrink test uses the gap 357.1 as it is: 3571 < 2500 + 1071.3, so both
+        // shrink to 1785.5 - 535.65 (a gap rounded to 357 would keep 1250); halved,
+        // the gap is round(g) \ 2 = 178.
+        PlacementCase{"OneHelpFractionalGapShrinks", 3571, 1, true, {358, -1, -1, 1964}, 1249.85},
         PlacementCase{"TwoHelp", 5000, 2, true, {375, 1875, -1, 3375}, 1250},
         // The gap 250.5 stays a fraction: 379.5 -> 380, 3380.5 -> 3380.
         PlacementCase{"TwoHelpFractionalGap", 5010, 2, true, {380, 1880, -1, 3380}, 1250},
         PlacementCase{"ThreeHelp", 6000, 3, true, {275, 1675, 3075, 4475}, 1250},
+        // g = 150.5 stays a fraction where it is added (4485.5 -> 4486, 284.5 -> 284)
+        // and is round(g) \ 2 = 75 where it is halved.
+        PlacementCase{"ThreeHelpFractionalGap", 6020, 3, true, {284, 1685, 3085, 4486}, 1250},
+        // The centre c = round(3000.5) = 3000, so buttons 2 and 1 sit at 3075 and 1675.
+        PlacementCase{"ThreeHelpCentreRounded", 6001, 3, true, {275, 1675, 3075, 4475}, 1250},
+        // Shrunk to 857.5, which the positions use as w = round(857.5) = 858:
+        // 2450 + 61, 2511 + 858 + 122.5, 2450 - 858 - 61, 1531 - 858 - 122.5.
+        PlacementCase{"ThreeHelpShrunkWidthRounded", 4900, 3, true, {550, 1531, 2511, 3492}, 857.5},
         // Narrower than 4 x 1250 + 5 gaps: all four shrink to S / 4 - 3g = 875.
         PlacementCase{"ThreeHelpShrunk", 5000, 3, true, {563, 1563, 2562, 3562}, 875}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -89,6 +111,11 @@ TEST(Separator, SitsFortyTwipsBelowTheMiddleBetweenLabelAndButtons) {
     EXPECT_EQ(p.top, 1192);
     EXPECT_EQ(p.left, 0);
     EXPECT_EQ(p.width, 5000);
+
+    // Each step rounds half to even: round(820.5) = 820, round(1151.5) = 1152.
+    in.labelTop = 620.5;
+    in.button0Top = 1483;
+    EXPECT_EQ(PlaceSeparator(in).top, 1192);
 }
 
 TEST(Separator, HiddenOrLeftAlone) {

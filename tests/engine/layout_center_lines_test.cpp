@@ -47,6 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         CenterCase{"InZone", QRect(0, 0, 5000, 2000), 1000, 1000, 4000, 3000, 0, 0, {500, 1500}},
         // 4001 \ 2 = 2000.
         CenterCase{"OddZone", QRect(0, 0, 5000, 2000), 1000, 1000, 4001, 3001, 0, 0, {500, 1500}},
+        // Halves to even: 3000 - 2500.5 = 499.5 -> 500 and 2500 - 999.5 = 1500.5 -> 1500.
+        CenterCase{
+            "ZoneHalfEven", QRect(0, 0, 5001, 1999), 1000, 1000, 4000, 3000, 0, 0, {500, 1500}},
         // A zone near the right edge pushes the dialog back inside the screen.
         CenterCase{
             "RightEdge", QRect(0, 0, 5000, 2000), 8000, 6500, 1500, 1000, 0, 0, {4600, 5200}},

@@ -99,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IconPlacement, CentresInTheLeftMarginAndNeverGoesAbove120) {
     EXPECT_EQ(PlaceIcon(2250, 622.5, 200, 480, 480), QPoint(885, 482));
     EXPECT_EQ(PlaceIcon(100, 0, 100, 480, 480), QPoint(-190, 120));
+    // Halves go to the even number, not down: 723.5 -> 724, then 484; 885.5 -> 886.
+    EXPECT_EQ(PlaceIcon(2251, 623.5, 200, 480, 480), QPoint(886, 484));
 }
 
 TEST(MessageLayout, VgaSizingWrapsAt5760WhateverTheScreen) {
