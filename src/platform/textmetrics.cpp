@@ -1,11 +1,15 @@
 #include "platform/textmetrics.h"
 
 #include "platform/twips.h"
+#include "platform/vbnum.h"
 
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -15,6 +19,13 @@ QStringList SplitLines(const QString &text) {
     return text.split(lineEnd);
 }
 
+// Measured values become whole twips as every computed position does: halves
+// to the even number; absurd sizes saturate instead of overflowing.
+int ToTwips(double twips) {
+    const std::int64_t t = vb::Round(twips);
+    return static_cast<int>(std::clamp<std::int64_t>(t, 0, std::numeric_limits<int>::max()));
+}
+
 class ScreenTextMeasurer : public TextMeasurer {
   public:
     int TextWidth(const QFont &font, const QString &text) const override {
@@ -22,13 +33,12 @@ class ScreenTextMeasurer : public TextMeasurer {
         qreal widest = 0;
         for (const QString &line : SplitLines(text))
             widest = std::max(widest, fm.horizontalAdvance(line));
-        return static_cast<int>(std::lround(widest * TwipsPerPixelX()));
+        return ToTwips(widest * TwipsPerPixelX());
     }
 
     int TextHeight(const QFont &font, const QString &text) const override {
         QFontMetricsF fm(font);
-        return static_cast<int>(
-            std::lround(fm.height() * SplitLines(text).size() * TwipsPerPixelY()));
+        return ToTwips(fm.height() * SplitLines(text).size() * TwipsPerPixelY());
     }
 
     int WrappedTextHeight(const QFont &font, const QString &text, int widthTwips) const override {
@@ -38,7 +48,7 @@ class ScreenTextMeasurer : public TextMeasurer {
         qreal widthPx = std::max(1.0, double(widthTwips) / TwipsPerPixelX());
         QRectF r = fm.boundingRect(QRectF(0, 0, widthPx, 1e7), Qt::TextWordWrap, lines);
         qreal h = std::max(r.height(), fm.height());
-        return static_cast<int>(std::lround(h * TwipsPerPixelY()));
+        return ToTwips(h * TwipsPerPixelY());
     }
 };
 

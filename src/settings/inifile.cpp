@@ -347,15 +347,10 @@ using settings::IniLoadResult;
 
 bool ReadIniValue(const QString &section, const QString &key, const IniDocument &document,
                   QString &value) {
-    // The platform's profile buffer holds 4096 characters with the terminator.
-    constexpr qsizetype kBuffer = 4095;
-    QString text = document.Value(section, key).value_or(QString());
-    if (text.size() > kBuffer) {
-        qsizetype cut = kBuffer;
-        if (text[cut - 1].isHighSurrogate())
-            --cut; // never leave half a character behind
-        text.truncate(cut);
-    }
+    // The original platform read through a 4096-character buffer and cut longer
+    // values; here a value is read whole, so a long message saved by the program
+    // comes back as it was saved instead of losing its tail.
+    const QString text = document.Value(section, key).value_or(QString());
     if (text.isEmpty()) {
         value.clear();
         return false;

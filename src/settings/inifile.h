@@ -93,8 +93,8 @@ bool SaveIniFile(const QString &path, const IniDocument &document);
 
 // ---- Profile operations, one key at a time ----------------------------------------
 
-// The found flag is returned; value gets the text with blanks trimmed, cut to
-// 4095 characters as the platform's profile buffer does, or the empty text.
+// The found flag is returned; value gets the whole text with blanks trimmed, or
+// the empty text.
 bool ReadIniValue(const QString &section, const QString &key, const QString &file, QString &value);
 bool ReadIniValue(const QString &section, const QString &key, const settings::IniDocument &document,
                   QString &value);

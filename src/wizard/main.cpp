@@ -11,7 +11,7 @@
 int main(int argc, char **argv) {
     for (int i = 1; i < argc; ++i) {
         // The generators need no display: a core application is enough.
-        if (std::strcmp(argv[i], "--source") == 0) {
+        if (std::strcmp(argv[i], "--source") == 0 || std::strncmp(argv[i], "--source=", 9) == 0) {
             QCoreApplication app(argc, argv);
             return RunSourceCommand(app.arguments());
         }

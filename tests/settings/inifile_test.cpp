@@ -277,17 +277,19 @@ TEST(SettingsBytes, Utf8WhenValidOtherwiseWindows1252) {
     EXPECT_EQ(DecodeSettingsBytes("ab\xE2\x82").size(), 4);
 }
 
-// ---- The 4095-character buffer ------------------------------------------------------------
+// ---- Long values -------------------------------------------------------------------------
 
-TEST(ProfileBuffer, LongValueIsCutAtTheBufferSize) {
+TEST(ProfileBuffer, LongValueIsReadWhole) {
+    // The original platform's 4096-character buffer cut such values; a message
+    // the program saved must not lose its tail on the next start.
     IniDocument doc;
     doc.SetValue("A", "k", QString(5000, 'x'));
     doc.SetValue("A", "e", QString(4094, 'x') + QString::fromUtf8("😀"));
     QString value;
     ASSERT_TRUE(ReadIniValue("A", "k", doc, value));
-    EXPECT_EQ(value.size(), 4095);
+    EXPECT_EQ(value.size(), 5000);
     ASSERT_TRUE(ReadIniValue("A", "e", doc, value));
-    EXPECT_EQ(value, QString(4094, 'x')); // never half a character
+    EXPECT_EQ(value, QString(4094, 'x') + QString::fromUtf8("😀"));
 }
 
 // ---- File layer ------------------------------------------------------------------------

@@ -432,6 +432,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"WrapperInside", "+++inner+++"}, TextCase{"EqualsAndSemicolon", "a=b; c"},
         TextCase{"ControlCharacters", QString::fromUtf8("tab\there\x01\x7F")},
         TextCase{"EscapeMark", QString(QChar(0x241B)) + "\\r not a break"}, TextCase{"Empty", ""},
+        TextCase{"LongerThanTheOldProfileBuffer", QString("long message line ").repeated(600)},
         TextCase{"Noncharacters", QString::fromUtf8("é \uFFFE \uFFFF \uFDD0 ") + QChar(0xD83F) +
                                       QChar(0xDFFF) + " \u00E9"}),
     [](const auto &info) { return std::string(info.param.name); });
