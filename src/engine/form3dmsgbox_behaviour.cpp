@@ -28,6 +28,11 @@ using platform::TwipsToPixelsY;
 
 namespace {
 
+// The About display's label and button, twips.
+constexpr int kAboutLabelWidth = 3200;
+constexpr int kAboutLabelHeight = 1965;
+constexpr int kAboutButtonTop = 2362;
+
 int VbMouseButton(Qt::MouseButton b) {
     switch (b) {
     case Qt::RightButton:
@@ -377,27 +382,38 @@ void Form3DMsgBox::ShowAboutText() {
         if (commands_[i])
             commands_[i]->hide();
 
-    SetOuterSizeTwips(5340, 3320);
-    QRV_CenterInZone(this, 0, 0);
-
-    UseScrollArea(false, {});
-    labelBox_->setGeometry(TwipsToPixelsX(997), TwipsToPixelsY(180), TwipsToPixelsX(3200),
-                           TwipsToPixelsY(1965));
-    zero->setGeometry(TwipsToPixelsX(1997), TwipsToPixelsY(2362), TwipsToPixelsX(1200),
-                      zero->height());
-    if (QLabel *pic = PictureForBmp(st.iconSlot))
-        pic->hide();
-    shape1_->setGeometry(0, TwipsToPixelsY(2362 - 175), body_->width(), shape1_->height());
-    QLabel *info = PictureForBmp(64);
-    info->move(TwipsToPixelsX(250), TwipsToPixelsY(907));
-    info->show();
-
+    // The text and its font come first: the box is made as tall as the text
+    // needs. At 5340 x 3320 the label holds 1965 twips of text, which this
+    // platform's substitute for the 9.5-point font overflows, and the last
+    // lines (the notice among them) would be cut off; the extra height goes
+    // to the label, and the button and separator move down with it.
     const engine::AboutText about = engine::BuildAboutText();
-    SetLabelAlignment(2);
     const QFont aboutFont = platform::MakeFont(QStringLiteral("MS Sans Serif"), 9.5, true, false);
     labelBox_->setFont(aboutFont);
     QString shown = about.text;
     labelBox_->setText(shown.replace(u'\r', u'\n'));
+    const int textTwips =
+        platform::PixelsToTwipsY(labelBox_->heightForWidth(TwipsToPixelsX(kAboutLabelWidth)));
+    const int extra = std::max(0, textTwips - kAboutLabelHeight);
+    const int buttonTop = kAboutButtonTop + extra;
+
+    SetOuterSizeTwips(5340, 3320 + extra);
+    QRV_CenterInZone(this, 0, 0);
+
+    UseScrollArea(false, {});
+    labelBox_->setGeometry(TwipsToPixelsX(997), TwipsToPixelsY(180),
+                           TwipsToPixelsX(kAboutLabelWidth),
+                           TwipsToPixelsY(kAboutLabelHeight + extra));
+    zero->setGeometry(TwipsToPixelsX(1997), TwipsToPixelsY(buttonTop), TwipsToPixelsX(1200),
+                      zero->height());
+    if (QLabel *pic = PictureForBmp(st.iconSlot))
+        pic->hide();
+    shape1_->setGeometry(0, TwipsToPixelsY(buttonTop - 175), body_->width(), shape1_->height());
+    QLabel *info = PictureForBmp(64);
+    info->move(TwipsToPixelsX(250), TwipsToPixelsY(907 + extra / 2));
+    info->show();
+
+    SetLabelAlignment(2);
     zero->setFont(aboutFont);
     zero->SetFont3D(0);
     if (!noTitle_) {

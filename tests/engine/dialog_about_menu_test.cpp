@@ -111,7 +111,12 @@ TEST_F(AboutTest, RightClickOnTheIconShowsAboutAndEachWayOutRestoresTheMessage) 
         EXPECT_TRUE(stillOpen) << name;
         EXPECT_EQ(code, IDNo) << name;
         EXPECT_TRUE(before == after) << name;
-        EXPECT_EQ(aboutTwips, QSize(5340, 3315)) << name; // 3320 twips is 221 whole pixels
+        // 5340 x 3320 (221 whole pixels), taller by what the label needs beyond
+        // its 1965 twips so that the whole text shows.
+        EXPECT_EQ(aboutTwips.width(), 5340) << name;
+        EXPECT_GE(aboutTwips.height(), 3315) << name;
+        EXPECT_NEAR(aboutTwips.height() - about.label.height() * 15, 3320 - 1965, 15) << name;
+        EXPECT_EQ(about.label.topLeft(), QPoint(997 / 15, 180 / 15)) << name;
         QString aboutText = engine::BuildAboutText().text;
         EXPECT_EQ(about.labelText, aboutText.replace(u'\r', u'\n'));
         EXPECT_EQ(about.caption, engine::BuildAboutText().title);
@@ -185,6 +190,31 @@ TEST_F(AboutTest, EveryKindOfMessageComesBackWhole) {
         EXPECT_FALSE(watchdogFired_) << c.name;
         QRV_Globals_Restore(saved);
         QRV_MessageFrame = frame;
+    }
+}
+
+// The About text is read in full, with or without a title bar (the title-less
+// text has three lines more): no line is cut off at the foot of the label, and
+// the OK button stays below the text inside the window.
+TEST_F(AboutTest, AboutTextIsShownInFull) {
+    for (const bool noTitle : {false, true}) {
+        QRV_NoTitle = noTitle ? VbTrue : VbFalse;
+        int needed = 0, height = 0, labelBottom = 0, buttonTop = 0, buttonBottom = 0, inner = 0;
+        Run(MB_OK, [&](Form3DMsgBox *f) {
+            Key(f, Qt::Key_F12);
+            QLabel *label = f->LabelBox();
+            needed = label->heightForWidth(label->width());
+            height = label->height();
+            labelBottom = label->geometry().bottom();
+            buttonTop = f->Command3DCommand(0)->y();
+            buttonBottom = f->Command3DCommand(0)->geometry().bottom();
+            inner = f->Command3DCommand(0)->parentWidget()->height();
+            Key(f, Qt::Key_F12);
+            f->Command3DCommand(0)->ClickNow();
+        });
+        EXPECT_LE(needed, height) << (noTitle ? "no title" : "title");
+        EXPECT_LT(labelBottom, buttonTop);
+        EXPECT_LT(buttonBottom, inner);
     }
 }
 
