@@ -89,6 +89,11 @@ class FormBody : public QWidget {
         }
     }
     void mousePressEvent(QMouseEvent *e) override { form_->BodyMouseDown(e->button()); }
+    // The second press of a double click has already come as a press; the
+    // double-click event after it (also passed up from the icons and the
+    // label) is no further mouse-down, or a double click on the icon of a
+    // message without buttons would close it.
+    void mouseDoubleClickEvent(QMouseEvent *e) override { e->accept(); }
     void mouseMoveEvent(QMouseEvent *e) override { form_->DragMove(e); }
     void mouseReleaseEvent(QMouseEvent *) override { form_->dragging_ = false; }
 

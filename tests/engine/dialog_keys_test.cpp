@@ -187,6 +187,43 @@ TEST_F(NoButtonsTest, EveryCloseGivesTheDefaultButtonsCodeButEsc) {
     }
 }
 
+// A double click is one mouse-down per press and no more: the double-click
+// event that follows the second press must not reach the body as a further
+// mouse-down, which would close the message without buttons.
+TEST_F(NoButtonsTest, DoubleClickOnTheIconOrLabelIsNoExtraMouseDown) {
+    struct Case {
+        const char *name;
+        std::function<QWidget *(Form3DMsgBox *)> target;
+        Qt::MouseButton button;
+        bool closes;
+    };
+    const QList<Case> cases = {
+        // Right button on the icon: About on with the first press, off with the second.
+        {"icon right", [](Form3DMsgBox *f) { return f->PictureForBmp(32); }, Qt::RightButton,
+         false},
+        // Without a title the body drags; neither press closes.
+        {"label no title", [](Form3DMsgBox *f) { return f->LabelBox(); }, Qt::LeftButton, false},
+    };
+    for (const Case &c : cases) {
+        QRV_NoTitle = c.name == QString("label no title") ? VbTrue : VbFalse;
+        RunState().returnCode = 0;
+        bool stayed = false;
+        const VbInteger code = Run(kType, [&](Form3DMsgBox *f) {
+            QWidget *w = c.target(f);
+            const QPoint at = w->mapTo(f, w->rect().center());
+            QTest::mouseDClick(f->windowHandle(), c.button, {}, at);
+            QTest::mouseRelease(f->windowHandle(), c.button, {}, at);
+            stayed = f->isVisible();
+            if (f->AboutMode())
+                Key(f, Qt::Key_F12);
+            Key(f, Qt::Key_Return);
+        });
+        EXPECT_EQ(stayed, !c.closes) << c.name;
+        EXPECT_EQ(code, IDNo) << c.name;
+        EXPECT_FALSE(watchdogFired_) << c.name;
+    }
+}
+
 TEST_F(NoButtonsTest, SplashIntervalEndsTheMessageAndClearsTheSetting) {
     QRV_Splash = 150;
     RunState().returnCode = 0;
