@@ -64,6 +64,9 @@ run alternate_icon "Alternate icon" "Return" 1 shot -- --icon Bulb --ok "&Bright
     "A bright idea, shown with the bulb."
 run retry_key "Retry" "r" 4 noshot -- --type 2 "Press R for Retry."
 run esc_yesno "Esc YesNo" "Escape y" 6 noshot -- --type 4 "Esc does nothing here; Y answers."
+# F12 shows the About text inside the message and F12 again brings the message
+# back, which then goes on to its answer.
+run about_toggle "About inside" "F12 F12 n" 7 noshot -- --type 35 "About and back, then No."
 
 # A bad option: one line on stderr and status 64, no window.
 err=$("$BIN" --quorvel --align sideways "x" 2>&1 >/dev/null)
