@@ -454,9 +454,9 @@ void Form3DMsgBox::LayOutMessage() {
     // A few pixels of slack: the label wraps a text that measured exactly its
     // width, and the 3D styles draw their shade up to two pixels to the right,
     // so without it the last word of a line could wrap away and be cut off.
-    const QRect labelRect =
-        PixelRect(layout_.labelLeft, layout_.labelTop, layout_.labelWidth, layout_.labelHeight)
-            .adjusted(0, 0, kWrapSlackPixels, 0);
+    laidOutLabel_ =
+        PixelRect(layout_.labelLeft, layout_.labelTop, layout_.labelWidth, layout_.labelHeight);
+    const QRect labelRect = laidOutLabel_.adjusted(0, 0, kWrapSlackPixels, 0);
     UseScrollArea(layout_.scroll, labelRect);
     if (!layout_.scroll)
         labelBox_->setGeometry(labelRect);
@@ -657,9 +657,13 @@ void Form3DMsgBox::DrawFrameLines() {
     in.messageFrame = QRV_MessageFrame != 0;
     in.noButtons = QRV_NoButtons != 0;
     in.separatorVisible = !shape1_->isHidden();
-    const QWidget *label =
-        MessageScrolls() ? static_cast<QWidget *>(scrollArea_) : static_cast<QWidget *>(labelBox_);
-    in.label = TwipsRect(label->geometry());
+    // The frame goes around the message as laid out: the label's few pixels of
+    // wrap slack are not part of it, or the frame would stand off further on the
+    // right than on the left.
+    QRect message = MessageScrolls() ? scrollArea_->geometry() : labelBox_->geometry();
+    if (!MessageScrolls() && message == laidOutLabel_.adjusted(0, 0, kWrapSlackPixels, 0))
+        message = laidOutLabel_;
+    in.label = TwipsRect(message);
     in.separator = TwipsRect(shape1_->geometry());
     in.twipsPerPixelX = platform::TwipsPerPixelX();
     in.twipsPerPixelY = platform::TwipsPerPixelY();

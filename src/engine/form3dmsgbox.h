@@ -184,6 +184,8 @@ class Form3DMsgBox : public QDialog {
     QTimer timerForSplash_;
     QFont designFont_;
     QList<engine::FrameLine> frameLines_;
+    // The message label's place as laid out, before its wrap slack (pixels).
+    QRect laidOutLabel_;
 
     bool noTitle_ = false;
     bool ctl3DFrame_ = false;

@@ -7,6 +7,8 @@
 #include "platform/textmetrics.h"
 #include "platform/twips.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -173,6 +175,33 @@ INSTANTIATE_TEST_SUITE_P(Icons, IconTest,
                                            IconCase{"informationSystemModal", 80 + 4096, 0, 64, 0},
                                            IconCase{"balloonBeatsStop", 16, 24, 0, 24}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(EngineDialogTest, MessageFrameStandsOffTheTextEquallyOnBothSides) {
+    // The label is centred in the window, so the sunken frame 50 twips around
+    // it must be too, whatever room the label keeps for wrapping.
+    QRV_MessageFrame = VbTrue;
+    for (const QString &msg :
+         {QStringLiteral("Hello"), QStringLiteral("A somewhat longer message for the frame.")}) {
+        int innerWidth = 0;
+        QList<qreal> xs;
+        Run(
+            MB_OK,
+            [&](Form3DMsgBox *f) {
+                innerWidth = f->InnerWidthTwips();
+                for (const engine::FrameLine &l : f->FrameLines())
+                    if (l.line.x1() == l.line.x2())
+                        xs << l.line.x1();
+                f->Command3DCommand(0)->ClickNow();
+            },
+            msg);
+        // The window's own raised frame stands 16 twips inside each edge; the
+        // message frame's two sides are the inner pair.
+        std::sort(xs.begin(), xs.end());
+        ASSERT_EQ(xs.size(), 4) << msg.toStdString();
+        const qreal left = xs[1], right = innerWidth - xs[2];
+        EXPECT_NEAR(left, right, 2 * platform::TwipsPerPixelX()) << msg.toStdString();
+    }
+}
 
 TEST_F(EngineDialogTest, MissingIconFileFallsBackToTheAlternateAndIsCleared) {
     QRV_Icon_FileName = testutil::ScratchDir("dlg-icon") + "/missing.ico";
