@@ -6,18 +6,19 @@ set -u
 BIN="${WENDREL_BIN_DIR:?}/wendrel"
 OUT="${WENDREL_ARTIFACTS:-/tmp/wendrel-artifacts}/e2e"
 mkdir -p "$OUT"
-for tool in Xvfb xdotool xdpyinfo import; do
+for tool in Xvfb xdotool import; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 
-# A free display number: no lock file and no socket.
-for n in $(seq 71 120); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { DISP=":$n"; break; }
-done
-Xvfb "$DISP" -nolisten tcp -screen 0 1024x768x24 >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number to the file.
+DFILE=$(mktemp)
+Xvfb -displayfd 5 -nolisten tcp -screen 0 1024x768x24 5>"$DFILE" >/dev/null 2>&1 &
 XPID=$!
-trap 'kill "$XPID" 2>/dev/null; wait "$XPID" 2>/dev/null' EXIT
-for _ in $(seq 50); do xdpyinfo -display "$DISP" >/dev/null 2>&1 && break; sleep 0.1; done
+trap 'kill "$XPID" 2>/dev/null; wait "$XPID" 2>/dev/null; rm -f "$DFILE"' EXIT
+for _ in $(seq 200); do [ -s "$DFILE" ] && break; sleep 0.05; done
+[ -s "$DFILE" ] || { echo "Xvfb did not start"; exit 1; }
+DISP=":$(tr -d '[:space:]' <"$DFILE")"
+for _ in $(seq 100); do DISPLAY="$DISP" xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
 export DISPLAY="$DISP" QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$(mktemp -d)"
 
@@ -32,7 +33,7 @@ run() {
     shift 6
     "$BIN" --quorvel --title "$title" "$@" &
     local pid=$! win=""
-    for _ in $(seq 100); do
+    for _ in $(seq 400); do
         win=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -1)
         [ -n "$win" ] && break
         sleep 0.05
@@ -86,7 +87,7 @@ rc=$?
 # --print writes the code and its name.
 "$BIN" --quorvel --title "Print" --print --type 4 "Print the answer" >"$OUT/print.txt" &
 pid=$!
-for _ in $(seq 100); do win=$(xdotool search --onlyvisible --name '^Print$' | head -1); [ -n "$win" ] && break; sleep 0.05; done
+for _ in $(seq 400); do win=$(xdotool search --onlyvisible --name '^Print$' | head -1); [ -n "$win" ] && break; sleep 0.05; done
 sleep 0.3
 xdotool windowfocus "$win" 2>/dev/null
 xdotool key y
