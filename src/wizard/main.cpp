@@ -3,7 +3,6 @@
 #include "platform/sanitizer_defaults.h"
 #include "settings/source_command.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cstring>
@@ -18,7 +17,10 @@ int main(int argc, char **argv) {
         if (std::strcmp(argv[i], "--quorvel") == 0)
             return RunQuorvelCommand(argc, argv);
     }
-    QApplication app(argc, argv);
-    QTextStream(stderr) << "wendrel: the wizard window is not built yet; try --source engine\n";
+    // The wizard window comes later; until then say what the program can do.
+    QTextStream(stderr)
+        << "wendrel: the wizard window is not built yet; use\n"
+           "  wendrel --source standard|engine [--settings FILE]\n"
+           "  wendrel --quorvel [OPTION]... MESSAGE   (--quorvel --help lists them)\n";
     return 1;
 }
