@@ -12,7 +12,9 @@ done
 
 # Xvfb picks a free display itself and writes its number to the file.
 DFILE=$(mktemp)
-Xvfb -displayfd 5 -nolisten tcp -screen 0 1024x768x24 5>"$DFILE" >/dev/null 2>&1 &
+# -noreset: without it the server resets whenever its last client leaves, and a
+# message started at that moment finds no display.
+Xvfb -displayfd 5 -nolisten tcp -noreset -screen 0 1024x768x24 5>"$DFILE" >/dev/null 2>&1 &
 XPID=$!
 trap 'kill "$XPID" 2>/dev/null; wait "$XPID" 2>/dev/null; rm -f "$DFILE"' EXIT
 for _ in $(seq 200); do [ -s "$DFILE" ] && break; sleep 0.05; done

@@ -71,7 +71,8 @@ TEST(ClipboardViewerX11, OnARealXServer) {
 
     // Xvfb picks a free display itself and writes its number to stdout.
     QProcess xvfb;
-    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    xvfb.start("Xvfb",
+               {"-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
     ASSERT_TRUE(xvfb.waitForStarted(10000));
     QByteArray number;
     QTRY_VERIFY_WITH_TIMEOUT((number += xvfb.readAllStandardOutput()).contains('\n'), 20000);
