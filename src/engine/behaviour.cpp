@@ -287,37 +287,26 @@ KeyInput KeyInputFromQt(int qtKey, Qt::KeyboardModifiers modifiers, const QStrin
         k.shift |= 2;
     if (modifiers & Qt::AltModifier)
         k.shift |= 4;
-    switch (qtKey) {
-    case Qt::Key_Left:
-        k.keyCode = KeyLeft;
-        return k;
-    case Qt::Key_Up:
-        k.keyCode = KeyUp;
-        return k;
-    case Qt::Key_Right:
-        k.keyCode = KeyRight;
-        return k;
-    case Qt::Key_Down:
-        k.keyCode = KeyDown;
-        return k;
-    case Qt::Key_F1:
-        k.keyCode = KeyF1;
-        return k;
-    case Qt::Key_F4:
-        k.keyCode = KeyF4;
-        return k;
-    case Qt::Key_F12:
-        k.keyCode = KeyF12;
-        return k;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        k.keyCode = k.charCode = KeyEnter;
-        return k;
-    case Qt::Key_Escape:
-        k.keyCode = k.charCode = KeyEscape;
-        return k;
-    default:
-        break;
+    // Keys the rules name by their VB key code; Enter and Esc also carry a character.
+    struct Mapped {
+        int qtKey;
+        int keyCode;
+        bool isCharacter;
+    };
+    static constexpr Mapped kMapped[] = {
+        {Qt::Key_Left, KeyLeft, false},   {Qt::Key_Up, KeyUp, false},
+        {Qt::Key_Right, KeyRight, false}, {Qt::Key_Down, KeyDown, false},
+        {Qt::Key_F1, KeyF1, false},       {Qt::Key_F4, KeyF4, false},
+        {Qt::Key_F12, KeyF12, false},     {Qt::Key_Return, KeyEnter, true},
+        {Qt::Key_Enter, KeyEnter, true},  {Qt::Key_Escape, KeyEscape, true},
+    };
+    for (const Mapped &m : kMapped) {
+        if (m.qtKey == qtKey) {
+            k.keyCode = m.keyCode;
+            if (m.isCharacter)
+                k.charCode = m.keyCode;
+            return k;
+        }
     }
     if (!text.isEmpty() && !(k.shift & 2)) {
         k.charCode = text.at(0).unicode();
