@@ -1,6 +1,7 @@
 #include "engine/icons.h"
 
 #include "engine/quorvel.h"
+#include "platform/boundedfile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <cstdlib>
 
 // Q_INIT_RESOURCE expands to a declaration that must sit at global scope.
@@ -165,22 +167,138 @@ QString ResolveIconFilePath(const QString &name) {
     return QFileInfo::exists(current) ? current : QString();
 }
 
+namespace {
+
+bool IsRasterFormat(const QByteArray &format) {
+    static const QByteArrayList kRaster = {"png", "jpeg", "jpg", "gif", "bmp", "ico",
+                                           "ppm", "pgm",  "pbm", "xpm", "xbm"};
+    return kRaster.contains(format.toLower());
+}
+
+// A picture embedded in an SVG as a data: URI: raster only (an embedded SVG
+// could refer outside again), and within the size limits of an icon.
+bool IsAcceptableDataUri(QStringView uri, qint64 &dataBytes) {
+    const qsizetype comma = uri.indexOf(u',');
+    if (comma < 0)
+        return false;
+    dataBytes += uri.size();
+    if (dataBytes > UserIconMaxDataUriBytes)
+        return false;
+    const QStringView header = uri.sliced(5, comma - 5); // after "data:"
+    const QByteArray payload = uri.sliced(comma + 1).toLatin1();
+    QByteArray bytes = header.endsWith(u";base64", Qt::CaseInsensitive)
+                           ? QByteArray::fromBase64(payload)
+                           : QByteArray::fromPercentEncoding(payload);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead() || !IsRasterFormat(reader.format()))
+        return false;
+    const QSize size = reader.size();
+    return size.isValid() && size.width() <= UserIconMaxPx && size.height() <= UserIconMaxPx;
+}
+
+// A reference an SVG may hold: a fragment of the same document, or data.
+bool IsInsideReference(QStringView target, qint64 &dataBytes) {
+    target = target.trimmed();
+    if (target.startsWith(u'#'))
+        return true;
+    if (target.startsWith(u"data:", Qt::CaseInsensitive))
+        return IsAcceptableDataUri(target, dataBytes);
+    return false;
+}
+
+// Every url(...) in a style text must point inside the document.
+bool StyleStaysInside(QStringView text, qint64 &dataBytes) {
+    if (text.contains(u"@import", Qt::CaseInsensitive))
+        return false;
+    qsizetype at = 0;
+    while ((at = text.indexOf(u"url(", at, Qt::CaseInsensitive)) >= 0) {
+        at += 4;
+        const qsizetype close = text.indexOf(u')', at);
+        if (close < 0)
+            return false;
+        QStringView target = text.sliced(at, close - at).trimmed();
+        if (target.size() >= 2 && (target.front() == u'"' || target.front() == u'\'') &&
+            target.back() == target.front())
+            target = target.sliced(1, target.size() - 2);
+        if (!IsInsideReference(target, dataBytes))
+            return false;
+        at = close + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+bool IsSelfContainedSvg(const QByteArray &bytes) {
+    // Compressed SVG would have to be inflated to be checked; icons are not
+    // worth that risk.
+    if (bytes.startsWith("\x1f\x8b"))
+        return false;
+    QXmlStreamReader xml(bytes);
+    qint64 dataBytes = 0;
+    int styleDepth = 0;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::DTD:
+            // Entities expand (and may name outside files); an icon needs none.
+            if (!xml.entityDeclarations().isEmpty())
+                return false;
+            break;
+        case QXmlStreamReader::EntityReference:
+        case QXmlStreamReader::ProcessingInstruction:
+            if (xml.tokenType() == QXmlStreamReader::EntityReference ||
+                xml.processingInstructionTarget().compare(u"xml-stylesheet", Qt::CaseInsensitive) ==
+                    0)
+                return false;
+            break;
+        case QXmlStreamReader::StartElement:
+            if (xml.name() == u"style" || styleDepth > 0)
+                ++styleDepth;
+            for (const QXmlStreamAttribute &attribute : xml.attributes()) {
+                const QStringView value = attribute.value();
+                if (attribute.name() == u"href" && !IsInsideReference(value, dataBytes))
+                    return false;
+                if (!StyleStaysInside(value, dataBytes))
+                    return false;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            if (styleDepth > 0)
+                --styleDepth;
+            break;
+        case QXmlStreamReader::Characters:
+            if (styleDepth > 0 && !StyleStaysInside(xml.text(), dataBytes))
+                return false;
+            break;
+        default:
+            break;
+        }
+    }
+    return !xml.hasError();
+}
+
 // Reads the picture of one file within the size limits; null when it is not one.
 static QImage ReadIconImage(const QString &path) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || file.size() > UserIconMaxBytes ||
-        !file.open(QIODevice::ReadOnly))
+    // Through the bounded reader: a pipe, a device or a /proc file in the
+    // icon's place is refused at once instead of blocking the message.
+    platform::BoundedRead read = platform::ReadBoundedFile(path, UserIconMaxBytes);
+    if (!read.Ok() || read.bytes.isEmpty())
         return {};
-    // Read one byte more than allowed, so a file that grew meanwhile is still refused.
-    QByteArray bytes = file.read(UserIconMaxBytes + 1);
-    if (bytes.isEmpty() || bytes.size() > UserIconMaxBytes)
-        return {};
+    QByteArray bytes = std::move(read.bytes);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     // The content decides the format: a user's icon may carry any extension.
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead())
+        return {};
+    // The SVG reader follows references to other files (an <image> naming a
+    // pipe hangs the message): an icon may refer to nothing outside itself.
+    const QByteArray format = reader.format().toLower();
+    if ((format == "svg" || format == "svgz") && !IsSelfContainedSvg(bytes))
         return {};
 
     // An icon file holds several sizes; take the one nearest to the icon place.
@@ -223,9 +341,14 @@ bool LoadUserIcon(QPixmap &out, int fitPx) {
     QImage image;
     const QString name = QRV_Icon_FileName.trimmed();
     if (!name.isEmpty()) {
-        const QString path = ResolveIconFilePath(name);
-        if (!path.isEmpty())
-            image = ReadIconImage(path);
+        // The name as written first: it may hold bytes that are not UTF-8,
+        // which only the exact name finds.
+        image = ReadIconImage(name);
+        if (image.isNull()) {
+            const QString path = ResolveIconFilePath(name);
+            if (!path.isEmpty() && path != name)
+                image = ReadIconImage(path);
+        }
     }
     if (image.isNull()) {
         // A picture that cannot be shown is dropped silently, so that the

@@ -63,6 +63,14 @@ inline constexpr const char *QuorvelIconResourcePath = ":/icons/quorvel.svg";
 // refusing them keeps a stray photo or a hostile file from being decoded.
 inline constexpr qint64 UserIconMaxBytes = 1024 * 1024;
 inline constexpr int UserIconMaxPx = 256;
+// Pictures an SVG icon embeds as data: URIs, all together, in characters.
+inline constexpr qint64 UserIconMaxDataUriBytes = 256 * 1024;
+
+// Whether an SVG document refers to nothing outside itself: every href and
+// url() is a fragment of the document or a data: URI holding a raster picture
+// within the icon limits; no entity declarations, no style sheet imports, not
+// compressed. An SVG icon file that fails this cannot be loaded.
+bool IsSelfContainedSvg(const QByteArray &bytes);
 
 // Loads QRV_Icon_FileName: any picture the Qt image readers accept (.ico
 // included); for a file with several images (an .ico) the one nearest to 32 x 32

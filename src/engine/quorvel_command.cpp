@@ -1,9 +1,10 @@
 #include "engine/quorvel_command.h"
 
 #include "engine/quorvel.h"
+#include "platform/application.h"
+#include "platform/boundedfile.h"
 #include "platform/vbnum.h"
 
-#include <QApplication>
 #include <QMap>
 #include <QTextStream>
 #include <functional>
@@ -107,7 +108,10 @@ bool ParseInt(const QString &text, long long low, long long high, long long &out
 
 class OptionParser {
   public:
-    explicit OptionParser(QStringList args) : args_(std::move(args)) {}
+    // The same arguments twice: as text, and as file names that keep bytes
+    // which are not UTF-8 (for the options naming files).
+    OptionParser(QStringList args, QStringList pathArgs)
+        : args_(std::move(args)), pathArgs_(std::move(pathArgs)) {}
 
     // Runs the parse; returns an error text, or nothing when the arguments were good.
     std::optional<QString> Parse();
@@ -125,9 +129,11 @@ class OptionParser {
         bool takesValue;
         Handler handler;
         QString valueHint;
+        bool namesFile = false;
     };
     void Define();
     QStringList args_;
+    QStringList pathArgs_;
     QMap<QString, Option> options_;
 };
 
@@ -282,8 +288,10 @@ void OptionParser::Define() {
                                          QRV_Icon_FileName = v;
                                          return true;
                                      },
-                                     "PATH"};
+                                     "PATH", true};
     options_["--help-file"] = text(QRV_HelpFile);
+    options_["--help-file"].valueHint = "PATH";
+    options_["--help-file"].namesFile = true;
     options_["--help-command"] = Option{true,
                                         [](const QString &v) {
                                             long long n = 0;
@@ -363,20 +371,22 @@ std::optional<QString> OptionParser::Parse() {
         QString name = arg;
         std::optional<QString> inlineValue;
         const qsizetype eq = arg.indexOf('=');
-        if (eq > 0) {
+        if (eq > 0)
             name = arg.left(eq);
-            inlineValue = arg.mid(eq + 1);
-        }
         const auto it = options_.constFind(name);
         if (it == options_.constEnd())
             return QString("unknown option %1 (see --help)").arg(name);
         const Option &opt = it.value();
+        const QStringList &source = opt.namesFile ? pathArgs_ : args_;
+        // The name is ASCII, so "=" sits at the same place in both forms.
+        if (eq > 0)
+            inlineValue = source[i].mid(eq + 1);
         QString value;
         if (opt.takesValue) {
             if (inlineValue) {
                 value = *inlineValue;
             } else if (i + 1 < args_.size()) {
-                value = args_[++i];
+                value = source[++i];
             } else {
                 return QString("option %1 needs a value (%2)").arg(name, opt.valueHint);
             }
@@ -393,18 +403,21 @@ std::optional<QString> OptionParser::Parse() {
 
 } // namespace
 
-int RunQuorvelCommand(int &argc, char **argv) {
-    // The arguments are taken before QApplication exists: the X11 platform
-    // removes its own options (-title, -display, ...) and --title is ours; and
-    // --help or a bad option is answered without a display.
-    QStringList args;
-    for (int k = 0; k < argc; ++k)
+int RunQuorvelCommand(int argc, char **argv) {
+    // The arguments are ours alone: they are parsed before the application
+    // exists, which is made from the program's name only (a caption may spell
+    // a Qt option), and --help or a bad option is answered without a display.
+    QStringList args, pathArgs;
+    for (int k = 0; k < argc; ++k) {
         args << QString::fromLocal8Bit(argv[k]);
+        pathArgs << platform::PathFromArgument(argv[k]);
+    }
     // The program, then "--quorvel" somewhere before the command's own arguments.
     const qsizetype at = args.indexOf("--quorvel");
     args = at >= 0 ? args.mid(at + 1) : args.mid(1);
+    pathArgs = at >= 0 ? pathArgs.mid(at + 1) : pathArgs.mid(1);
 
-    OptionParser parser(args);
+    OptionParser parser(args, pathArgs);
     if (const auto error = parser.Parse()) {
         QTextStream(stderr) << "wendrel --quorvel: " << *error << "\n";
         return kUsageError;
@@ -413,7 +426,9 @@ int RunQuorvelCommand(int &argc, char **argv) {
         QTextStream(stdout) << kUsage;
         return 0;
     }
-    QApplication app(argc, argv);
+    const auto app = platform::OpenGuiApplication(argv[0]);
+    if (!app)
+        return platform::kExitNoDisplay;
     const int code = QuorvelFun(parser.message, parser.type, parser.title);
     if (parser.print) {
         QTextStream out(stdout);

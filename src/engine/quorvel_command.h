@@ -3,6 +3,7 @@
 #include <QStringList>
 
 // Shows the message the arguments describe and returns the exit status (the
-// return code of the button, or 64 for a bad option or value). Takes main()'s
-// arguments and makes the application itself, only when a message is shown.
-int RunQuorvelCommand(int &argc, char **argv);
+// return code of the button, 64 for a bad option or value, 69 when no display
+// can be opened). Takes main()'s arguments and makes the application itself,
+// only when a message is shown; Qt never sees the arguments.
+int RunQuorvelCommand(int argc, char **argv);

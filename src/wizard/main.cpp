@@ -1,5 +1,7 @@
 // The program's entry: the wizard window, or one of its command-line forms.
 #include "engine/quorvel_command.h"
+#include "platform/application.h"
+#include "platform/boundedfile.h"
 #include "platform/sanitizer_defaults.h"
 #include "settings/source_command.h"
 
@@ -11,8 +13,13 @@ int main(int argc, char **argv) {
     for (int i = 1; i < argc; ++i) {
         // The generators need no display: a core application is enough.
         if (std::strcmp(argv[i], "--source") == 0 || std::strncmp(argv[i], "--source=", 9) == 0) {
-            QCoreApplication app(argc, argv);
-            return RunSourceCommand(app.arguments());
+            // Qt gets the program's name only; the arguments keep file names
+            // whose bytes are not UTF-8.
+            const auto app = platform::OpenCoreApplication(argv[0]);
+            QStringList arguments;
+            for (int k = 0; k < argc; ++k)
+                arguments << platform::PathFromArgument(argv[k]);
+            return RunSourceCommand(arguments);
         }
         if (std::strcmp(argv[i], "--quorvel") == 0)
             return RunQuorvelCommand(argc, argv);

@@ -3,29 +3,9 @@
 # with xdotool to the window found by its title, exit status checked, and
 # screenshots of characteristic messages for review by eye.
 set -u
-BIN="${WENDREL_BIN_DIR:?}/wendrel"
-OUT="${WENDREL_ARTIFACTS:-/tmp/wendrel-artifacts}/e2e"
-mkdir -p "$OUT"
-for tool in Xvfb xdotool import; do
-    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
-
-# Xvfb picks a free display itself and writes its number to the file.
-DFILE=$(mktemp)
-# -noreset: without it the server resets whenever its last client leaves, and a
-# message started at that moment finds no display.
-Xvfb -displayfd 5 -nolisten tcp -noreset -screen 0 1024x768x24 5>"$DFILE" >/dev/null 2>&1 &
-XPID=$!
-trap 'kill "$XPID" 2>/dev/null; wait "$XPID" 2>/dev/null; rm -f "$DFILE"' EXIT
-for _ in $(seq 200); do [ -s "$DFILE" ] && break; sleep 0.05; done
-[ -s "$DFILE" ] || { echo "Xvfb did not start"; exit 1; }
-DISP=":$(tr -d '[:space:]' <"$DFILE")"
-for _ in $(seq 100); do DISPLAY="$DISP" xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
-export DISPLAY="$DISP" QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="$(mktemp -d)"
-
-FAILS=0
-fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
+source "$(dirname "$0")/lib/xserver.sh"
+require_tools import
+start_xserver
 
 # Starts the command, waits for its window (by title), takes a screenshot when
 # asked, sends the keys and checks the exit status.
@@ -34,13 +14,8 @@ run() {
     local name=$1 title=$2 keys=$3 expected=$4 shot=$5
     shift 6
     "$BIN" --quorvel --title "$title" "$@" &
-    local pid=$! win=""
-    for _ in $(seq 400); do
-        win=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -1)
-        [ -n "$win" ] && break
-        sleep 0.05
-    done
-    [ -n "$win" ] || { fail "$name: no window titled '$title'"; kill $pid; wait $pid; return; }
+    local pid=$! win
+    win=$(wait_window "$title" $pid) || { fail "$name: no window titled '$title'"; kill $pid; wait $pid; return; }
     sleep 0.4 # the focus timer and the first paint
     [ "$shot" = shot ] && import -window root -crop "$(xdotool getwindowgeometry --shell "$win" |
         awk -F= '/WIDTH/{w=$2}/HEIGHT/{h=$2}/^X/{x=$2}/^Y/{y=$2}END{printf "%dx%d+%d+%d", w, h, x, y}')" \
@@ -89,12 +64,11 @@ rc=$?
 # --print writes the code and its name.
 "$BIN" --quorvel --title "Print" --print --type 4 "Print the answer" >"$OUT/print.txt" &
 pid=$!
-for _ in $(seq 400); do win=$(xdotool search --onlyvisible --name '^Print$' | head -1); [ -n "$win" ] && break; sleep 0.05; done
+win=$(wait_window Print $pid)
 sleep 0.3
 xdotool windowfocus "$win" 2>/dev/null
 xdotool key y
 wait $pid
 grep -qx '6 IDYes' "$OUT/print.txt" || fail "--print wrote '$(cat "$OUT/print.txt")'"
 
-[ "$FAILS" = 0 ] && echo "quorvel e2e: all passed; screenshots in $OUT"
-exit "$FAILS"
+finish "quorvel e2e (screenshots in $OUT)"

@@ -2,6 +2,7 @@
 // folder, the size limits, letter case, and what a failure does to the setting.
 #include "engine/icons.h"
 #include "engine/quorvel.h"
+#include "platform/boundedfile.h"
 #include "testutil.h"
 
 #include <QBuffer>
@@ -10,7 +11,9 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QtEndian>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -200,6 +203,101 @@ TEST_F(UserIconTest, AMissingFileWithWhichTwoFallsBackToTheNotice) {
     EXPECT_EQ(choice.slot, 32);
     EXPECT_FALSE(choice.userIcon);
     EXPECT_TRUE(QRV_Icon_FileName.isEmpty());
+}
+
+// SVG icons may refer to nothing outside themselves: the SVG reader would
+// otherwise open the named file (a pipe there hangs the message).
+TEST_F(UserIconTest, SvgThatRefersOutsideItselfIsRefused) {
+    const QString fifo = Path("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QByteArray png = Encoded(Filled(8, 8, Qt::blue), "png");
+    const QByteArray bigPng = Encoded(Filled(UserIconMaxPx + 1, 4, Qt::blue), "png");
+    auto svg = [](const QByteArray &body, const QByteArray &prolog = {}) {
+        return prolog +
+               "<svg xmlns='http://www.w3.org/2000/svg' "
+               "xmlns:xlink='http://www.w3.org/1999/xlink' width='32' height='32'>" +
+               body + "</svg>";
+    };
+    const QByteArray nestedSvg =
+        svg("<image width='8' height='8' xlink:href='" + QFile::encodeName(fifo) + "'/>");
+    struct Case {
+        const char *what;
+        QByteArray document;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"plain shapes", svg("<rect width='32' height='32' fill='red'/>"), true},
+        {"internal gradient",
+         svg("<defs><linearGradient id='g'><stop offset='0' stop-color='red'/></linearGradient>"
+             "</defs><rect width='32' height='32' fill='url(#g)'/>"),
+         true},
+        {"embedded raster picture",
+         svg("<image width='8' height='8' xlink:href='data:image/png;base64," + png.toBase64() +
+             "'/>"),
+         true},
+        {"image naming a pipe",
+         svg("<image width='8' height='8' xlink:href='" + QFile::encodeName(fifo) + "'/>"), false},
+        {"image naming a blocking system file",
+         svg("<image width='8' height='8' xlink:href='/proc/kmsg'/>"), false},
+        {"image as a file URL", svg("<image width='8' height='8' href='file:///etc/passwd'/>"),
+         false},
+        {"use of another file", svg("<use xlink:href='other.svg#shape'/>"), false},
+        {"style fill from another file",
+         svg("<rect width='32' height='32' style='fill:url(other.svg#g)'/>"), false},
+        {"style sheet import", svg("<style>@import url(other.css);</style>"), false},
+        {"style sheet url outside",
+         svg("<style>rect { fill: url('x.svg#g') }</style><rect width='3' height='3'/>"), false},
+        {"embedded picture larger than an icon",
+         svg("<image width='8' height='8' xlink:href='data:image/png;base64," + bigPng.toBase64() +
+             "'/>"),
+         false},
+        {"embedded SVG, which could refer outside again",
+         svg("<image width='8' height='8' xlink:href='data:image/svg+xml;base64," +
+             nestedSvg.toBase64() + "'/>"),
+         false},
+        {"entity declarations",
+         svg("<text>&x;</text>", "<!DOCTYPE svg [<!ENTITY x SYSTEM '/proc/kmsg'>]>"), false},
+        {"style sheet processing instruction",
+         svg("<rect width='3' height='3'/>", "<?xml-stylesheet href='/tmp/fifo'?>"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(IsSelfContainedSvg(c.document), c.loads);
+        const QString path = Path("icon.svg");
+        WriteFile(path, c.document);
+        QRV_Icon_FileName = path;
+        QPixmap pixmap;
+        EXPECT_EQ(LoadUserIcon(pixmap), c.loads);
+        EXPECT_EQ(QRV_Icon_FileName.isEmpty(), !c.loads) << "the fallback clears the name";
+    }
+}
+
+// The icon file itself in the place of a pipe or an endless system file.
+TEST_F(UserIconTest, FilesThatBlockOrNeverEndAreRefusedAtOnce) {
+    const QString fifo = Path("icon.ico");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &name :
+         {fifo, QStringLiteral("/proc/kmsg"), QStringLiteral("/proc/self/pagemap"),
+          QStringLiteral("/dev/zero")}) {
+        QRV_Icon_FileName = name;
+        QPixmap pixmap;
+        EXPECT_FALSE(LoadUserIcon(pixmap)) << name.toStdString();
+        EXPECT_TRUE(QRV_Icon_FileName.isEmpty());
+    }
+}
+
+// A name from the command line that is not valid UTF-8 still finds its file.
+TEST_F(UserIconTest, NameWhoseBytesAreNotUtf8FindsItsFile) {
+    const QByteArray raw = QFile::encodeName(dir_) + "/ic\xf4ne.png";
+    const QByteArray png = Encoded(Filled(16, 16, Qt::green), "png");
+    FILE *f = std::fopen(raw.constData(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(png.constData(), 1, size_t(png.size()), f);
+    std::fclose(f);
+    QRV_Icon_FileName = platform::PathFromArgument(raw.constData());
+    QPixmap pixmap;
+    EXPECT_TRUE(LoadUserIcon(pixmap));
+    EXPECT_EQ(pixmap.size(), QSize(16, 16));
 }
 
 } // namespace

@@ -1,0 +1,54 @@
+# Shared by the end-to-end scripts (sourced): a private Xvfb on a free display,
+# a failure counter, and waiting for a window by its exact title.
+#   source "$(dirname "$0")/lib/xserver.sh"; start_xserver; ...; finish "name"
+BIN="${WENDREL_BIN_DIR:?}/wendrel"
+OUT="${WENDREL_ARTIFACTS:-/tmp/wendrel-artifacts}/e2e"
+mkdir -p "$OUT"
+FAILS=0
+fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
+
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+    done
+}
+
+# Xvfb picks a free display itself and writes its number to the file.
+# -noreset: without it the server resets whenever its last client leaves, and a
+# program started at that moment finds no display.
+start_xserver() {
+    require_tools Xvfb xdotool
+    XDFILE=$(mktemp)
+    Xvfb -displayfd 5 -nolisten tcp -noreset -screen 0 1024x768x24 5>"$XDFILE" >/dev/null 2>&1 &
+    XPID=$!
+    trap 'kill "$XPID" 2>/dev/null; wait "$XPID" 2>/dev/null; rm -f "$XDFILE"' EXIT
+    for _ in $(seq 200); do [ -s "$XDFILE" ] && break; sleep 0.05; done
+    [ -s "$XDFILE" ] || { echo "Xvfb did not start"; exit 1; }
+    local disp=":$(tr -d '[:space:]' <"$XDFILE")"
+    for _ in $(seq 100); do DISPLAY="$disp" xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+    export DISPLAY="$disp" QT_QPA_PLATFORM=xcb
+    XDG_RUNTIME_DIR="$(mktemp -d)"
+    export XDG_RUNTIME_DIR
+}
+
+# Prints the id of the visible window whose title is exactly TITLE (a regular
+# expression is built from it, so pass plain text) within about 20 s, or nothing.
+#   wait_window TITLE [PID]   (stops early when PID has ended)
+wait_window() {
+    local pattern win
+    pattern="^$(printf '%s' "$1" | sed 's/[][\.*^$+?(){}|]/\\&/g')\$"
+    for _ in $(seq 400); do
+        win=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1)
+        [ -n "$win" ] && { echo "$win"; return 0; }
+        [ -n "${2:-}" ] && ! kill -0 "$2" 2>/dev/null && return 1
+        sleep 0.05
+    done
+    return 1
+}
+
+# Ends the script with the number of failures as its status.
+finish() {
+    [ "$FAILS" = 0 ] && echo "$1: all passed"
+    exit "$FAILS"
+}
