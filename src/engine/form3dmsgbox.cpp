@@ -341,7 +341,8 @@ void Form3DMsgBox::SetOuterSizeTwips(int width, int height) {
 // ---- Fonts ---------------------------------------------------------------------
 
 void Form3DMsgBox::ApplyMessageFont() {
-    engine::MessageFontSettings settings = engine::MessageFontSettings::FromGlobals();
+    engine::MessageFontSettings settings =
+        engine::MessageFontSettings::From(QuorvelSettings::Capture());
     settings.fontName = ExistingFontName(settings.fontName);
     const engine::MessageFont mf =
         engine::MessageFontFor(labelBox_->font(), labelAlignment_, settings);
@@ -355,7 +356,8 @@ void Form3DMsgBox::SetLabelAlignment(int alignment) {
 }
 
 void Form3DMsgBox::ApplyButtonFonts() {
-    engine::ButtonFontSettings settings = engine::ButtonFontSettings::FromGlobals();
+    engine::ButtonFontSettings settings =
+        engine::ButtonFontSettings::From(QuorvelSettings::Capture());
     settings.fontName = ExistingFontName(settings.fontName);
     for (platform::SSCommand *cmd : commands_) {
         if (!cmd)

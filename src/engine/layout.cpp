@@ -1,10 +1,8 @@
 #include "engine/layout.h"
 
-#include "platform/twips.h"
 #include "platform/vbnum.h"
 
 #include <QRegularExpression>
-#include <QWidget>
 #include <algorithm>
 
 namespace engine {
@@ -65,14 +63,14 @@ Qt::Alignment QtAlignmentFor(int alignment) {
     }
 }
 
-MessageFontSettings MessageFontSettings::FromGlobals() {
+MessageFontSettings MessageFontSettings::From(const QuorvelSettings &q) {
     MessageFontSettings s;
-    s.alignment = QRV_Alignment;
-    s.fontName = QRV_FontName;
-    s.fontSize = QRV_FontSize;
-    s.fontNotBold = QRV_FontNotBold;
-    s.fontItalic = QRV_FontItalic;
-    s.font3D = QRV_Font3D;
+    s.alignment = q.Alignment;
+    s.fontName = q.FontName;
+    s.fontSize = q.FontSize;
+    s.fontNotBold = q.FontNotBold;
+    s.fontItalic = q.FontItalic;
+    s.font3D = q.Font3D;
     return s;
 }
 
@@ -92,18 +90,14 @@ MessageFont MessageFontFor(const QFont &designFont, int designAlignment,
     return r;
 }
 
-MessageFont MessageFontFor(const QFont &designFont, int designAlignment) {
-    return MessageFontFor(designFont, designAlignment, MessageFontSettings::FromGlobals());
-}
-
-ButtonFontSettings ButtonFontSettings::FromGlobals() {
+ButtonFontSettings ButtonFontSettings::From(const QuorvelSettings &q) {
     ButtonFontSettings s;
-    s.fontName = QRV_Commands_FontName;
-    s.fontSize = QRV_Commands_FontSize;
-    s.fontNotBold = QRV_Commands_FontNotBold;
-    s.fontItalic = QRV_Commands_FontItalic;
-    s.font3D = QRV_Commands_Font3D;
-    s.no3D = QRV_Commands_No3D;
+    s.fontName = q.Commands_FontName;
+    s.fontSize = q.Commands_FontSize;
+    s.fontNotBold = q.Commands_FontNotBold;
+    s.fontItalic = q.Commands_FontItalic;
+    s.font3D = q.Commands_Font3D;
+    s.no3D = q.Commands_No3D;
     return s;
 }
 
@@ -127,10 +121,6 @@ ButtonFont ButtonFontFor(const QFont &currentFont, const ButtonFontSettings &s) 
     if (s.fontItalic != VbFalse)
         r.font.setItalic(true);
     return r;
-}
-
-ButtonFont ButtonFontFor(const QFont &currentFont) {
-    return ButtonFontFor(currentFont, ButtonFontSettings::FromGlobals());
 }
 
 // ---- Caption and minimum width -------------------------------------------------
@@ -350,12 +340,12 @@ SeparatorPlacement PlaceSeparator(const SeparatorInput &in) {
 
 // ---- Centring ------------------------------------------------------------------
 
-CenterInput CenterInputFromGlobals() {
+CenterInput CenterInputFor(const QuorvelSettings &q) {
     CenterInput in;
-    in.zoneLeft = QRV_ZoneLeft;
-    in.zoneTop = QRV_ZoneTop;
-    in.zoneWidth = QRV_ZoneWidth;
-    in.zoneHeight = QRV_ZoneHeight;
+    in.zoneLeft = q.ZoneLeft;
+    in.zoneTop = q.ZoneTop;
+    in.zoneWidth = q.ZoneWidth;
+    in.zoneHeight = q.ZoneHeight;
     return in;
 }
 
@@ -427,20 +417,3 @@ QList<FrameLine> DrawFrameLines(const FrameLinesInput &in) {
 }
 
 } // namespace engine
-
-// ---- The public centring routine -------------------------------------------------
-
-void QRV_CenterInZone(QWidget *frm, int dx, int dy) {
-    if (!frm)
-        return;
-    engine::CenterInput in = engine::CenterInputFromGlobals();
-    in.screenWidth = platform::ScreenWidthTwips();
-    in.screenHeight = platform::ScreenHeightTwips();
-    in.window = platform::WindowRectTwips(frm);
-    in.minimised = frm->isMinimized();
-    in.maximised = frm->isMaximized();
-    in.dx = dx;
-    in.dy = dy;
-    if (const auto pos = engine::CenterInZone(in))
-        frm->move(platform::TwipsToPixelsX(pos->x()), platform::TwipsToPixelsY(pos->y()));
-}

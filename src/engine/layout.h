@@ -1,9 +1,11 @@
 #pragma once
 // The geometry of the engine's dialog as pure functions over plain values, in
 // twips. The dialog window measures text, calls these and applies the results;
-// nothing here touches a widget except the QRV_CenterInZone wrapper.
+// nothing here reads the program-wide settings or touches a widget: the
+// settings come in as a QuorvelSettings value.
 
 #include "engine/quorvel.h"
+#include "engine/quorvel_settings.h"
 
 #include <QColor>
 #include <QFont>
@@ -35,8 +37,8 @@ struct MessageFontSettings {
     VbBoolean fontNotBold = VbFalse;
     VbBoolean fontItalic = VbFalse;
     VbInteger font3D = 0;
-    // QRV_Alignment, QRV_FontName, QRV_FontSize, QRV_FontNotBold, QRV_FontItalic, QRV_Font3D.
-    static MessageFontSettings FromGlobals();
+    // Alignment, FontName, FontSize, FontNotBold, FontItalic, Font3D.
+    static MessageFontSettings From(const QuorvelSettings &settings);
 };
 
 struct MessageFont {
@@ -49,7 +51,6 @@ struct MessageFont {
 // label's design font and alignment.
 MessageFont MessageFontFor(const QFont &designFont, int designAlignment,
                            const MessageFontSettings &settings);
-MessageFont MessageFontFor(const QFont &designFont, int designAlignment);
 
 struct ButtonFontSettings {
     QString fontName;
@@ -58,8 +59,8 @@ struct ButtonFontSettings {
     VbBoolean fontItalic = VbFalse;
     VbInteger font3D = 0;
     VbBoolean no3D = VbFalse;
-    // QRV_Commands_FontName, _FontSize, _FontNotBold, _FontItalic, _Font3D, _No3D.
-    static ButtonFontSettings FromGlobals();
+    // Commands_FontName, _FontSize, _FontNotBold, _FontItalic, _Font3D, _No3D.
+    static ButtonFontSettings From(const QuorvelSettings &settings);
 };
 
 struct ButtonFont {
@@ -69,7 +70,6 @@ struct ButtonFont {
 
 // A button's font and 3D style after the button-font rule, from its current font.
 ButtonFont ButtonFontFor(const QFont &currentFont, const ButtonFontSettings &settings);
-ButtonFont ButtonFontFor(const QFont &currentFont);
 // Just the 3D style: 0 with No3D, else Font3D when not 0, else 2.
 int ButtonFont3DFor(VbInteger font3D, VbBoolean no3D);
 
@@ -206,8 +206,8 @@ struct CenterInput {
     bool maximised = false;
     int dx = 0, dy = 0;
 };
-// The zone from the QRV_Zone settings; the rest left to the caller.
-CenterInput CenterInputFromGlobals();
+// The zone of the settings; the rest left to the caller.
+CenterInput CenterInputFor(const QuorvelSettings &settings);
 
 // The new top left, or none when the window stays where it is.
 std::optional<QPoint> CenterInZone(const CenterInput &in);

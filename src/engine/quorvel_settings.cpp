@@ -1,11 +1,8 @@
-// The engine's program-wide settings, the save array and the zone routines.
+// The engine's program-wide settings, their table and the save array.
 #include "engine/quorvel_settings.h"
 #include "engine/quorvel.h"
 
-#include "platform/twips.h"
-
 #include <QMetaType>
-#include <QWidget>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -273,21 +270,6 @@ void QRV_Globals_Restore(const QList<QVariant> &saveArray) {
     const int n = std::min<int>(QRV_SavedSettingCount, saveArray.size());
     for (int i = 0; i < n; ++i)
         QRV_SetSetting(i, saveArray[i]);
-}
-
-void QRV_Zone(const QWidget *frm) {
-    if (!frm)
-        return;
-    const QRect r = platform::WindowRectTwips(frm);
-    QRV_ZoneLeft = r.x();
-    QRV_ZoneTop = r.y();
-    QRV_ZoneWidth = r.width();
-    QRV_ZoneHeight = r.height();
-}
-
-void QRV_Zone_FullScreen() {
-    QRV_ZoneWidth = 0;
-    QRV_ZoneHeight = 0;
 }
 
 QString QRV_DefaultCaption(int returnCode) {
