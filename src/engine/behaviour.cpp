@@ -1,5 +1,7 @@
 #include "engine/behaviour.h"
 
+#include "engine/helpdata.h"
+
 #include "platform/vbnum.h"
 
 #include <algorithm>
@@ -429,27 +431,17 @@ HelpPlan PlanHelpCall(int command, const QString &helpFile, const QVariant &help
     }
     const unsigned cmd = static_cast<unsigned>(command) & 0xFFFF;
 
-    // A number, or a text that reads as one (an empty value reads as 0), is a
-    // context number; anything else is a keyword.
-    const bool isText = helpData.typeId() == QMetaType::QString;
-    const bool numeric =
-        !helpData.isValid() || helpData.isNull()
-            ? true
-            : (isText ? vb::IsNumeric(helpData.toString()) : helpData.canConvert<double>());
-    if (numeric) {
-        const double v = !helpData.isValid() || helpData.isNull()
-                             ? 0.0
-                             : (isText ? vb::Val(helpData.toString()) : helpData.toDouble());
-        const double r = static_cast<double>(vb::Round(v));
-        if (r < std::numeric_limits<qint32>::min() || r > std::numeric_limits<qint32>::max()) {
-            // Too large for a context number: the call fails, which beeps.
-            plan.beepWithoutCall = true;
-            return plan;
-        }
-        plan.calls << HelpCall{helpFile, cmd, QVariant(static_cast<qint32>(r))};
+    const HelpDataMeaning meaning = InterpretHelpData(helpData);
+    if (meaning.kind == HelpDataMeaning::Kind::TooLarge) {
+        // Too large for a context number: the call fails, which beeps.
+        plan.beepWithoutCall = true;
         return plan;
     }
-    const QString text = TrimBlanks(helpData.toString());
+    if (meaning.kind == HelpDataMeaning::Kind::Context) {
+        plan.calls << HelpCall{helpFile, cmd, QVariant(meaning.context)};
+        return plan;
+    }
+    const QString &text = meaning.keyword;
     if (cmd == kPartialKey)
         plan.calls << HelpCall{helpFile, kIndex, QVariant(QString())};
     plan.calls << HelpCall{helpFile, cmd, QVariant(text)};

@@ -1,5 +1,8 @@
 #include "generator/literal.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 const QChar kCr(13);
@@ -21,42 +24,142 @@ bool IsBlankPiece(QStringView piece) {
     return true;
 }
 
-void AppendChr(QString &out, QChar c) {
-    out += QLatin1String("Chr$(");
-    out += QString::number(c.unicode());
-    out += QLatin1Char(')');
-}
+// Writes the assignment lines of one variable, each within kMaxSourceLine
+// characters: terms ("text" runs and Chr$(n)) joined by " & "; when the next
+// term does not fit, the line ends and a continuation line (V = V & ...) goes
+// on. A run is cut between characters only, so a doubled quote, a Chr$(n)
+// and a surrogate pair always stay whole. When every term fits, the lines are
+// exactly those of one unbroken line.
+class LineWriter {
+  public:
+    // `first` opens the first line, `next` every continuation; joined says
+    // whether the opening already holds a term (V = V), so that the next
+    // term needs " & " before it.
+    LineWriter(QString &out, const QString &quote, const QString &lineEnd,
+               qsizetype limit = kMaxSourceLine)
+        : out_(out), quote_(quote), lineEnd_(lineEnd), limit_(limit) {}
 
-// Writes the piece as an expression: quoted runs and Chr$(n) for the
-// characters a literal cannot hold, joined by " & ". doubleQuotes writes an
-// embedded quote as two (message and title pieces never hold one).
-void AppendExpression(QString &out, QStringView piece, const QString &quote, bool doubleQuotes) {
-    bool first = true;
+    void Begin(QStringView opening, bool joined, QStringView continuation) {
+        continuation_ = continuation;
+        Open(opening, joined);
+    }
+    void End() { out_ += lineEnd_; }
+
+    void Chr(QChar c) {
+        QString term = QLatin1String("Chr$(") + QString::number(c.unicode()) + QLatin1Char(')');
+        MakeRoom(term.size());
+        Join();
+        out_ += term;
+        ++terms_;
+    }
+
+    // A run of characters a literal can hold; doubleQuotes writes an embedded
+    // quote as two. An empty run is the empty literal.
+    void Run(QStringView run, bool doubleQuotes) {
+        qsizetype i = 0;
+        const qsizetype n = run.size();
+        if (n == 0) {
+            MakeRoom(2 * quote_.size());
+            Join();
+            out_ += quote_;
+            out_ += quote_;
+            ++terms_;
+        }
+        while (i < n) {
+            const qsizetype firstUnit = UnitWidth(run, i, doubleQuotes);
+            if (Room() < firstUnit && terms_ > 0)
+                Continue();
+            const qsizetype room = Room();
+            Join();
+            out_ += quote_;
+            qsizetype taken = 0;
+            if (!doubleQuotes) {
+                // Plain characters are one column each: take what fits at once.
+                qsizetype k = std::min(n - i, std::max<qsizetype>(room, 1));
+                if (i + k < n && k > 0 && run[i + k - 1].isHighSurrogate() &&
+                    run[i + k].isLowSurrogate())
+                    k = k > 1 ? k - 1 : 2;
+                out_ += run.mid(i, k);
+                i += k;
+            } else {
+                while (i < n) {
+                    const qsizetype w = UnitWidth(run, i, true);
+                    if (taken > 0 && taken + w > room)
+                        break;
+                    if (run[i] == kQuote) {
+                        out_ += kQuote;
+                        out_ += kQuote;
+                        ++i;
+                    } else {
+                        out_ += run.mid(i, w);
+                        i += w;
+                    }
+                    taken += w;
+                }
+            }
+            out_ += quote_;
+            ++terms_;
+        }
+    }
+
+  private:
+    // Columns left on the line for the characters of a new quoted term.
+    qsizetype Room() const {
+        return limit_ - (out_.size() - lineStart_) - (joined_ ? 3 : 0) - 2 * quote_.size();
+    }
+    // Characters written for the unit at i: a surrogate pair is one unit of
+    // two, a doubled quote two columns for one character.
+    static qsizetype UnitWidth(QStringView run, qsizetype i, bool doubleQuotes) {
+        if (run[i].isHighSurrogate() && i + 1 < run.size() && run[i + 1].isLowSurrogate())
+            return 2;
+        return doubleQuotes && run[i] == kQuote ? 2 : 1;
+    }
+    void MakeRoom(qsizetype width) {
+        if (terms_ > 0 && out_.size() - lineStart_ + (joined_ ? 3 : 0) + width > limit_)
+            Continue();
+    }
+    void Continue() {
+        End();
+        Open(continuation_, true);
+    }
+    void Open(QStringView opening, bool joined) {
+        lineStart_ = out_.size();
+        out_ += opening;
+        joined_ = joined;
+        terms_ = 0;
+    }
+    void Join() {
+        if (joined_)
+            out_ += QLatin1String(" & ");
+        joined_ = true;
+    }
+
+    QString &out_;
+    const QString &quote_;
+    const QString &lineEnd_;
+    const qsizetype limit_;
+    QStringView continuation_;
+    qsizetype lineStart_ = 0;
+    qsizetype terms_ = 0;
+    bool joined_ = false;
+};
+
+// Writes the piece as terms: quoted runs and Chr$(n) for the characters a
+// literal cannot hold. doubleQuotes writes an embedded quote as two (message
+// and title pieces never hold one).
+void WriteExpression(LineWriter &w, QStringView piece, bool doubleQuotes) {
     qsizetype i = 0;
     const qsizetype n = piece.size();
     while (i < n) {
-        if (!first)
-            out += QLatin1String(" & ");
-        first = false;
         if (NeedsChr(piece[i])) {
-            AppendChr(out, piece[i]);
+            w.Chr(piece[i]);
             ++i;
             continue;
         }
-        out += quote;
         const qsizetype runStart = i;
         while (i < n && !NeedsChr(piece[i]))
             ++i;
-        if (!doubleQuotes) {
-            out += piece.mid(runStart, i - runStart);
-        } else {
-            for (qsizetype k = runStart; k < i; ++k) {
-                if (piece[k] == kQuote)
-                    out += kQuote;
-                out += piece[k];
-            }
-        }
-        out += quote;
+        w.Run(piece.mid(runStart, i - runStart), doubleQuotes);
     }
 }
 
@@ -82,17 +185,17 @@ LineParts MakeLineParts(const QString &variable, const QString &lineEnd, const Q
     return p;
 }
 
-// A piece line: V = V & <piece> and, when a line break follows, & Chr$(13).
+// A piece line: V = V & <piece> and, when a line break follows, & Chr$(13);
+// continued on further V = V & ... lines when it is too long for one.
 void AppendPieceLine(QString &out, const LineParts &p, QStringView piece, bool literal,
                      bool breakFollows) {
-    out += p.head;
-    if (literal) {
-        out += QLatin1String(" & ");
-        AppendExpression(out, piece, p.delimiter, false);
-    }
+    LineWriter w(out, p.delimiter, p.lineEnd);
+    w.Begin(p.head, true, p.head);
+    if (literal)
+        WriteExpression(w, piece, false);
     if (breakFollows)
-        out += QLatin1String(" & Chr$(13)");
-    out += p.lineEnd;
+        w.Chr(kCr);
+    w.End();
 }
 
 // One line of text split at its quotes, written element by element; the last
@@ -113,6 +216,12 @@ void AppendMessageLine(QString &out, const LineParts &p, QStringView line, bool 
         out += p.quote;
         start = q + 1;
     }
+}
+
+// Room for the continuation lines a text of `size` characters can need: one
+// line head, line end and the joining quotes for about every 900 characters.
+qsizetype ContinuationReserve(qsizetype size, qsizetype headSize) {
+    return (size / 900 + 1) * (headSize + 12);
 }
 
 } // namespace
@@ -186,17 +295,26 @@ QString ConvertMessageLiteral(const QString &message, const QString &variable,
             ++controls;
     }
     QString out;
+    const LineParts parts = MakeLineParts(variable, lineEnd, quote, tab, 3);
     if (quotes + breaks + controls == 0) {
-        out += tab + variable + QLatin1String(" = ") + quote + message + quote + lineEnd;
+        // One literal; a message too long for one line goes on in V = V & "..."
+        // lines, every character kept (no piece rule applies here).
+        const QString opening = tab + variable + QLatin1String(" = ");
+        out.reserve(opening.size() + message.size() + 2 * quote.size() + lineEnd.size() +
+                    ContinuationReserve(message.size(), parts.head.size()));
+        LineWriter w(out, quote, lineEnd);
+        w.Begin(opening, false, parts.head);
+        w.Run(message, false);
+        w.End();
         return out;
     }
-    const LineParts parts = MakeLineParts(variable, lineEnd, quote, tab, 3);
     // Room for the longest text these counts can give, so a large message is
     // written without regrowing the buffer.
     const qsizetype pieceLines = 2 * quotes + breaks + 1;
+    const qsizetype controlText = controls * (16 + 2 * quote.size());
     out.reserve(message.size() + parts.start.size() + quotes * parts.quote.size() +
                 pieceLines * (parts.head.size() + lineEnd.size() + 2 * quote.size() + 14) +
-                controls * (16 + 2 * quote.size()));
+                controlText + ContinuationReserve(message.size() + controlText, parts.head.size()));
     out += parts.start;
 
     // A carriage return swallows the whole run of line feeds after it: the
@@ -230,7 +348,7 @@ QString ConvertTitleLiteral(const QString &title, const QString &variable, const
                             const QString &quote, const QString &tab) {
     QString out;
     const LineParts parts = MakeLineParts(variable, lineEnd, quote, tab, 2);
-    out.reserve(title.size() * 2 + 64);
+    out.reserve(title.size() * 2 + 64 + ContinuationReserve(title.size() * 2, parts.head.size()));
     out += parts.start;
     qsizetype start = 0;
     for (;;) {
@@ -247,10 +365,32 @@ QString ConvertTitleLiteral(const QString &title, const QString &variable, const
 }
 
 QString VbStringExpression(const QString &value, const QString &quote) {
-    if (value.isEmpty())
-        return quote + quote;
     QString out;
     out.reserve(value.size() + 8);
-    AppendExpression(out, value, quote, true);
+    const QString lineEnd;
+    // One expression, never broken: the limit is out of reach.
+    LineWriter w(out, quote, lineEnd, std::numeric_limits<qsizetype>::max() / 2);
+    w.Begin(QStringView(), false, QStringView());
+    if (value.isEmpty())
+        w.Run(value, true);
+    else
+        WriteExpression(w, value, true);
+    return out;
+}
+
+QString VbAssignmentLines(const QString &value, const QString &variable, const QString &lineEnd,
+                          const QString &quote, const QString &tab) {
+    QString out;
+    const QString opening = tab + variable + QLatin1String(" = ");
+    const QString continuation = opening + variable;
+    out.reserve(opening.size() + value.size() + 16 +
+                ContinuationReserve(value.size() * 2, continuation.size()));
+    LineWriter w(out, quote, lineEnd);
+    w.Begin(opening, false, continuation);
+    if (value.isEmpty())
+        w.Run(value, true);
+    else
+        WriteExpression(w, value, true);
+    w.End();
     return out;
 }

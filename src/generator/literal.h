@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+// The longest source line Visual Basic's editor accepts, in characters
+// (UTF-16 units) without the line end. Every line the converters below write
+// stays within it: a longer text goes on in continuation lines (V = V & ...).
+inline constexpr qsizetype kMaxSourceLine = 1023;
+
 // Line marks: "||" stands for a carriage return, "\\" for a line feed.
 // towardBreaks turns marks into break characters; otherwise breaks into marks.
 // One left-to-right pass without overlap ("|||" gives CR and one bar).
@@ -16,7 +21,8 @@ QStringList SplitAtQuotes(const QString &line);
 
 // The assignment lines (each: tab, statement, lineEnd) that build `message`
 // in `variable`. Line breaks become Chr$(13), double quotes Chr$(34) lines,
-// other control characters Chr$(n) pieces.
+// other control characters Chr$(n) pieces; a line that would pass
+// kMaxSourceLine goes on in further `variable = variable & ...` lines.
 QString ConvertMessageLiteral(const QString &message, const QString &variable,
                               const QString &lineEnd, const QString &quote, const QString &tab);
 
@@ -28,4 +34,11 @@ QString ConvertTitleLiteral(const QString &title, const QString &variable, const
 // Visual Basic string expression that compiles and evaluates to exactly the
 // value: a quoted literal with embedded quotes doubled, control characters
 // joined in as Chr$(n) (e.g. "a""b" & Chr$(10) & "c"); "" for an empty value.
+// The expression is one piece of text, whatever its length.
 QString VbStringExpression(const QString &value, const QString &quote = QStringLiteral("\""));
+
+// The lines that assign `value` to `variable`: `tab variable = <expression>`
+// as VbStringExpression writes it, and when that line would pass
+// kMaxSourceLine, continued in `tab variable = variable & <rest>` lines.
+QString VbAssignmentLines(const QString &value, const QString &variable, const QString &lineEnd,
+                          const QString &quote, const QString &tab);

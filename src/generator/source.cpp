@@ -1,10 +1,13 @@
 #include "generator/source.h"
 
+#include "engine/helpdata.h"
 #include "generator/literal.h"
 #include "platform/clipboard.h"
 #include "platform/vbnum.h"
 
 #include <QLocale>
+
+#include <cmath>
 
 namespace {
 
@@ -88,6 +91,63 @@ bool IsNumberVariant(const QVariant &v) {
     }
 }
 
+// A number as a text the help rule reads back as the same number: whole
+// numbers with every digit, others in their shortest exact form with Visual
+// Basic's capital E. A value that is not finite (only program code can store
+// one) has no such text; an overflowing exponent reads as too large as well.
+QString NumberText(const QVariant &v) {
+    switch (v.typeId()) {
+    case QMetaType::ULongLong:
+    case QMetaType::ULong:
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+        return QString::number(v.toULongLong());
+    case QMetaType::LongLong:
+    case QMetaType::Long:
+    case QMetaType::Int:
+    case QMetaType::Short:
+        return QString::number(v.toLongLong());
+    default:
+        break;
+    }
+    const double value = v.toDouble();
+    if (!std::isfinite(value))
+        return value < 0 ? QStringLiteral("-1E+400") : QStringLiteral("1E+400");
+    return QString::number(value, 'g', QLocale::FloatingPointShortest).toUpper();
+}
+
+// The help data is written as what the help button makes of it (one rule,
+// engine/helpdata.h): a context number as that number, which is what Visual
+// Basic reads back from the literal whatever form the data had (" 17 ",
+// "&H10", "1.5" rounded); a keyword, or a number too large to be a context
+// number, as the data's own text, which the engine reads the same way. Only
+// empty data and the number 0 itself (a number, or the text "0" that the
+// settings file stores it as) give no line: empty data reads as 0 as well.
+QString HelpDataLines(const QVariant &data, const QString &lineEnd, const QString &quote,
+                      const QString &tab) {
+    if (!data.isValid() || data.isNull())
+        return {};
+    const bool isText = data.typeId() == QMetaType::QString;
+    if (isText && data.toString().isEmpty())
+        return {};
+    const engine::HelpDataMeaning meaning = engine::InterpretHelpData(data);
+    switch (meaning.kind) {
+    case engine::HelpDataMeaning::Kind::Context: {
+        const bool plainZero =
+            isText ? data.toString() == QLatin1String("0") : IsNumberVariant(data);
+        if (meaning.context == 0 && plainZero)
+            return {};
+        return tab + "QRV_HelpData = " + QString::number(meaning.context) + lineEnd;
+    }
+    case engine::HelpDataMeaning::Kind::TooLarge:
+        return VbAssignmentLines(isText ? data.toString() : NumberText(data), "QRV_HelpData",
+                                 lineEnd, quote, tab);
+    case engine::HelpDataMeaning::Kind::Keyword:
+        break;
+    }
+    return VbAssignmentLines(data.toString(), "QRV_HelpData", lineEnd, quote, tab);
+}
+
 // The locale's time format, the one with seconds: its long format without the
 // time-zone fields, which would only add a zone name to a pasted comment. The
 // short format drops the seconds, and two stamps a few seconds apart must differ.
@@ -144,7 +204,7 @@ QString BuildSettingLines(const QString &lineEnd, const QString &quote, const QS
     };
     auto text = [&](const char *name, const QString &value) {
         if (!value.isEmpty())
-            line(name, VbStringExpression(value, quote));
+            out += VbAssignmentLines(value, QLatin1String(name), lineEnd, quote, tab);
     };
     auto boolean = [&](const char *name, VbBoolean value) {
         if (value != 0)
@@ -194,7 +254,7 @@ QString BuildSettingLines(const QString &lineEnd, const QString &quote, const QS
 QString BuildHelpLines(const QString &lineEnd, const QString &quote, const QString &tab) {
     QString out;
     if (!QRV_HelpFile.isEmpty())
-        out += tab + "QRV_HelpFile = " + VbStringExpression(QRV_HelpFile, quote) + lineEnd;
+        out += VbAssignmentLines(QRV_HelpFile, "QRV_HelpFile", lineEnd, quote, tab);
     if (QRV_HelpCommand != 0) {
         // A number outside the table (only a hand-edited settings file gives
         // one) still needs a literal, or the pasted line would not compile: its
@@ -209,26 +269,9 @@ QString BuildHelpLines(const QString &lineEnd, const QString &quote, const QStri
             }
         out += tab + "QRV_HelpCommand = " + literal + tab.repeated(3) + "'" + description + lineEnd;
     }
-    const QVariant &data = QRV_HelpData;
-    if (IsNumberVariant(data)) {
-        const double value =
-            data.typeId() == QMetaType::Bool ? (data.toBool() ? -1.0 : 0.0) : data.toDouble();
-        if (value != 0)
-            out += tab + "QRV_HelpData = " + vb::FormatNumber(value) + lineEnd;
-    } else if (data.isValid() && !data.isNull()) {
-        const QString text = data.toString();
-        if (vb::IsNumeric(text)) {
-            // Written as the number it reads as, so the line is a valid literal
-            // whatever blanks or hex prefix the text carried.
-            const double value = vb::Val(text);
-            if (value != 0)
-                out += tab + "QRV_HelpData = " + vb::FormatNumber(value) + lineEnd;
-        } else if (!text.isEmpty()) {
-            out += tab + "QRV_HelpData = " + VbStringExpression(text, quote) + lineEnd;
-        }
-    }
+    out += HelpDataLines(QRV_HelpData, lineEnd, quote, tab);
     if (!QRV_HelpCaption.isEmpty() && QRV_HelpCaption != QLatin1String("&Help"))
-        out += tab + "QRV_HelpCaption = " + VbStringExpression(QRV_HelpCaption, quote) + lineEnd;
+        out += VbAssignmentLines(QRV_HelpCaption, "QRV_HelpCaption", lineEnd, quote, tab);
     return out;
 }
 

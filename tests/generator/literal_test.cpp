@@ -200,4 +200,69 @@ TEST(VbStringExpression, QuotesDoubledAndControlsJoined) {
         EXPECT_EQ(U8(VbStringExpression(c.value)), c.expected) << U8(c.value);
 }
 
+// Lines longer than the editor takes go on in continuation lines of the same
+// kind, cut between characters so that no term is broken. The fixtures sit
+// right at the limit: a line of exactly kMaxSourceLine characters stays whole.
+TEST(LongLines, ContinuedAtTheLimit) {
+    ASSERT_EQ(kMaxSourceLine, 1023);
+    const auto a = [](int n) { return std::string(n, 'a'); };
+    const auto A = [](int n) { return QString(n, QLatin1Char('a')); };
+    const QString smile = QString::fromUtf8("😀");
+    const std::string smile8 = "😀";
+    const QString ctl(150, QChar(1));
+    std::string chr101, chr49;
+    for (int i = 0; i < 101; ++i)
+        chr101 += " & Chr$(1)";
+    for (int i = 0; i < 49; ++i)
+        chr49 += " & Chr$(1)";
+    const struct {
+        const char *name;
+        QString actual;
+        std::string expected;
+    } cases[] = {
+        // "\tV = \"" and the closing quote leave 1016 characters for the text.
+        {"OneLiteralFits", Msg(A(1016)), CrLfLines({"\tV = \"" + a(1016) + "\""})},
+        {"OneLiteralContinued", Msg(A(1017)),
+         CrLfLines({"\tV = \"" + a(1016) + "\"", "\tV = V & \"a\""})},
+        {"LongLiteralKeepsBlanks", Msg(QString(2040, QLatin1Char(' '))),
+         CrLfLines({"\tV = \"" + std::string(1016, ' ') + "\"",
+                    "\tV = V & \"" + std::string(1012, ' ') + "\"",
+                    "\tV = V & \"" + std::string(12, ' ') + "\""})},
+        {"SurrogatePairNotCut", Msg(A(1015) + smile + "z"),
+         CrLfLines({"\tV = \"" + a(1015) + "\"", "\tV = V & \"" + smile8 + "z\""})},
+        // A piece line holds 1012 characters of text after "\tV = V & \"".
+        {"PieceContinued", Msg("\"" + A(1500)),
+         CrLfLines({"\tV = \"\"", kQuoteLine, "\tV = V & \"" + a(1012) + "\"",
+                    "\tV = V & \"" + a(488) + "\""})},
+        {"BreakOnItsOwnLineWhenFull", Msg(A(1012) + "\r\nb"),
+         CrLfLines({"\tV = \"\"", "\tV = V & \"" + a(1012) + "\"", "\tV = V & Chr$(13)",
+                    "\tV = V & \"b\""})},
+        {"BreakStaysWhenItFits", Msg(A(1001) + "\r\nb"),
+         CrLfLines({"\tV = \"\"", "\tV = V & \"" + a(1001) + "\" & Chr$(13)", "\tV = V & \"b\""})},
+        {"ChrPiecesNotCut", Msg(ctl),
+         CrLfLines({"\tV = \"\"", "\tV = V" + chr101, "\tV = V" + chr49})},
+        {"TitleContinued", Title(A(1013)),
+         CrLfLines({"\tT = \"\"", "\tT = T & \"" + a(1012) + "\"", "\tT = T & \"a\""})},
+        // "\tN = \"" and the closing quote leave 1016; a doubled quote needs two.
+        {"AssignmentFits", VbAssignmentLines(A(1016), "N", "\r\n", "\"", "\t"),
+         CrLfLines({"\tN = \"" + a(1016) + "\""})},
+        {"DoubledQuoteNotCut", VbAssignmentLines(A(1015) + "\"b", "N", "\r\n", "\"", "\t"),
+         CrLfLines({"\tN = \"" + a(1015) + "\"", "\tN = N & \"\"\"b\""})},
+        {"AssignmentWithChrContinued",
+         VbAssignmentLines(A(1016) + "\n" + A(3), "N", "\r\n", "\"", "\t"),
+         CrLfLines({"\tN = \"" + a(1016) + "\"", "\tN = N & Chr$(10) & \"aaa\""})},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(U8(c.actual), c.expected) << c.name;
+        for (const QString &line : c.actual.split("\r\n"))
+            EXPECT_LE(line.size(), kMaxSourceLine) << c.name;
+    }
+}
+
+TEST(VbAssignmentLines, ShortValueIsOneLineOfTheExpression) {
+    for (const QString v : {"", "&OK", "Say \"Yes\"", "a\r\nb"})
+        EXPECT_EQ(U8(VbAssignmentLines(v, "N", "\r\n", "\"", "\t")),
+                  U8("\tN = " + VbStringExpression(v) + "\r\n"));
+}
+
 } // namespace
