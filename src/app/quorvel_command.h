@@ -7,3 +7,6 @@
 // can be opened). Takes main()'s arguments and makes the application itself,
 // only when a message is shown; Qt never sees the arguments.
 int RunQuorvelCommand(int argc, char **argv);
+
+// The --help text, its option part made from the same table the parser uses.
+QString QuorvelCommandUsage();

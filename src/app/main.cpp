@@ -1,5 +1,5 @@
 // The program's entry: the wizard window, or one of its command-line forms.
-#include "engine/quorvel_command.h"
+#include "app/quorvel_command.h"
 #include "platform/application.h"
 #include "platform/boundedfile.h"
 #include "platform/sanitizer_defaults.h"

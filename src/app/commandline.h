@@ -1,0 +1,47 @@
+#pragma once
+// The command-line forms' options: one table per command gives the parser its
+// options (QCommandLineParser, which needs no application object, so --help and
+// errors are answered without a display) and the option part of --help.
+//
+// Options are long (--name, --name VALUE or --name=VALUE). Everything else is
+// an operand, also when it starts with a single dash ("-5 degrees", or a text
+// that spells a Qt option), and "--" ends the options.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace app {
+
+struct CommandOption {
+    QString name;      // without the dashes: "ok"
+    QString valueName; // "CAPTION"; empty for an option without a value
+    // The --help description, lines separated by "\n"; empty when the option
+    // is described together with the one before it ("--ok, --cancel CAPTION").
+    QString help;
+    QString heading; // starts a section of --help ("Message text:") when set
+    // Takes the value; false when the value is not acceptable.
+    std::function<bool(const QString &value)> apply;
+    // The value names a file: it is taken in the form that keeps every byte.
+    bool namesFile = false;
+};
+
+struct ParsedCommandLine {
+    QStringList operands;
+};
+
+// Parses the command's own arguments (without the program and command names)
+// and applies each option's value in command-line order. args are the texts;
+// pathArgs the same arguments in the form for file names (see PathFromArgument).
+// Returns the one-line error: an unknown option, a missing or unexpected
+// value, or a value the option does not accept.
+std::optional<QString> ParseCommandLine(const QList<CommandOption> &options,
+                                        const QStringList &args, const QStringList &pathArgs,
+                                        ParsedCommandLine &parsed);
+
+// The option lines of --help: sections, names, values and descriptions.
+QString OptionsHelp(const QList<CommandOption> &options);
+
+} // namespace app
