@@ -54,3 +54,10 @@ bool LoadDesignAsAtStartup(const QString &file, WizardState &state) {
     FillSampleTexts(state);
     return loaded;
 }
+
+void LoadDesignAsAtStartup(const settings::IniDocument &document, WizardState &state) {
+    TakeFactorySnapshot();
+    QRV_Commands_No3D = VbTrue;
+    LoadAllSettings(document, state);
+    FillSampleTexts(state);
+}

@@ -3,6 +3,7 @@
 // message and title, and the wizard's own factory choices.
 
 #include "generator/typecode.h"
+#include "settings/inifile.h"
 #include "settings/wizardstate.h"
 
 #include <QList>
@@ -32,3 +33,5 @@ void FillSampleTexts(WizardState &state);
 // QRV_Commands_No3D set True (the wizard's own start value), LoadAllSettings,
 // then the sample texts where the file held none. Returns LoadAllSettings' result.
 bool LoadDesignAsAtStartup(const QString &file, WizardState &state);
+// The same steps over a document already read.
+void LoadDesignAsAtStartup(const settings::IniDocument &document, WizardState &state);

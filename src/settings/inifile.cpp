@@ -2,10 +2,10 @@
 
 #include "settings/textcodec.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <limits>
+#include <new>
 
 namespace settings {
 
@@ -134,111 +134,231 @@ QString DecodeProfileValue(const QString &stored) {
 
 // ---- Document ------------------------------------------------------------------
 
-IniDocument::Line IniDocument::Classify(QString text) {
-    Line line;
-    const QStringView body = TrimBlanks(text);
-    if (body.isEmpty()) {
-        line.kind = Kind::Blank;
-    } else if (body.front() == u';') {
-        line.kind = Kind::Comment;
-    } else if (body.front() == u'[') {
-        line.kind = Kind::Section;
-        QStringView name = body.sliced(1);
-        const qsizetype close = name.indexOf(u']');
-        if (close >= 0)
-            name = name.first(close);
-        line.foldedName = Fold(name);
-    } else if (const qsizetype eq = text.indexOf(u'='); eq >= 0) {
-        line.kind = Kind::Key;
-        line.equals = eq;
-        line.foldedName = Fold(QStringView(text).first(eq));
+namespace {
+
+constexpr quint32 kKindMask = 0x7;
+constexpr quint32 kOwnBit = 0x8;
+constexpr quint32 kHashMask = ~quint32(0xF);
+constexpr qsizetype kMaxStoreBytes = std::numeric_limits<quint32>::max();
+
+bool IsBlankByte(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Blanks, tabs and the layout's marks are ASCII, which is the same byte in
+// UTF-8 (never part of a longer sequence) and in Windows-1252, so a line's
+// kind is found in its bytes before anyone decides how to decode it.
+QByteArrayView TrimBlankBytes(QByteArrayView bytes) {
+    qsizetype begin = 0, end = bytes.size();
+    while (begin < end && IsBlankByte(bytes[begin]))
+        ++begin;
+    while (end > begin && IsBlankByte(bytes[end - 1]))
+        --end;
+    return bytes.sliced(begin, end - begin);
+}
+
+quint32 NameHash(const QString &folded) {
+    return quint32(qHash(folded, 0)) & kHashMask;
+}
+
+bool HasLoneSurrogate(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return true;
     }
-    line.text = std::move(text);
+    return false;
+}
+
+bool StartsWithByteOrderMark(QByteArrayView bytes) {
+    return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") ||
+           bytes.startsWith("\xFE\xFF");
+}
+
+} // namespace
+
+QByteArrayView IniDocument::Bytes(const Line &line) const {
+    const QByteArray &store = (line.tag & kOwnBit) ? own_ : source_;
+    return QByteArrayView(store.constData() + line.begin, line.length);
+}
+
+IniDocument::Line IniDocument::MakeLine(qsizetype begin, qsizetype length, bool own) const {
+    Line line;
+    line.begin = quint32(begin);
+    line.length = quint32(length);
+    line.tag = own ? kOwnBit : 0;
+    const QByteArrayView bytes = Bytes(line);
+    const QByteArrayView body = TrimBlankBytes(bytes);
+    Kind kind = Kind::Other;
+    if (body.isEmpty())
+        kind = Kind::Blank;
+    else if (body.front() == ';')
+        kind = Kind::Comment;
+    else if (body.front() == '[')
+        kind = Kind::Section;
+    else if (bytes.contains('='))
+        kind = Kind::Key;
+    line.tag |= quint32(kind);
+    if (kind == Kind::Section || kind == Kind::Key)
+        line.tag |= NameHash(FoldedName(line));
     return line;
 }
 
-IniDocument IniDocument::FromText(const QString &text) {
-    IniDocument doc;
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        doc.lines_.push_back(Classify(text.sliced(start, i - start)));
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
+QString IniDocument::FoldedName(const Line &line) const {
+    const QByteArrayView bytes = Bytes(line);
+    QByteArrayView name;
+    if (Kind(line.tag & kKindMask) == Kind::Section) {
+        name = TrimBlankBytes(bytes).sliced(1);
+        if (const qsizetype close = name.indexOf(']'); close >= 0)
+            name = name.first(close);
+    } else {
+        name = bytes.first(bytes.indexOf('='));
     }
-    if (start < n)
-        doc.lines_.push_back(Classify(text.sliced(start)));
+    // The name reads as the whole line does: a line is one encoding or the other.
+    const QString text = bytes.isValidUtf8() ? QString::fromUtf8(name) : DecodeWindows1252(name);
+    return Fold(text);
+}
+
+IniDocument::Line IniDocument::AppendOwnLine(const QString &text) {
+    const QByteArray bytes = text.toUtf8();
+    const bool mostlyUnused = ownUnused_ > 64 * 1024 && ownUnused_ > own_.size() / 2;
+    if (own_.size() + bytes.size() > kMaxStoreBytes || mostlyUnused) {
+        // Lines written over and over leave their old bytes behind; they go
+        // before the store grows out of what 32-bit offsets reach.
+        QByteArray packed;
+        packed.reserve(own_.size() - ownUnused_ + bytes.size());
+        for (Line &line : lines_)
+            if (line.tag & kOwnBit) {
+                const QByteArrayView old = Bytes(line);
+                line.begin = quint32(packed.size());
+                packed += old;
+            }
+        own_ = std::move(packed);
+        ownUnused_ = 0;
+        if (own_.size() + bytes.size() > kMaxStoreBytes)
+            throw std::bad_alloc();
+    }
+    const qsizetype begin = own_.size();
+    own_ += bytes;
+    return MakeLine(begin, bytes.size(), true);
+}
+
+void IniDocument::DropOwnLine(const Line &line) {
+    if (line.tag & kOwnBit)
+        ownUnused_ += line.length;
+}
+
+IniDocument IniDocument::ParseLines(QByteArray bytes, qsizetype start) {
+    if (bytes.size() > kMaxStoreBytes)
+        throw std::bad_alloc();
+    IniDocument doc;
+    doc.source_ = std::move(bytes);
+    const char *data = doc.source_.constData();
+    const qsizetype n = doc.source_.size();
+    // Counted first, so the table is allocated once at its size instead of
+    // doubling through a file of millions of short lines.
+    qsizetype count = 0;
+    for (qsizetype i = start; i < n; ++i)
+        if (data[i] == '\n' || (data[i] == '\r' && (i + 1 >= n || data[i + 1] != '\n')))
+            ++count;
+    if (n > start && data[n - 1] != '\r' && data[n - 1] != '\n')
+        ++count;
+    doc.lines_.reserve(size_t(count));
+    qsizetype begin = start, headers = 0;
+    for (qsizetype i = start; i < n; ++i) {
+        const char c = data[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        doc.lines_.push_back(doc.MakeLine(begin, i - begin, false));
+        headers += Kind(doc.lines_.back().tag & kKindMask) == Kind::Section;
+        if (c == '\r' && i + 1 < n && data[i + 1] == '\n')
+            ++i;
+        begin = i + 1;
+    }
+    if (begin < n) {
+        doc.lines_.push_back(doc.MakeLine(begin, n - begin, false));
+        headers += Kind(doc.lines_.back().tag & kKindMask) == Kind::Section;
+    }
+    doc.headers_.reserve(size_t(headers));
     for (qsizetype i = 0; i < qsizetype(doc.lines_.size()); ++i)
-        if (doc.lines_[i].kind == Kind::Section)
-            doc.headers_.push_back(i);
+        if (Kind(doc.lines_[i].tag & kKindMask) == Kind::Section)
+            doc.headers_.push_back(quint32(i));
     return doc;
 }
 
 IniDocument IniDocument::Parse(const QByteArray &bytes) {
-    return FromText(DecodeSettingsBytes(bytes));
+    SettingsLineBytes prepared = PrepareSettingsBytes(bytes);
+    return ParseLines(std::move(prepared.bytes), prepared.start);
+}
+
+IniDocument IniDocument::FromText(const QString &text) {
+    return ParseLines(text.toUtf8(), 0);
 }
 
 QByteArray IniDocument::Serialise() const {
-    QString text;
-    qsizetype size = 0;
+    qsizetype size = 3;
     for (const Line &line : lines_)
-        size += line.text.size() + 2;
-    text.reserve(size + 1);
-    // A first line that itself begins with U+FEFF would lose it to the next
-    // read, which drops one byte-order mark: write one ahead of it.
-    if (!lines_.empty() && lines_.front().text.startsWith(QChar(0xFEFF)))
-        text += QChar(0xFEFF);
+        size += qsizetype(line.length) + 2;
+    QByteArray out;
+    out.reserve(size);
+    // The next read takes a byte-order mark at the start for the file's
+    // encoding: a first line that itself begins like one (a U+FEFF of its own,
+    // a Windows-1252 "ÿþ") gets a UTF-8 mark ahead of it, which is dropped.
+    if (!lines_.empty() && StartsWithByteOrderMark(Bytes(lines_.front())))
+        out += "\xEF\xBB\xBF";
     for (const Line &line : lines_) {
-        text += line.text;
-        text += u"\r\n";
+        out += Bytes(line);
+        out += "\r\n";
     }
-    return text.toUtf8();
+    return out;
+}
+
+QString IniDocument::LineText(qsizetype index) const {
+    return DecodeSettingsLine(Bytes(lines_[size_t(index)]));
 }
 
 QStringList IniDocument::Lines() const {
     QStringList out;
     out.reserve(qsizetype(lines_.size()));
-    for (const Line &line : lines_)
-        out << line.text;
+    for (qsizetype i = 0; i < qsizetype(lines_.size()); ++i)
+        out << LineText(i);
     return out;
 }
 
 qsizetype IniDocument::FindSection(const QString &folded) const {
-    for (qsizetype h : headers_)
-        if (lines_[h].foldedName == folded)
+    const quint32 hash = NameHash(folded);
+    for (quint32 h : headers_)
+        if ((lines_[h].tag & kHashMask) == hash && FoldedName(lines_[h]) == folded)
             return h;
     return -1;
 }
 
 qsizetype IniDocument::SectionEnd(qsizetype header) const {
-    for (qsizetype h : headers_)
-        if (h > header)
-            return h;
-    return qsizetype(lines_.size());
+    const auto next = std::upper_bound(headers_.begin(), headers_.end(), quint32(header));
+    return next == headers_.end() ? qsizetype(lines_.size()) : qsizetype(*next);
 }
 
 qsizetype IniDocument::FindKey(qsizetype header, const QString &foldedKey) const {
+    const quint32 tag = NameHash(foldedKey) | quint32(Kind::Key);
+    const quint32 mask = kHashMask | kKindMask;
     const qsizetype end = SectionEnd(header);
     for (qsizetype i = header + 1; i < end; ++i)
-        if (lines_[i].kind == Kind::Key && lines_[i].foldedName == foldedKey)
+        if ((lines_[i].tag & mask) == tag && FoldedName(lines_[i]) == foldedKey)
             return i;
     return -1;
 }
 
 void IniDocument::Insert(qsizetype at, Line line) {
-    const bool isHeader = line.kind == Kind::Section;
-    lines_.insert(lines_.begin() + at, std::move(line));
-    for (qsizetype &h : headers_)
+    const bool isHeader = Kind(line.tag & kKindMask) == Kind::Section;
+    lines_.insert(lines_.begin() + at, line);
+    for (quint32 &h : headers_)
         if (h >= at)
             ++h;
-    if (isHeader) {
-        headers_.push_back(at);
-        std::sort(headers_.begin(), headers_.end());
-    }
+    if (isHeader)
+        headers_.insert(std::upper_bound(headers_.begin(), headers_.end(), quint32(at)),
+                        quint32(at));
     modified_ = true;
 }
 
@@ -249,9 +369,9 @@ std::optional<QString> IniDocument::Value(const QString &section, const QString 
     const qsizetype at = FindKey(header, Fold(key));
     if (at < 0)
         return std::nullopt;
-    const Line &line = lines_[at];
+    const QString text = LineText(at);
     return DecodeProfileValue(
-        TrimBlanks(QStringView(line.text).sliced(line.equals + 1)).toString());
+        TrimBlanks(QStringView(text).sliced(text.indexOf(u'=') + 1)).toString());
 }
 
 bool IniDocument::SetValue(const QString &section, const QString &key, const QString &value) {
@@ -260,7 +380,7 @@ bool IniDocument::SetValue(const QString &section, const QString &key, const QSt
     const auto hasBreak = [](QStringView s) { return s.contains(u'\r') || s.contains(u'\n'); };
     if (sectionName.isEmpty() || keyName.isEmpty() || hasBreak(sectionName) || hasBreak(keyName) ||
         sectionName.contains(u']') || keyName.contains(u'=') || keyName.front() == u'[' ||
-        keyName.front() == u';')
+        keyName.front() == u';' || HasLoneSurrogate(sectionName) || HasLoneSurrogate(keyName))
         return false;
 
     const QString stored = EncodeProfileValue(value);
@@ -268,10 +388,14 @@ bool IniDocument::SetValue(const QString &section, const QString &key, const QSt
     if (header >= 0) {
         const qsizetype at = FindKey(header, Fold(keyName));
         if (at >= 0) {
-            Line &line = lines_[at];
-            QString text = line.text.first(line.equals + 1) + stored;
-            if (text != line.text) {
-                line.text = std::move(text);
+            // Compared as text: a Windows-1252 line that already says the same
+            // keeps its bytes instead of being rewritten in UTF-8.
+            const QString text = LineText(at);
+            const QString changed = text.first(text.indexOf(u'=') + 1) + stored;
+            if (changed != text) {
+                const Line old = lines_[size_t(at)];
+                lines_[size_t(at)] = AppendOwnLine(changed);
+                DropOwnLine(old);
                 modified_ = true;
             }
             return true;
@@ -279,15 +403,15 @@ bool IniDocument::SetValue(const QString &section, const QString &key, const QSt
         // After the section's last non-blank line, so the blank line that
         // separates it from the next section stays where it is.
         qsizetype at2 = SectionEnd(header);
-        while (at2 > header + 1 && lines_[at2 - 1].kind == Kind::Blank)
+        while (at2 > header + 1 && Kind(lines_[size_t(at2 - 1)].tag & kKindMask) == Kind::Blank)
             --at2;
-        Insert(at2, Classify(keyName.toString() + u'=' + stored));
+        Insert(at2, AppendOwnLine(keyName.toString() + u'=' + stored));
         return true;
     }
-    if (!lines_.empty() && lines_.back().kind != Kind::Blank)
-        Insert(qsizetype(lines_.size()), Classify(QString()));
-    Insert(qsizetype(lines_.size()), Classify(u'[' + sectionName.toString() + u']'));
-    Insert(qsizetype(lines_.size()), Classify(keyName.toString() + u'=' + stored));
+    if (!lines_.empty() && Kind(lines_.back().tag & kKindMask) != Kind::Blank)
+        Insert(qsizetype(lines_.size()), AppendOwnLine(QString()));
+    Insert(qsizetype(lines_.size()), AppendOwnLine(u'[' + sectionName.toString() + u']'));
+    Insert(qsizetype(lines_.size()), AppendOwnLine(keyName.toString() + u'=' + stored));
     return true;
 }
 
@@ -298,8 +422,9 @@ bool IniDocument::RemoveKey(const QString &section, const QString &key) {
     const qsizetype at = FindKey(header, Fold(key));
     if (at < 0)
         return false;
+    DropOwnLine(lines_[size_t(at)]);
     lines_.erase(lines_.begin() + at);
-    for (qsizetype &h : headers_)
+    for (quint32 &h : headers_)
         if (h > at)
             --h;
     modified_ = true;
@@ -308,22 +433,28 @@ bool IniDocument::RemoveKey(const QString &section, const QString &key) {
 
 // ---- File layer ----------------------------------------------------------------
 
-IniLoadResult LoadIniFile(const QString &path, IniDocument &document) {
+IniLoadResult LoadIniFile(const QString &path, IniDocument &document, platform::ReadError *error) {
     document = IniDocument();
-    const QFileInfo info(path);
-    if (!info.exists())
-        return IniLoadResult::Missing;
-    // Only a regular file: a named pipe would block the read for ever and a
-    // device such as /dev/zero never ends.
-    if (!info.isFile())
-        return IniLoadResult::Unreadable;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return IniLoadResult::Unreadable;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return IniLoadResult::Unreadable;
-    document = IniDocument::Parse(bytes);
+    const auto fail = [&](platform::ReadError why) {
+        if (error)
+            *error = why;
+        return why == platform::ReadError::NotFound ? IniLoadResult::Missing
+                                                    : IniLoadResult::Unreadable;
+    };
+    // Not Qt's file classes: a /proc file passes as a regular file and never
+    // ends, a pipe blocks the first read; the bounded reader refuses both.
+    platform::BoundedRead read =
+        platform::ReadBoundedFile(path, kMaxSettingsFileBytes, platform::OverLimit::Refuse);
+    if (!read.Ok())
+        return fail(read.error);
+    try {
+        document = IniDocument::Parse(read.bytes);
+    } catch (const std::bad_alloc &) {
+        document = IniDocument();
+        return fail(platform::ReadError::OutOfMemory);
+    }
+    if (error)
+        *error = platform::ReadError::None;
     return IniLoadResult::Loaded;
 }
 

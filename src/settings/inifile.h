@@ -4,9 +4,13 @@
 //
 // A document is parsed once, edited, and serialised once, so a full save or
 // load touches the disk a single time. Every line the program does not write
-// is kept as it was read; only the line endings become CR LF on the way out.
+// is kept as it was read, byte for byte; only the line endings become CR LF on
+// the way out.
+
+#include "platform/boundedfile.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -32,10 +36,18 @@ QString DecodeProfileValue(const QString &stored);
 class IniDocument {
   public:
     IniDocument() = default;
-    // Any bytes at all: UTF-8 or Windows-1252, CR LF, LF or CR line ends.
+    // Any bytes at all (textcodec.h): each line UTF-8 or Windows-1252, or UTF-16
+    // after its byte-order mark; CR LF, LF or CR line ends. The document shares
+    // the bytes and keeps each line as a span of them, so a file of blank lines
+    // or comments costs 12 bytes a line beyond the file itself. Throws
+    // std::bad_alloc when that cannot be held (the offsets are 32 bits, so
+    // past 4 GiB as well; the file layer never reads that much).
     static IniDocument Parse(const QByteArray &bytes);
+    // Text that is already decoded; no byte-order mark is looked for.
     static IniDocument FromText(const QString &text);
-    // UTF-8, every line ended by CR LF.
+    // Every line ended by CR LF. A line read and not changed keeps its bytes as
+    // they were read (so a Windows-1252 line stays Windows-1252 and reads back
+    // the same); a changed or new line is UTF-8.
     QByteArray Serialise() const;
 
     // The decoded value of the first matching key of the first matching section
@@ -44,9 +56,11 @@ class IniDocument {
     std::optional<QString> Value(const QString &section, const QString &key) const;
     // Replaces the value in place, or appends the key at the end of its section,
     // or appends the section (after a blank line) at the end of the document.
-    // Returns false, changing nothing, for a section or key name that would
-    // itself break the layout (a line break, a key holding "=" or starting
-    // with "[" or ";", a section holding "]").
+    // A value that reads the same as the one stored leaves the line and its
+    // bytes alone. Returns false, changing nothing, for a section or key name
+    // that would itself break the layout (a line break, a key holding "=" or
+    // starting with "[" or ";", a section holding "]") or that UTF-8 cannot
+    // carry (an unpaired surrogate).
     bool SetValue(const QString &section, const QString &key, const QString &value);
     // Removes the first matching key's line; false when there was none.
     bool RemoveKey(const QString &section, const QString &key);
@@ -54,17 +68,25 @@ class IniDocument {
     bool IsModified() const { return modified_; }
     void ClearModified() { modified_ = false; }
     qsizetype LineCount() const { return qsizetype(lines_.size()); }
+    QString LineText(qsizetype index) const;
     QStringList Lines() const;
 
   private:
-    enum class Kind { Blank, Comment, Section, Key, Other };
+    enum class Kind : quint8 { Blank, Comment, Section, Key, Other };
+    // A span of source_ or, for a line the program wrote, of own_; the tag
+    // holds the kind, which of the two, and a hash of the folded name of a
+    // section or key, so a lookup decodes only the names that may match.
     struct Line {
-        QString text;
-        Kind kind = Kind::Other;
-        QString foldedName; // section or key name, case-folded, for lookups
-        qsizetype equals = -1;
+        quint32 begin = 0;
+        quint32 length = 0;
+        quint32 tag = 0;
     };
-    static Line Classify(QString text);
+    static IniDocument ParseLines(QByteArray bytes, qsizetype start);
+    Line MakeLine(qsizetype begin, qsizetype length, bool own) const;
+    Line AppendOwnLine(const QString &text);
+    void DropOwnLine(const Line &line);
+    QByteArrayView Bytes(const Line &line) const;
+    QString FoldedName(const Line &line) const;
     // Line index of the first header of the section, or -1.
     qsizetype FindSection(const QString &folded) const;
     // End (exclusive) of the section starting at header.
@@ -72,19 +94,30 @@ class IniDocument {
     qsizetype FindKey(qsizetype header, const QString &foldedKey) const;
     void Insert(qsizetype at, Line line);
 
+    QByteArray source_;       // the bytes as read, shared with the caller
+    QByteArray own_;          // changed and new lines, UTF-8, one after another
+    qsizetype ownUnused_ = 0; // bytes of own_ no line refers to any more
     std::vector<Line> lines_;
-    std::vector<qsizetype> headers_; // indexes of section lines, ascending
+    std::vector<quint32> headers_; // indexes of section lines, ascending
     bool modified_ = false;
 };
 
 // ---- File layer ----------------------------------------------------------------
 
+// The largest settings file read. The program's own file is a few kilobytes and
+// a long message adds its length; a larger file is refused as a whole rather
+// than read in part, because a save would then drop its tail.
+inline constexpr qint64 kMaxSettingsFileBytes = 16 * 1024 * 1024;
+
 enum class IniLoadResult { Loaded, Missing, Unreadable };
 
-// Reads and parses the whole file. A missing or unreadable file leaves an
-// empty document; the result tells which. Anything but a regular file (a
-// folder, a pipe, a device) counts as unreadable.
-IniLoadResult LoadIniFile(const QString &path, IniDocument &document);
+// Reads and parses the whole file through the bounded reader. A missing or
+// unreadable file leaves an empty document; the result tells which, and
+// `error` (when given) why it could not be read: anything but a regular file
+// (a folder, a pipe, a device, a file of /proc), a symbolic link loop, no
+// permission, more than kMaxSettingsFileBytes, or no memory to hold it.
+IniLoadResult LoadIniFile(const QString &path, IniDocument &document,
+                          platform::ReadError *error = nullptr);
 // Replaces the file atomically (a temporary file beside it, then a rename), so
 // a failed write leaves the old file intact. Returns whether it succeeded.
 bool SaveIniFile(const QString &path, const IniDocument &document);

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <fcntl.h>
+#include <unistd.h>
 
 using settings::IniDocument;
 using settings::IniLoadResult;
@@ -260,10 +262,36 @@ QString ResolveSettingsFile(const QString &programDirectory, const QString &conf
     return fallback;
 }
 
+QString ResolveSettingsFileForReading(const QString &programDirectory,
+                                      const QString &configDirectory) {
+    const QString beside = programDirectory + kFileName;
+    const QFileInfo besideInfo(beside);
+    // The system's permission check for this process (its effective user, access
+    // lists, a read-only mount) asks what the probe file answers, making nothing.
+    const auto mayWrite = [](const QString &path, int mode) {
+        return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0;
+    };
+    const bool fileOk = !besideInfo.exists() || (besideInfo.isFile() && mayWrite(beside, W_OK));
+    if (fileOk && QFileInfo(programDirectory).isDir() && mayWrite(programDirectory, W_OK | X_OK))
+        return beside;
+    const QString fallback = configDirectory + kFileName;
+    // Until the wizard has made its copy, the program folder's file is the design.
+    if (!QFileInfo::exists(fallback) && besideInfo.isFile() && mayWrite(beside, R_OK))
+        return beside;
+    return fallback;
+}
+
+QString SettingsConfigDirectory() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Wendrel/");
+}
+
 QString SettingsFile() {
-    const QString config =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Wendrel/";
-    return ResolveSettingsFile(ProgramDirectory(), config);
+    return ResolveSettingsFile(ProgramDirectory(), SettingsConfigDirectory());
+}
+
+QString SettingsFileForReading() {
+    return ResolveSettingsFileForReading(ProgramDirectory(), SettingsConfigDirectory());
 }
 
 bool CreateSettingsFile(const QString &file, const QDate &today) {
@@ -320,6 +348,10 @@ bool LoadAllSettings(const QString &file, WizardState &state) {
     const bool loaded = settings::LoadIniFile(file, doc) == IniLoadResult::Loaded;
     ReadSavedSettings(doc, state);
     return loaded;
+}
+
+void LoadAllSettings(const IniDocument &document, WizardState &state) {
+    ReadSavedSettings(document, state);
 }
 
 bool SaveAllSettings(const QString &file, const WizardState &state) {

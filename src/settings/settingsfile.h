@@ -3,6 +3,7 @@
 // is missing, and every read and write the program makes, each touching the
 // disk once.
 
+#include "settings/inifile.h"
 #include "settings/wizardstate.h"
 
 #include <QDate>
@@ -23,14 +24,28 @@ inline const QString kWhatsNewKey = QStringLiteral("Display What's New Message")
 // The executable's folder with a trailing "/", letter case kept.
 QString ProgramDirectory();
 
-// Where the settings file lives: Wendrel.ini in ProgramDirectory when that
-// folder can hold it (the file is writable, or missing in a writable folder);
-// otherwise Wendrel.ini in the user's configuration folder ("Wendrel" under the
-// generic configuration location), which is created, and which starts as a
-// copy of a readable program-folder file.
+// Where the settings file lives, for the wizard, which writes it: Wendrel.ini in
+// ProgramDirectory when that folder can hold it (the file is writable, or
+// missing in a writable folder; tried with a probe file); otherwise Wendrel.ini
+// in SettingsConfigDirectory, which is created, and which starts as a copy of a
+// readable program-folder file.
 QString SettingsFile();
 // The same rule over given folders (each ending with "/"), for tests.
 QString ResolveSettingsFile(const QString &programDirectory, const QString &configDirectory);
+
+// The file holding the design the wizard would load, for a reader that must
+// leave the disk alone (`wendrel --source`): the same choice as above, made
+// without creating a folder, a probe file or the copy. The program folder
+// counts as able to hold the file when the system's permission check says it
+// may be written; the configuration folder's file when it exists; otherwise
+// the program folder's file that the wizard would copy, if there is one.
+QString SettingsFileForReading();
+QString ResolveSettingsFileForReading(const QString &programDirectory,
+                                      const QString &configDirectory);
+
+// "Wendrel/" under the generic configuration location (usually
+// ~/.config/Wendrel/), ending with "/". Only computed, never created.
+QString SettingsConfigDirectory();
 
 // Writes the 13-line skeleton when nothing exists at the path. Returns whether
 // a file is there afterwards.
@@ -42,6 +57,8 @@ void ReadPreferences(const QString &file, WizardState &state);
 // wizard state. Returns false when the file could not be read (every key then
 // counts as missing).
 bool LoadAllSettings(const QString &file, WizardState &state);
+// The same from a document already read.
+void LoadAllSettings(const settings::IniDocument &document, WizardState &state);
 // The eight saved-settings sections from the engine settings and the state,
 // then removal of the two obsolete preference keys. Returns whether the file
 // was written; on failure the old file is left as it was.

@@ -1,5 +1,6 @@
 #include "settings/source_command.h"
 
+#include "platform/boundedfile.h"
 #include "platform/programs.h"
 
 #include "generator/literal.h"
@@ -9,18 +10,27 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFileInfo>
 #include <cstdio>
+#include <new>
 
 namespace {
 
 const char *const kUsage = "usage: wendrel --source standard|engine [--settings FILE]";
 
-int Fail(int status, const QString &message) {
-    const QByteArray line = "wendrel: " + message.toUtf8() + "\n";
+int Fail(int status, const QByteArray &message) {
+    const QByteArray line = "wendrel: " + message + "\n";
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
     std::fflush(stderr);
     return status;
+}
+
+int Fail(int status, const QString &message) {
+    return Fail(status, message.toUtf8());
+}
+
+// The name as the user typed it: bytes that are not UTF-8 come back as they were.
+QByteArray Shown(const QString &path) {
+    return platform::NativePath(path);
 }
 
 // "--name VALUE" or "--name=VALUE"; false when the argument is another option.
@@ -43,7 +53,9 @@ bool TakeOption(const QStringList &args, qsizetype &i, const QString &name, QStr
 
 } // namespace
 
-int RunSourceCommand(const QStringList &arguments) {
+namespace {
+
+int Run(const QStringList &arguments) {
     QString kind, file;
     bool haveKind = false, haveFile = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -68,15 +80,25 @@ int RunSourceCommand(const QStringList &arguments) {
     if (kind != u"standard" && kind != u"engine")
         return Fail(kSourceUsageError, QStringLiteral("unknown source kind \"%1\"; ").arg(kind) +
                                            QString::fromLatin1(kUsage));
+    // The command only reads: finding the file makes no folder, probe or copy.
     if (!haveFile)
-        file = SettingsFile();
+        file = SettingsFileForReading();
 
-    const QFileInfo info(file);
-    if (!info.exists())
-        return Fail(kSourceFileError, QStringLiteral("settings file not found: %1").arg(file));
+    settings::IniDocument document;
+    platform::ReadError why = platform::ReadError::None;
+    switch (settings::LoadIniFile(file, document, &why)) {
+    case settings::IniLoadResult::Loaded:
+        break;
+    case settings::IniLoadResult::Missing:
+        return Fail(kSourceFileError, "settings file not found: " + Shown(file));
+    case settings::IniLoadResult::Unreadable:
+        return Fail(kSourceFileError,
+                    "cannot read settings file: " + Shown(file) + ": " +
+                        platform::ReadErrorText(why, settings::kMaxSettingsFileBytes).toUtf8());
+    }
     WizardState state;
-    if (!LoadDesignAsAtStartup(file, state))
-        return Fail(kSourceFileError, QStringLiteral("cannot read settings file: %1").arg(file));
+    LoadDesignAsAtStartup(document, state);
+    document = settings::IniDocument();
 
     SourceRequest request;
     // The sample display hands the generators the message with its marks turned into breaks.
@@ -95,4 +117,19 @@ int RunSourceCommand(const QStringList &arguments) {
         std::fflush(stdout) != 0)
         return Fail(kSourceFileError, QStringLiteral("cannot write to standard output"));
     return kSourceOk;
+}
+
+} // namespace
+
+int RunSourceCommand(const QStringList &arguments) {
+    try {
+        return Run(arguments);
+    } catch (const std::bad_alloc &) {
+        // Whatever ran out (a huge message through the generators, say), the
+        // answer is a line and a status, never an abort. Nothing is allocated
+        // to say it.
+        std::fputs("wendrel: out of memory\n", stderr);
+        std::fflush(stderr);
+        return kSourceFileError;
+    }
 }

@@ -3,7 +3,11 @@
 // the wizard would put on the clipboard for the design saved in a settings file.
 //
 // The design is loaded as the wizard's startup loads it; without --settings the
-// settings file is the one the wizard itself uses (SettingsFile). The text goes
+// settings file is the one the wizard itself would load, found without writing
+// anything (SettingsFileForReading). The file is read through the bounded
+// reader, so a /proc file, a pipe or an oversized file is an error line, and a
+// --settings name whose bytes are not UTF-8 (kept by platform::PathFromArgument)
+// is opened by those bytes. The command never writes to the disk. The text goes
 // to standard output as UTF-8 bytes, CR LF line ends included. It is printed
 // whatever the file's "Output to Clipboard" preference says: asking for the
 // source is the point of the command.
@@ -11,7 +15,7 @@
 
 // Exit status of the command.
 inline constexpr int kSourceOk = 0;
-inline constexpr int kSourceFileError = 1;  // missing or unreadable settings file, failed output
+inline constexpr int kSourceFileError = 1;  // missing or unreadable file, no memory, failed output
 inline constexpr int kSourceUsageError = 2; // a bad or missing option
 
 // Returns the exit status: 0 on success, non-zero after a one-line message on

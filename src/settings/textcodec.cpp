@@ -1,7 +1,5 @@
 #include "settings/textcodec.h"
 
-#include <QStringDecoder>
-
 namespace settings {
 
 namespace {
@@ -14,9 +12,36 @@ constexpr char16_t kRow80[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98..9F
 };
 
+// UTF-16 text as UTF-8. Qt's own decoder lets unpaired surrogates through,
+// which UTF-8 cannot carry; they become U+FFFD here, once, so the text read is
+// the text that is written back.
+QByteArray Utf16ToUtf8(QByteArrayView bytes, bool bigEndian) {
+    const qsizetype units = bytes.size() / 2;
+    QString text(units + (bytes.size() % 2), Qt::Uninitialized);
+    QChar *out = text.data();
+    const auto unit = [&](qsizetype i) {
+        const auto hi = static_cast<unsigned char>(bytes[2 * i + (bigEndian ? 0 : 1)]);
+        const auto lo = static_cast<unsigned char>(bytes[2 * i + (bigEndian ? 1 : 0)]);
+        return char16_t((hi << 8) | lo);
+    };
+    for (qsizetype i = 0; i < units; ++i) {
+        const char16_t c = unit(i);
+        if (QChar::isHighSurrogate(c) && i + 1 < units && QChar::isLowSurrogate(unit(i + 1))) {
+            out[i] = QChar(c);
+            out[i + 1] = QChar(unit(i + 1));
+            ++i;
+        } else {
+            out[i] = QChar::isSurrogate(c) ? QChar(QChar::ReplacementCharacter) : QChar(c);
+        }
+    }
+    if (bytes.size() % 2)
+        out[units] = QChar(QChar::ReplacementCharacter);
+    return text.toUtf8();
+}
+
 } // namespace
 
-QString DecodeWindows1252(const QByteArray &bytes) {
+QString DecodeWindows1252(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -26,15 +51,38 @@ QString DecodeWindows1252(const QByteArray &bytes) {
     return text;
 }
 
-QString DecodeSettingsBytes(const QByteArray &bytes) {
-    QByteArrayView view(bytes);
+QString DecodeSettingsLine(QByteArrayView line) {
+    // Overlong forms, encoded surrogates and cut sequences are not UTF-8.
+    return line.isValidUtf8() ? QString::fromUtf8(line) : DecodeWindows1252(line);
+}
+
+SettingsLineBytes PrepareSettingsBytes(const QByteArray &file) {
+    const QByteArrayView view(file);
     if (view.startsWith("\xEF\xBB\xBF"))
-        view = view.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(view);
-    if (!utf8.hasError())
-        return text;
-    return DecodeWindows1252(view.toByteArray());
+        return {file, 3};
+    if (view.startsWith("\xFF\xFE"))
+        return {Utf16ToUtf8(view.sliced(2), false), 0};
+    if (view.startsWith("\xFE\xFF"))
+        return {Utf16ToUtf8(view.sliced(2), true), 0};
+    return {file, 0};
+}
+
+QString DecodeSettingsBytes(const QByteArray &bytes) {
+    const SettingsLineBytes prepared = PrepareSettingsBytes(bytes);
+    const QByteArrayView view = QByteArrayView(prepared.bytes).sliced(prepared.start);
+    QString text;
+    text.reserve(view.size());
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        const char c = view[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        text += DecodeSettingsLine(view.sliced(start, i - start));
+        text += QChar(char16_t(c));
+        start = i + 1;
+    }
+    text += DecodeSettingsLine(view.sliced(start));
+    return text;
 }
 
 } // namespace settings

@@ -4,11 +4,15 @@
 #include "settings_fixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <future>
+#include <optional>
+#include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,6 +43,29 @@ class Unprivileged {
     bool ok_ = false, dropped_ = false;
 };
 
+// Sets (or, given nothing, removes) an environment variable until the end of the scope.
+class ScopedEnvironment {
+  public:
+    ScopedEnvironment(const char *name, std::optional<QByteArray> value)
+        : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ~ScopedEnvironment() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+  private:
+    const char *name_;
+    QByteArray old_;
+    bool had_;
+};
+
 class SettingsFailure : public SettingsTest {
   protected:
     void TearDown() override {
@@ -48,6 +75,17 @@ class SettingsFailure : public SettingsTest {
     }
     QStringList Entries() const {
         return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+    // Every path under folder, hidden ones included, relative to it.
+    static QStringList TreeOf(const QString &folder) {
+        QStringList out;
+        QDirIterator it(folder,
+                        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            out << QDir(folder).relativeFilePath(it.next());
+        out.sort();
+        return out;
     }
     void MakeFolderReadOnly() {
         ASSERT_TRUE(QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner |
@@ -130,6 +168,59 @@ TEST_F(SettingsFailure, PipeWhereTheFileShouldBe) {
     EXPECT_EQ(ResolveSettingsFile(dir + "/", dir + "/config/"), dir + "/config/Wendrel.ini");
 }
 
+// Files that never end, block, loop or are too large: each is refused with its
+// reason, at once, and never replaced by a save.
+TEST_F(SettingsFailure, FilesThatNeverEndBlockLoopOrAreTooLargeAreRefused) {
+    using platform::ReadError;
+    const QString loop = dir + "/loop.ini", fifo = dir + "/fifo.ini", huge = dir + "/huge.ini";
+    ASSERT_TRUE(QFile::link(dir + "/loop2.ini", loop));
+    ASSERT_TRUE(QFile::link(loop, dir + "/loop2.ini"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Blank lines just past the cap: read whole, they once took 87 bytes of memory each.
+    WriteBytesTo(huge, QByteArray(settings::kMaxSettingsFileBytes + 1, '\n'));
+    const struct {
+        QString path;
+        std::set<ReadError> errors;
+    } cases[] = {
+        {"/proc/self/pagemap", {ReadError::PseudoFile}}, // claims to be a regular file, never ends
+        {"/proc/kmsg", {ReadError::PseudoFile, ReadError::NoPermission}}, // blocks when opened
+        {loop, {ReadError::SymlinkLoop}},
+        {fifo, {ReadError::NotRegular}},
+        {"/dev/zero", {ReadError::NotRegular}},
+        {huge, {ReadError::TooLarge}},
+    };
+    auto run = std::async(std::launch::async, [&] {
+        for (const auto &c : cases) {
+            if (c.path.startsWith("/proc/") && !QFileInfo::exists(c.path))
+                continue;
+            settings::IniDocument doc;
+            ReadError why = ReadError::None;
+            EXPECT_EQ(settings::LoadIniFile(c.path, doc, &why), settings::IniLoadResult::Unreadable)
+                << c.path.toStdString();
+            EXPECT_TRUE(c.errors.count(why))
+                << c.path.toStdString() << ": " << platform::ReadErrorText(why).toStdString();
+            EXPECT_EQ(doc.LineCount(), 0);
+        }
+    });
+    if (run.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        ADD_FAILURE() << "a read blocked or did not end";
+        std::_Exit(1); // the reader cannot be stopped from here
+    }
+    run.get();
+    EXPECT_FALSE(SaveAllSettings(huge, WizardState()));
+    EXPECT_FALSE(WriteIniValue("A", "k", "1", huge));
+    EXPECT_EQ(QFileInfo(huge).size(), settings::kMaxSettingsFileBytes + 1);
+}
+
+TEST_F(SettingsFailure, AFileOfExactlyTheCapIsRead) {
+    const QByteArray head = "[A]\r\nk=";
+    WriteBytes(head + QByteArray(settings::kMaxSettingsFileBytes - head.size(), 'x'));
+    settings::IniDocument doc;
+    ASSERT_EQ(settings::LoadIniFile(file, doc), settings::IniLoadResult::Loaded);
+    EXPECT_EQ(doc.Value("A", "k").value_or("").size(),
+              settings::kMaxSettingsFileBytes - head.size());
+}
+
 TEST_F(SettingsFailure, MissingFileIsCreatedByTheWrites) {
     WizardState state;
     EXPECT_FALSE(LoadAllSettings(file, state));
@@ -201,6 +292,63 @@ TEST_F(SettingsFailure, ConfigFolderStartsAsACopyOfAReadOnlyProgramFile) {
         EXPECT_EQ(value, "True");
     }
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// `wendrel --source` only reads: finding the file it reads must not make the
+// configuration folder, a probe file in the program folder or the copy, as the
+// wizard's own resolution does. The program folder is read-only and its time
+// stamp set in the past, so even a probe made and removed again would show.
+TEST_F(SettingsFailure, ResolvingTheFileForReadingCreatesNothing) {
+    const QString home = dir + "/home", program = dir + "/program/";
+    const QString configFile = home + "/.config/Wendrel/Wendrel.ini";
+    const ScopedEnvironment homeVar("HOME", QFile::encodeName(home));
+    const ScopedEnvironment configVar("XDG_CONFIG_HOME", std::nullopt);
+    const struct {
+        const char *name;
+        bool programFile, configCopy;
+        QString expected;
+    } cases[] = {
+        // The wizard would copy the program folder's file; until then it is the design.
+        {"ProgramFileOnly", true, false, program + "Wendrel.ini"},
+        {"CopyAlreadyMade", true, true, configFile},
+        {"NoFileAnywhere", false, false, configFile},
+    };
+    for (const auto &c : cases) {
+        QDir(home).removeRecursively();
+        QDir(program).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(program));
+        ASSERT_TRUE(QDir().mkpath(home));
+        QFile::setPermissions(home, QFileDevice::Permissions(0x7777));
+        if (c.programFile)
+            WriteBytesTo(program + "Wendrel.ini", "[Preferences]\r\n");
+        if (c.configCopy) {
+            ASSERT_TRUE(QDir().mkpath(home + "/.config/Wendrel"));
+            WriteBytesTo(configFile, "[Preferences]\r\n");
+        }
+        const QStringList homeBefore = TreeOf(home);
+        ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner |
+                                                       QFile::ReadOther | QFile::ExeOther));
+        const timespec past[2] = {{946684800, 0}, {946684800, 0}}; // 2000-01-01
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(program).constData(), past, 0), 0);
+        QString resolved;
+        {
+            Unprivileged as;
+            if (!as.ok())
+                GTEST_SKIP() << "cannot drop privileges";
+            EXPECT_EQ(SettingsConfigDirectory(), home + "/.config/Wendrel/");
+            resolved = ResolveSettingsFileForReading(program, SettingsConfigDirectory());
+        }
+        EXPECT_EQ(resolved.toStdString(), c.expected.toStdString()) << c.name;
+        EXPECT_EQ(TreeOf(home).join(" ").toStdString(), homeBefore.join(" ").toStdString())
+            << c.name;
+        EXPECT_EQ(TreeOf(program),
+                  QStringList(c.programFile ? QStringList{"Wendrel.ini"} : QStringList{}))
+            << c.name;
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(program).constData(), &st), 0);
+        EXPECT_EQ(st.st_mtim.tv_sec, past[1].tv_sec) << c.name << ": the program folder changed";
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }
 
 } // namespace

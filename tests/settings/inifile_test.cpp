@@ -7,6 +7,12 @@
 #include <QDir>
 #include <QFile>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
 using settings::DecodeProfileValue;
 using settings::EncodeProfileValue;
 using settings::IniDocument;
@@ -182,6 +188,9 @@ TEST(ProfileNames, NamesThatWouldBreakTheLayoutAreRefused) {
         EXPECT_FALSE(doc.SetValue(b.section, b.key, "v")) << b.section << " / " << b.key;
         EXPECT_EQ(doc.Lines(), QStringList({"[A]", "k=1"}));
     }
+    // A name UTF-8 cannot carry would be written as another name.
+    EXPECT_FALSE(doc.SetValue(QString(QChar(0xD800)), "k", "v"));
+    EXPECT_FALSE(doc.SetValue("A", "k" + QString(QChar(0xDC00)), "v"));
     EXPECT_FALSE(doc.IsModified());
 }
 
@@ -264,17 +273,87 @@ TEST(SettingsBytes, Windows1252RowOf0x80) {
     }
 }
 
-TEST(SettingsBytes, Utf8WhenValidOtherwiseWindows1252) {
+TEST(SettingsBytes, EachLineIsUtf8WhenValidOtherwiseWindows1252) {
     using settings::DecodeSettingsBytes;
     EXPECT_EQ(DecodeSettingsBytes("caf\xC3\xA9"), QString::fromUtf8("café"));
     EXPECT_EQ(DecodeSettingsBytes("caf\xE9"), QString::fromUtf8("café"));
-    // One bad sequence decides for the whole file.
+    // One bad sequence decides for its own line, and for no other.
     EXPECT_EQ(DecodeSettingsBytes("\xC3\xA9 \xE9"), QString::fromUtf8("Ã© é"));
+    EXPECT_EQ(DecodeSettingsBytes("; \xFF\r\nk=caf\xC3\xA9 \xE2\x82\xAC\rj=\x80\n\xC3\xA9"),
+              QString::fromUtf8("; ÿ\r\nk=café €\rj=€\né"));
     EXPECT_EQ(DecodeSettingsBytes("\xEF\xBB\xBFok"), QString("ok"));
     EXPECT_EQ(DecodeSettingsBytes("\x93quoted\x94"), QString::fromUtf8("“quoted”"));
     // Encoded surrogates and truncated sequences are not UTF-8.
     EXPECT_EQ(DecodeSettingsBytes("\xED\xA0\x80").size(), 3);
     EXPECT_EQ(DecodeSettingsBytes("ab\xE2\x82").size(), 4);
+}
+
+TEST(SettingsBytes, Utf16WithAByteOrderMark) {
+    using settings::DecodeSettingsBytes;
+    const QString text = QString::fromUtf8("[A]\r\nk=café € 😀\r\n");
+    QByteArray le("\xFF\xFE"), be("\xFE\xFF");
+    for (QChar c : text) {
+        le += char(c.unicode() & 0xFF) + QByteArray(1, char(c.unicode() >> 8));
+        be += char(c.unicode() >> 8) + QByteArray(1, char(c.unicode() & 0xFF));
+    }
+    EXPECT_EQ(U8(DecodeSettingsBytes(le)), U8(text));
+    EXPECT_EQ(U8(DecodeSettingsBytes(be)), U8(text));
+    // What UTF-8 cannot carry becomes U+FFFD on the way in, so it is what a
+    // save writes: an unpaired surrogate, and an odd last byte.
+    EXPECT_EQ(U8(DecodeSettingsBytes(QByteArray("\xFF\xFE"
+                                                "a\0\x00\xD8"
+                                                "b\0c",
+                                                9))),
+              U8(QString::fromUtf8("a\uFFFDb\uFFFD")));
+    // After a UTF-8 mark, bytes that look like a UTF-16 mark are Windows-1252 text.
+    EXPECT_EQ(U8(DecodeSettingsBytes("\xEF\xBB\xBF\xFF\xFEx")), U8(QString::fromUtf8("ÿþx")));
+}
+
+TEST(ProfileDocument, AFirstLineThatLooksLikeAByteOrderMarkSurvivesASave) {
+    for (const char *bytes : {"\xEF\xBB\xBF\xEF\xBB\xBFx\r\n", "\xEF\xBB\xBF\xFF\xFE; x\r\n",
+                              "\xEF\xBB\xBF\xFE\xFF; x\r\n"}) {
+        IniDocument doc = IniDocument::Parse(bytes);
+        const QStringList lines = doc.Lines();
+        ASSERT_TRUE(doc.SetValue("A", "k", "1"));
+        const IniDocument back = IniDocument::Parse(doc.Serialise());
+        EXPECT_EQ(back.Lines().first(), lines.first()) << bytes;
+        EXPECT_EQ(back.Value("A", "k").value_or(""), "1");
+    }
+}
+
+// A document costs a few bytes a line beyond the file: blank lines and
+// comments stay spans of the bytes read, not a text (and a folded copy of a
+// name) each. A file of millions of short lines would otherwise take gigabytes.
+#if defined(__SANITIZE_ADDRESS__)
+size_t HeapInUse() {
+    return __sanitizer_get_current_allocated_bytes();
+}
+#else
+size_t HeapInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+#endif
+
+TEST(ProfileDocument, EachLineCostsASmallConstant) {
+    const struct {
+        const char *name, *line;
+    } cases[] = {{"blank LF", "\n"},
+                 {"blank CR LF", "\r\n"},
+                 {"comment", "; kept by hand\r\n"},
+                 {"Windows-1252 comment", "; caf\xE9\r\n"},
+                 {"other", "%\n"},
+                 {"key", "k=v\r\n"},
+                 {"section", "[s]\r\n"}};
+    constexpr qsizetype kLines = 200000;
+    for (const auto &c : cases) {
+        const QByteArray bytes = QByteArray(c.line).repeated(kLines);
+        const size_t before = HeapInUse();
+        const IniDocument doc = IniDocument::Parse(bytes);
+        const double perLine = double(HeapInUse() - before) / double(kLines);
+        EXPECT_EQ(doc.LineCount(), kLines) << c.name;
+        EXPECT_LE(perLine, 20.0) << c.name;
+    }
 }
 
 // ---- Long values -------------------------------------------------------------------------
@@ -308,15 +387,24 @@ TEST_F(ProfileFile, WriteCreatesReadsAndDeletes) {
     EXPECT_FALSE(ReadIniValue("A", "k", file, value));
 }
 
-TEST_F(ProfileFile, LegacyFileKeepsItsLinesAsText) {
+TEST_F(ProfileFile, LegacyFileKeepsItsLinesAsTheyWere) {
     // A file from the original platform: Windows-1252, LF line ends here and there.
     WriteBytes("; caf\xE9\n[Saved Command Button Names]\r\nQRV_UD_Cancel=&Annul\xE9\r\n");
     QString value;
     ASSERT_TRUE(ReadIniValue("Saved Command Button Names", "QRV_UD_Cancel", file, value));
     EXPECT_EQ(value, QString::fromUtf8("&Annulé"));
+    // Lines the write does not touch keep their bytes; the new line is UTF-8.
     EXPECT_TRUE(WriteIniValue("Saved Command Button Names", "QRV_UD_OK", "&Oui", file));
-    EXPECT_EQ(Bytes(), QByteArray("; caf\xC3\xA9\r\n[Saved Command Button Names]\r\n"
-                                  "QRV_UD_Cancel=&Annul\xC3\xA9\r\nQRV_UD_OK=&Oui\r\n"));
+    EXPECT_EQ(Bytes(), QByteArray("; caf\xE9\r\n[Saved Command Button Names]\r\n"
+                                  "QRV_UD_Cancel=&Annul\xE9\r\nQRV_UD_OK=&Oui\r\n"));
+    // The same value again leaves its Windows-1252 line alone; a new one is UTF-8.
+    EXPECT_TRUE(WriteIniValue("Saved Command Button Names", "QRV_UD_Cancel",
+                              QString::fromUtf8("&Annulé"), file));
+    EXPECT_TRUE(Bytes().contains("QRV_UD_Cancel=&Annul\xE9\r\n"));
+    EXPECT_TRUE(WriteIniValue("Saved Command Button Names", "QRV_UD_Cancel",
+                              QString::fromUtf8("&Annulé!"), file));
+    EXPECT_TRUE(Bytes().contains("QRV_UD_Cancel=&Annul\xC3\xA9!\r\n"));
+    EXPECT_TRUE(Bytes().startsWith("; caf\xE9\r\n"));
 }
 
 TEST_F(ProfileFile, MissingFileReadsAsNotFound) {

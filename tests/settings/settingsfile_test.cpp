@@ -629,6 +629,88 @@ TEST_F(SettingsFileTest, TheWholeFileLoadsIntoEverySettingAndChoice) {
     EXPECT_EQ(state.helpStash.caption, "&Hilfe");
 }
 
+// ---- Encodings through a full load and save -------------------------------------------------
+
+// Everything a load sets, as text: the engine settings, message, title and choices.
+QStringList LoadedDesign(const QString &file, WizardState &state) {
+    QRV_Globals_Restore(FactorySnapshot);
+    state = WizardState();
+    LoadAllSettings(file, state);
+    QStringList out;
+    for (int i = 0; i < QRV_SavedSettingCount; ++i)
+        out << QRV_SettingName(i) + "=" + QRV_GetSetting(i).toString();
+    const OptionState &o = state.options;
+    out << "message=" + state.message << "title=" + state.title
+        << QString("choices=%1 %2 %3 %4 %5")
+               .arg(o.buttons)
+               .arg(o.defaultButton)
+               .arg(o.icon)
+               .arg(o.modality)
+               .arg(o.functionForm);
+    return out;
+}
+
+TEST_F(SettingsFileTest, AStrayByteChangesOnlyItsOwnLineAndASaveKeepsEveryValue) {
+    // A comment typed in an old editor next to lines the program wrote in UTF-8.
+    const QByteArray comment = "; r\xE9sum\xE9 \xFF by hand\r\n";
+    const QByteArray cancel = "QRV_UD_Cancel=&Annul\xE9\r\n";
+    WriteBytes(comment +
+               "[Saved Message and Title]\r\nQRV_Title=+++caf\xC3\xA9 \xE2\x82\xAC+++\r\n"
+               "[Saved Command Button Names]\r\n" +
+               cancel +
+               "QRV_UD_OK=&D\xE2\x80\x99"
+               "accord\n");
+    WizardState state;
+    const QStringList design = LoadedDesign(file, state);
+    EXPECT_EQ(U8(state.title), "café €");
+    EXPECT_EQ(U8(QRV_UD_Cancel), "&Annulé");
+    EXPECT_EQ(U8(QRV_UD_OK), "&D’accord");
+
+    // A save that changes no value: every value reads back as the same text, and
+    // the lines it had nothing new to write keep their bytes.
+    ASSERT_TRUE(SaveAllSettings(file, state));
+    const QByteArray saved = Bytes();
+    EXPECT_TRUE(saved.startsWith(comment));
+    EXPECT_TRUE(saved.contains("\r\n" + cancel));
+    EXPECT_TRUE(saved.contains("\r\nQRV_UD_OK=&D\xE2\x80\x99"
+                               "accord\r\n"));
+    WizardState back;
+    EXPECT_EQ(LoadedDesign(file, back), design);
+    // And again: the file has settled.
+    ASSERT_TRUE(SaveAllSettings(file, back));
+    EXPECT_EQ(Bytes(), saved);
+}
+
+TEST_F(SettingsFileTest, Utf16FileIsReadAndSavedAsUtf8) {
+    const QString text = QString::fromUtf8("[Saved Message and Title]\r\n"
+                                           "QRV_Title=+++Café € 😀+++\r\n"
+                                           "; a note\r\n"
+                                           "[Saved Command Button Names]\r\n"
+                                           "QRV_UD_OK=&D'accord\r\n");
+    for (const bool bigEndian : {false, true}) {
+        // What a Windows editor's "Unicode" (and "Unicode big endian") saves.
+        QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+        for (const QChar c : text) {
+            const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+            bytes += bigEndian ? hi : lo;
+            bytes += bigEndian ? lo : hi;
+        }
+        WriteBytes(bytes);
+        WizardState state;
+        const QStringList design = LoadedDesign(file, state);
+        EXPECT_EQ(U8(state.title), "Café € 😀") << bigEndian;
+        EXPECT_EQ(U8(QRV_UD_OK), "&D'accord");
+
+        ASSERT_TRUE(SaveAllSettings(file, state));
+        const QByteArray saved = Bytes();
+        EXPECT_TRUE(saved.startsWith(text.toUtf8().first(text.toUtf8().indexOf("; a note"))));
+        EXPECT_TRUE(saved.contains("\r\n; a note\r\n"));
+        EXPECT_FALSE(saved.contains('\0'));
+        WizardState back;
+        EXPECT_EQ(LoadedDesign(file, back), design);
+    }
+}
+
 // ---- What's New --------------------------------------------------------------------------------
 
 TEST_F(SettingsFileTest, WhatsNewPreference) {

@@ -8,8 +8,18 @@
 #include "settings/source_command.h"
 #include "settings_fixture.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
+#include <QTemporaryFile>
+#include <QThread>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 using testutil::U8;
 
@@ -40,6 +50,63 @@ class SourceCommand : public SettingsTest {
         r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
         r.out = p.readAllStandardOutput();
         r.err = p.readAllStandardError();
+        return r;
+    }
+
+    // Runs the program with arguments given as bytes (a file name need not be
+    // UTF-8, which QProcess cannot pass on), and with at most addressSpace
+    // bytes of address space when that is not 0.
+    RunResult RunRaw(const QList<QByteArray> &args, rlim_t addressSpace = 0) {
+        RunResult r;
+        const QByteArray program =
+            QFile::encodeName(qEnvironmentVariable("WENDREL_BIN_DIR") + "/wendrel");
+        QList<QByteArray> argStore = QList<QByteArray>{program} + args, envStore;
+        for (char **e = environ; *e; ++e)
+            if (!QByteArray(*e).startsWith("DISPLAY=") &&
+                !QByteArray(*e).startsWith("QT_QPA_PLATFORM="))
+                envStore << QByteArray(*e);
+        std::vector<char *> argv, envp;
+        for (QByteArray &a : argStore)
+            argv.push_back(a.data());
+        for (QByteArray &e : envStore)
+            envp.push_back(e.data());
+        argv.push_back(nullptr);
+        envp.push_back(nullptr);
+        QTemporaryFile out, err;
+        if (!out.open() || !err.open()) {
+            ADD_FAILURE() << "no temporary files";
+            return r;
+        }
+        const pid_t pid = fork();
+        if (pid == 0) {
+            // Only what is safe between fork and exec in a threaded program.
+            ::dup2(out.handle(), 1);
+            ::dup2(err.handle(), 2);
+            const int none = ::open("/dev/null", O_RDONLY);
+            ::dup2(none, 0);
+            if (addressSpace) {
+                const rlimit limit{addressSpace, addressSpace};
+                ::setrlimit(RLIMIT_AS, &limit);
+            }
+            ::execve(program.constData(), argv.data(), envp.data());
+            ::_exit(127);
+        }
+        int status = 0;
+        QDeadlineTimer deadline(30000);
+        while (::waitpid(pid, &status, WNOHANG) == 0) {
+            if (deadline.hasExpired()) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                ADD_FAILURE() << "the program did not end";
+                break;
+            }
+            QThread::msleep(5);
+        }
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        out.seek(0);
+        err.seek(0);
+        r.out = out.readAll();
+        r.err = err.readAll();
         return r;
     }
 
@@ -147,11 +214,67 @@ TEST_F(SourceCommand, LegacyFileInWindows1252) {
     EXPECT_TRUE(r.out.contains("Caf\xC3\xA9")) << r.out.toStdString();
 }
 
+// A file name is bytes: one that is not UTF-8 (an old Latin-1 "café.ini") is
+// opened by exactly those bytes, and shown by them when it is missing.
+TEST_F(SourceCommand, SettingsFileWhoseNameIsNotUtf8) {
+    WriteLines(kDesign);
+    int stamps = 0, stampsOut = 0;
+    const std::string expected = WithoutStamp(Expected(true).toUtf8(), stamps);
+    const QByteArray name = QFile::encodeName(dir) + "/caf\xE9.ini";
+    ASSERT_EQ(::rename(QFile::encodeName(file).constData(), name.constData()), 0);
+
+    RunResult r = RunRaw({"--source", "engine", "--settings", name});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err.toStdString(), "");
+    EXPECT_EQ(WithoutStamp(r.out, stampsOut), expected);
+    r = RunRaw({"--source", "engine", "--settings=" + name});
+    EXPECT_EQ(r.exitCode, 0);
+
+    const QByteArray missing = QFile::encodeName(dir) + "/\xFF\xFE-missing.ini";
+    r = RunRaw({"--source", "engine", "--settings", missing});
+    EXPECT_EQ(r.exitCode, kSourceFileError);
+    EXPECT_EQ(r.err, "wendrel: settings file not found: " + missing + "\n");
+}
+
+// Running out of memory is an error line and a status, never an abort. The
+// largest file accepted, all blank lines, needs about 16 MiB plus 12 bytes a
+// line; the limit is the smallest (in 64 MiB steps) under which the program
+// still prints a small design, so that file cannot fit.
+TEST_F(SourceCommand, OutOfMemoryIsAnErrorLineAndAStatus) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory needs more address space than any limit "
+                    "that would show this";
+#endif
+    WriteLines(kDesign);
+    const QByteArray small = QFile::encodeName(file);
+    const QString huge = dir + "/blank.ini";
+    WriteBytesTo(huge, QByteArray(settings::kMaxSettingsFileBytes, '\n'));
+    rlim_t limit = 0;
+    for (rlim_t mib = 64; mib <= 4096 && !limit; mib += 64)
+        if (RunRaw({"--source", "engine", "--settings", small}, mib << 20).exitCode == 0)
+            limit = mib << 20;
+    ASSERT_NE(limit, 0u) << "the program did not run under any limit";
+
+    const RunResult r =
+        RunRaw({"--source", "engine", "--settings", QFile::encodeName(huge)}, limit);
+    EXPECT_EQ(r.exitCode, kSourceFileError);
+    EXPECT_EQ(r.out.toStdString(), "");
+    EXPECT_TRUE(r.err.startsWith("wendrel: ")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("memory")) << r.err.toStdString();
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    // With the memory it needs, the same file is a design like any other.
+    EXPECT_EQ(RunRaw({"--source", "engine", "--settings", QFile::encodeName(huge)}).exitCode, 0);
+}
+
 struct ErrorCase {
     const char *name;
-    QStringList args; // "FILE" stands for the scratch settings file, "DIR" for its folder
+    // "FILE" stands for the scratch settings file, "DIR" for its folder, "MISSING"
+    // for a name with nothing behind it, "LOOP" for a loop of symbolic links,
+    // "FIFO" for a named pipe and "HUGE" for blank lines past the size cap.
+    QStringList args;
     int exitCode;
     const char *messageStart;
+    const char *messageEnd = ""; // the line's end, before its line feed
 };
 
 class SourceCommandError : public SourceCommand, public ::testing::WithParamInterface<ErrorCase> {};
@@ -159,19 +282,37 @@ class SourceCommandError : public SourceCommand, public ::testing::WithParamInte
 TEST_P(SourceCommandError, OneLineOnStandardErrorAndAStatus) {
     WriteLines(kDesign);
     QStringList args = GetParam().args;
-    for (QString &a : args) {
-        if (a == "FILE")
+    for (QString &arg : args) {
+        // A placeholder stands alone or after "--settings=".
+        const qsizetype eq = arg.startsWith("--") ? arg.indexOf('=') + 1 : 0;
+        QString a = arg.mid(eq);
+        if (a == "FILE") {
             a = file;
-        else if (a == "MISSING")
+        } else if (a == "MISSING") {
             a = dir + "/missing.ini";
-        else if (a == "DIR")
+        } else if (a == "DIR") {
             a = dir;
+        } else if (a == "LOOP") {
+            a = dir + "/loop.ini";
+            ASSERT_TRUE(QFile::link(dir + "/loop2.ini", a));
+            ASSERT_TRUE(QFile::link(a, dir + "/loop2.ini"));
+        } else if (a == "FIFO") {
+            a = dir + "/fifo.ini";
+            ASSERT_EQ(mkfifo(QFile::encodeName(a).constData(), 0600), 0);
+        } else if (a == "HUGE") {
+            a = dir + "/huge.ini";
+            WriteBytesTo(a, QByteArray(settings::kMaxSettingsFileBytes + 1, '\n'));
+        }
+        arg = arg.first(eq) + a;
     }
+    if (args.contains("/proc/kmsg") && !QFileInfo::exists("/proc/kmsg"))
+        GTEST_SKIP() << "no /proc/kmsg here";
     const RunResult r = Run(args);
     EXPECT_EQ(r.exitCode, GetParam().exitCode);
     EXPECT_EQ(r.out.toStdString(), "");
     EXPECT_TRUE(r.err.startsWith(QByteArray("wendrel: ") + GetParam().messageStart))
         << r.err.toStdString();
+    EXPECT_TRUE(r.err.endsWith(QByteArray(GetParam().messageEnd) + "\n")) << r.err.toStdString();
     EXPECT_EQ(r.err.count('\n'), 1);
     EXPECT_TRUE(r.err.endsWith('\n'));
 }
@@ -186,11 +327,38 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"FolderAsFile",
                   {"--source", "engine", "--settings", "DIR"},
                   kSourceFileError,
-                  "cannot read settings file: "},
+                  "cannot read settings file: ",
+                  ": not a regular file"},
         ErrorCase{"DeviceAsFile",
                   {"--source", "engine", "--settings", "/dev/zero"},
                   kSourceFileError,
-                  "cannot read settings file: "},
+                  "cannot read settings file: /dev/zero: not a regular file"},
+        // Passes for a regular file but never ends: read whole it grew past 8 GB.
+        ErrorCase{"EndlessSystemFile",
+                  {"--source", "engine", "--settings", "/proc/self/pagemap"},
+                  kSourceFileError,
+                  "cannot read settings file: /proc/self/pagemap: a system file that cannot be "
+                  "read as a whole"},
+        // Blocked the command for ever when opened by someone allowed to.
+        ErrorCase{"KernelLog",
+                  {"--source", "engine", "--settings", "/proc/kmsg"},
+                  kSourceFileError,
+                  "cannot read settings file: /proc/kmsg: "},
+        ErrorCase{"SymbolicLinkLoop",
+                  {"--source", "engine", "--settings", "LOOP"},
+                  kSourceFileError,
+                  "cannot read settings file: ",
+                  "loop.ini: a loop of symbolic links"},
+        ErrorCase{"NamedPipe",
+                  {"--source", "engine", "--settings=FIFO"},
+                  kSourceFileError,
+                  "cannot read settings file: ",
+                  "fifo.ini: not a regular file"},
+        ErrorCase{"LargerThanTheCap",
+                  {"--source", "engine", "--settings", "HUGE"},
+                  kSourceFileError,
+                  "cannot read settings file: ",
+                  "huge.ini: larger than 16777216 bytes"},
         ErrorCase{"UnknownKind",
                   {"--source", "fancy", "--settings", "FILE"},
                   kSourceUsageError,
