@@ -46,24 +46,6 @@ const QString &CaptionSetting(int returnCode) {
 
 // ---- Button sets -----------------------------------------------------------------
 
-ButtonSetInfo ButtonSetFor(ButtonSet set) {
-    switch (set) {
-    case ButtonSet::OK:
-        return {1, {IDOK, 0, 0}, false};
-    case ButtonSet::OKCancel:
-        return {2, {IDOK, IDCancel, 0}, true};
-    case ButtonSet::YesNo:
-        return {2, {IDYes, IDNo, 0}, false};
-    case ButtonSet::RetryCancel:
-        return {2, {IDRetry, IDCancel, 0}, true};
-    case ButtonSet::AbortRetryIgnore:
-        return {3, {IDAbort, IDRetry, IDIgnore}, false};
-    case ButtonSet::YesNoCancel:
-        return {3, {IDYes, IDNo, IDCancel}, true};
-    }
-    return {1, {IDOK, 0, 0}, false};
-}
-
 QString ButtonCaption(int returnCode) {
     const QString &setting = CaptionSetting(returnCode);
     // A caption made only of blanks would leave a button nobody can read.

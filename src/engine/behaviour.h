@@ -20,13 +20,13 @@
 namespace engine {
 
 // ---- Button sets -----------------------------------------------------------------
-struct ButtonSetInfo {
-    int count = 1;              // n, message buttons 1..3
-    std::array<int, 3> codes{}; // return code of buttons 0..n-1 (0 beyond n)
-    bool hasCancel = false;
-};
+// n (the message buttons 1..3), the return code of buttons 0..n-1 and whether
+// one is Cancel.
+using ButtonSetInfo = platform::ButtonSetCodes;
 
-ButtonSetInfo ButtonSetFor(ButtonSet set);
+inline const ButtonSetInfo &ButtonSetFor(ButtonSet set) {
+    return platform::ButtonSetOf(static_cast<int>(set));
+}
 
 // The caption of the button with this return code: the QRV_UD_ setting as it
 // stands when it is not blank after trimming, else the default caption.

@@ -3,9 +3,19 @@
 // made: each (code And mask) = mask on the whole code, in a fixed order. Codes
 // outside the documented fields decode by the same tests (never an error).
 
+#include "platform/msgboxcodes.h"
+
 namespace engine {
 
-enum class ButtonSet { OK, OKCancel, YesNo, RetryCancel, AbortRetryIgnore, YesNoCancel };
+// Each set's value is its number in the type code's low field.
+enum class ButtonSet {
+    OK = MB_OK,
+    OKCancel = MB_OKCancel,
+    YesNo = MB_YesNo,
+    RetryCancel = MB_RetryCancel,
+    AbortRetryIgnore = MB_AbortRetryIgnore,
+    YesNoCancel = MB_YesNoCancel,
+};
 
 // Which of the three default-button flags are set; 768 sets both 2 and 3.
 struct DefaultFlags {

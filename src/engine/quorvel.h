@@ -5,6 +5,9 @@
 // its constants and its routines. A caller sets any settings, then calls
 // QuorvelFun or QuorvelSub; settings keep their values from call to call.
 
+#include "platform/msgboxcodes.h"
+#include "wendrel_version.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -96,7 +99,7 @@ void QuorvelSub(const QString &msg, VbInteger type, const QString &title);
 void QRV_Unload();
 
 // ---- Constants ---------------------------------------------------------------
-inline constexpr const char *QRV_VersionText = "3.04";
+inline constexpr const char *QRV_VersionText = WENDREL_VERSION_TEXT; // "3.04"
 inline constexpr const char *QRV_VersionDate = "June 1995";
 inline constexpr const char *QRV_ProductName = "Quorvel";
 inline constexpr int QRV_ButtonWidth = 1250;
@@ -111,31 +114,7 @@ inline constexpr int QRV_ModalShowStyle = 1;
 inline constexpr int QRV_HelpButtonIndex = 3;
 QString QRV_DefaultCaption(int returnCode); // "&OK" for 1 ... "&No" for 7
 
-// Type-code fields.
-inline constexpr int MB_OK = 0;
-inline constexpr int MB_OKCancel = 1;
-inline constexpr int MB_AbortRetryIgnore = 2;
-inline constexpr int MB_YesNoCancel = 3;
-inline constexpr int MB_YesNo = 4;
-inline constexpr int MB_RetryCancel = 5;
-inline constexpr int MB_IconStop = 16;
-inline constexpr int MB_IconQuestion = 32;
-inline constexpr int MB_IconExclamation = 48;
-inline constexpr int MB_IconInformation = 64;
-inline constexpr int MB_DefButton1 = 0;
-inline constexpr int MB_DefButton2 = 256;
-inline constexpr int MB_DefButton3 = 512;
-inline constexpr int MB_ApplModal = 0;
-inline constexpr int MB_SystemModal = 4096;
-
-// Return codes.
-inline constexpr int IDOK = 1;
-inline constexpr int IDCancel = 2;
-inline constexpr int IDAbort = 3;
-inline constexpr int IDRetry = 4;
-inline constexpr int IDIgnore = 5;
-inline constexpr int IDYes = 6;
-inline constexpr int IDNo = 7;
+// Type-code fields and return codes: platform/msgboxcodes.h.
 
 // Alternate icons.
 inline constexpr int QRV_Icon_Clip = 1;

@@ -273,11 +273,8 @@ void QRV_Globals_Restore(const QList<QVariant> &saveArray) {
 }
 
 QString QRV_DefaultCaption(int returnCode) {
-    static const char *const captions[] = {"&OK",     "&Cancel", "&Abort", "&Retry",
-                                           "&Ignore", "&Yes",    "&No"};
-    if (returnCode < 1 || returnCode > 7)
-        return {};
-    return QString::fromLatin1(captions[returnCode - 1]);
+    const platform::ReturnCodeInfo *info = platform::FindReturnCode(returnCode);
+    return info ? QString::fromLatin1(info->caption) : QString();
 }
 
 namespace {

@@ -82,36 +82,17 @@ QString CallFormCaption(bool functionForm) {
 }
 
 int ButtonCount(int buttonSet) {
-    switch (buttonSet) {
-    case MB_OK:
-        return 1;
-    case MB_OKCancel:
-    case MB_YesNo:
-    case MB_RetryCancel:
-        return 2;
-    case MB_AbortRetryIgnore:
-    case MB_YesNoCancel:
-        return 3;
-    default:
+    if (buttonSet < MB_OK || buttonSet > MB_RetryCancel)
         return 0;
-    }
+    return platform::ButtonSetOf(buttonSet).count;
 }
 
 QList<int> ReturnCodesOf(int buttonSet) {
-    switch (buttonSet) {
-    case MB_OKCancel:
-        return {IDOK, IDCancel};
-    case MB_AbortRetryIgnore:
-        return {IDAbort, IDRetry, IDIgnore};
-    case MB_YesNoCancel:
-        return {IDYes, IDNo, IDCancel};
-    case MB_YesNo:
-        return {IDYes, IDNo};
-    case MB_RetryCancel:
-        return {IDRetry, IDCancel};
-    default:
+    // A single OK button gets no skeleton: there is no answer to tell apart.
+    if (buttonSet < MB_OKCancel || buttonSet > MB_RetryCancel)
         return {};
-    }
+    const platform::ButtonSetCodes &set = platform::ButtonSetOf(buttonSet);
+    return QList<int>(set.codes.begin(), set.codes.begin() + set.count);
 }
 
 VbInteger ComposeTypeCode(const OptionState &options) {
@@ -167,9 +148,6 @@ QString RenderTypeLines(const OptionState &options, const QString &variable, con
 }
 
 QString ReturnCodeName(int code) {
-    static const char *const names[] = {"IDOK",     "IDCancel", "IDAbort", "IDRetry",
-                                        "IDIgnore", "IDYes",    "IDNo"};
-    if (code < 1 || code > 7)
-        return {};
-    return QString::fromLatin1(names[code - 1]);
+    const platform::ReturnCodeInfo *info = platform::FindReturnCode(code);
+    return info ? QString::fromLatin1(info->name) : QString();
 }
