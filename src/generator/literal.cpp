@@ -32,24 +32,29 @@ bool IsBlankPiece(QStringView piece) {
 // exactly those of one unbroken line.
 class LineWriter {
   public:
-    // `first` opens the first line, `next` every continuation; joined says
-    // whether the opening already holds a term (V = V), so that the next
-    // term needs " & " before it.
     LineWriter(QString &out, const QString &quote, const QString &lineEnd,
                qsizetype limit = kMaxSourceLine)
         : out_(out), quote_(quote), lineEnd_(lineEnd), limit_(limit) {}
 
+    // `opening` starts the first line, `continuation` (V = V) every further
+    // one; joined says whether the opening already holds a term (V = V), so
+    // that the next term needs " & " before it.
     void Begin(QStringView opening, bool joined, QStringView continuation) {
         continuation_ = continuation;
         Open(opening, joined);
     }
     void End() { out_ += lineEnd_; }
 
+    // Chr$(n) for a control character (n below 32: one or two digits).
     void Chr(QChar c) {
-        QString term = QLatin1String("Chr$(") + QString::number(c.unicode()) + QLatin1Char(')');
-        MakeRoom(term.size());
+        const int code = c.unicode();
+        MakeRoom(code < 10 ? 7 : 8);
         Join();
-        out_ += term;
+        out_ += QLatin1String("Chr$(");
+        if (code >= 10)
+            out_ += QLatin1Char('0' + code / 10);
+        out_ += QLatin1Char('0' + code % 10);
+        out_ += QLatin1Char(')');
         ++terms_;
     }
 

@@ -64,9 +64,11 @@ void CheckRoundTrip(const QString &message, const QString &title) {
     ASSERT_TRUE(r.ok) << U8(r.error) << "\n" << U8(source);
     EXPECT_EQ(U8(r.values.value("V")), U8(ExpectedMessage(message))) << U8(source);
     EXPECT_EQ(U8(r.values.value("T")), U8(ExpectedTitle(title))) << U8(source);
-    // Every line is one statement opened by a tab.
-    for (const QString &line : source.split("\r\n", Qt::SkipEmptyParts))
+    // Every line is one statement opened by a tab, short enough for the editor.
+    for (const QString &line : source.split("\r\n", Qt::SkipEmptyParts)) {
         ASSERT_TRUE(line.startsWith("\tV = ") || line.startsWith("\tT = ")) << U8(line);
+        ASSERT_LE(line.size(), kMaxSourceLine) << U8(line);
+    }
 }
 
 TEST(LiteralRoundTrip, TrickyTexts) {
@@ -169,6 +171,106 @@ TEST(LiteralRoundTrip, InsideWholeGeneratedSource) {
             ASSERT_TRUE(r.ok) << U8(r.error);
             ASSERT_EQ(U8(r.values.value(prefix + "_Msg")), U8(ExpectedMessage(request.message)));
             ASSERT_EQ(U8(r.values.value(prefix + "_Title")), U8(ExpectedTitle(request.title)));
+        }
+    }
+}
+
+// A long text: plain runs of up to 1,500 characters (letters, blanks, accents,
+// surrogate pairs) between the characters the conversion treats specially, so
+// that line ends fall on every kind of term.
+QString LongText(std::mt19937 &rng, qsizetype size) {
+    static const char16_t special[] = {u'"', u'"', u'\r', u'\n', u'\t', 0, 1, 31};
+    static const char16_t plain[] = {u'a', u'Z', u' ', u' ', u'é', u'€', u'中', u'\'', u'&'};
+    std::uniform_int_distribution<int> run(0, 1500), kind(0, 7), pickSpecial(0, 7),
+        pickPlain(0, std::size(plain) - 1), pair(0, 20);
+    QString s;
+    while (s.size() < size) {
+        if (kind(rng) == 0) {
+            s += QChar(special[pickSpecial(rng)]);
+            continue;
+        }
+        for (int n = run(rng); n > 0; --n)
+            s += pair(rng) == 0 ? QString::fromUcs4(U"😀") : QString(QChar(plain[pickPlain(rng)]));
+    }
+    return s;
+}
+
+TEST(LiteralRoundTrip, LongRandomTextsFromFixedSeed) {
+    std::mt19937 rng(1023);
+    std::uniform_int_distribution<int> size(0, 6000);
+    for (int i = 0; i < 150; ++i) {
+        const QString message = LongText(rng, size(rng));
+        const QString title = LongText(rng, size(rng));
+        SCOPED_TRACE(i);
+        CheckRoundTrip(message, title);
+        if (HasFatalFailure() || HasNonfatalFailure())
+            return;
+        const QString value = LongText(rng, size(rng));
+        const QString lines = VbAssignmentLines(value, "N", "\r\n", "\"", "\t");
+        const vbeval::Result r = vbeval::Run(lines, {"N"});
+        ASSERT_TRUE(r.ok) << U8(r.error);
+        ASSERT_EQ(U8(r.values.value("N")), U8(value));
+        for (const QString &line : lines.split("\r\n"))
+            ASSERT_LE(line.size(), kMaxSourceLine);
+    }
+}
+
+// Every text of a design far longer than a source line: both generators keep
+// every line within the editor's limit, and the lines rebuild every text.
+class LongDesignTest : public testing::Test {
+  protected:
+    void SetUp() override { QRV_Globals_Save(saved_); }
+    void TearDown() override { QRV_Globals_Restore(saved_); }
+    QList<QVariant> saved_;
+};
+
+TEST_F(LongDesignTest, EveryLineFitsAndRebuildsTheTexts) {
+    std::mt19937 rng(4096);
+    QString *const texts[] = {&QRV_UD_OK,         &QRV_UD_Cancel, &QRV_UD_Abort,
+                              &QRV_UD_Retry,      &QRV_UD_Ignore, &QRV_UD_Yes,
+                              &QRV_UD_No,         &QRV_FontName,  &QRV_Commands_FontName,
+                              &QRV_Icon_FileName, &QRV_HelpFile,  &QRV_HelpCaption};
+    const QStringList names = {"QRV_UD_OK",         "QRV_UD_Cancel", "QRV_UD_Abort",
+                               "QRV_UD_Retry",      "QRV_UD_Ignore", "QRV_UD_Yes",
+                               "QRV_UD_No",         "QRV_FontName",  "QRV_Commands_FontName",
+                               "QRV_Icon_FileName", "QRV_HelpFile",  "QRV_HelpCaption"};
+    for (QString *t : texts)
+        *t = LongText(rng, 3000);
+    const QString helpData = "keyword " + LongText(rng, 3000);
+    QRV_HelpData = helpData;
+    QRV_HelpCommand = 257;
+
+    // A long message in each form: many lines with quotes and breaks, and one
+    // plain literal that used to be written as a single line.
+    const QString messages[] = {LongText(rng, 60000), QString(100000, QLatin1Char('x'))};
+    for (const QString &message : messages) {
+        SourceRequest request;
+        request.message = message;
+        request.title = LongText(rng, 5000);
+        request.options.buttons = 3;
+        request.options.functionForm = true;
+        request.exeName = "WENDREL";
+        request.versionText = "3.04";
+        request.moment = QDateTime(QDate(1995, 6, 21), QTime(10, 30, 15));
+        for (bool engine : {true, false}) {
+            SCOPED_TRACE(engine ? "engine call" : "standard call");
+            const QString prefix = engine ? "QRV" : "MBVB";
+            const QString source =
+                engine ? GenerateEngineCall(request) : GenerateStandardCall(request);
+            for (const QString &line : source.split("\r\n"))
+                ASSERT_LE(line.size(), kMaxSourceLine) << U8(line.left(80));
+            QStringList variables = {prefix + "_Msg", prefix + "_Title"};
+            if (engine)
+                variables << names << "QRV_HelpData";
+            const vbeval::Result r = vbeval::Run(source, variables);
+            ASSERT_TRUE(r.ok) << U8(r.error.left(200));
+            EXPECT_EQ(r.values.value(prefix + "_Msg"), ExpectedMessage(message));
+            EXPECT_EQ(r.values.value(prefix + "_Title"), ExpectedTitle(request.title));
+            if (!engine)
+                continue;
+            for (qsizetype i = 0; i < names.size(); ++i)
+                EXPECT_EQ(r.values.value(names[i]), *texts[i]) << U8(names[i]);
+            EXPECT_EQ(r.values.value("QRV_HelpData"), helpData);
         }
     }
 }
