@@ -1,6 +1,7 @@
 #include "platform/helpfile.h"
 
-#include <QFile>
+#include "platform/boundedfile.h"
+
 #include <QHash>
 #include <QSet>
 #include <QStringDecoder>
@@ -40,17 +41,48 @@ QString DecodeText(const QByteArray &data, bool &hadErrors) {
     return text;
 }
 
-void AppendText(QList<Span> &spans, Span::Kind kind, const QString &text) {
-    if (text.isEmpty())
-        return;
-    if (!spans.isEmpty() && spans.last().kind == kind && kind != Span::Kind::Link) {
-        spans.last().text += text;
-        return;
+// What is left of a topic's limits, spent while the topic is read and again
+// while it is rendered (a link without text takes its target's title only
+// when the whole file is known, so the rendered topic can grow).
+struct Budget {
+    TopicLimits left;
+    bool cut = false;
+
+    bool Take(int &counter) {
+        if (counter <= 0) {
+            cut = true;
+            return false;
+        }
+        --counter;
+        return true;
     }
-    Span span;
-    span.kind = kind;
-    span.text = text;
-    spans.append(span);
+    bool Block() { return Take(left.blocks); }
+    bool Span() { return Take(left.spans); }
+    // How many characters of text fit, never half a surrogate pair.
+    qsizetype Fit(QStringView text) {
+        if (text.size() <= left.chars) {
+            left.chars -= int(text.size());
+            return text.size();
+        }
+        qsizetype keep = left.chars;
+        if (keep > 0 && text[keep - 1].isHighSurrogate())
+            --keep;
+        left.chars = 0;
+        cut = true;
+        return keep;
+    }
+};
+
+// The text cut to at most max characters, with "…" when it was longer.
+QString Clip(const QString &text, int max, bool *clipped = nullptr) {
+    if (clipped)
+        *clipped = text.size() > max;
+    if (text.size() <= max)
+        return text;
+    qsizetype keep = max;
+    if (keep > 0 && text[keep - 1].isHighSurrogate())
+        --keep;
+    return text.left(keep) + QChar(0x2026);
 }
 
 // A link "[[N]]", "[[N|text]]" or "[[?N|text]]" starting at pos; on success
@@ -88,86 +120,131 @@ bool ParseLink(const QString &line, qsizetype &pos, qsizetype closer, Span &link
     return true;
 }
 
-// Inline markup of one text: **bold**, links, and a backslash that makes the
-// next character plain.
-void ParseInline(const QString &line, QList<Span> &spans, bool &bold) {
-    QString run;
-    auto flush = [&]() {
-        AppendText(spans, bold ? Span::Kind::Bold : Span::Kind::Text, run);
-        run.clear();
-    };
-    // The next "]]", looked up again only once the scan has passed it.
-    qsizetype closer = -2;
-    for (qsizetype i = 0; i < line.size();) {
-        const QChar c = line[i];
-        if (c == '\\' && i + 1 < line.size()) {
-            run += line[i + 1];
-            i += 2;
-        } else if (c == '*' && i + 1 < line.size() && line[i + 1] == '*') {
-            flush();
-            bold = !bold;
-            i += 2;
-        } else if (c == '[' && i + 1 < line.size() && line[i + 1] == '[') {
-            if (closer == -2 || (closer >= 0 && closer < i + 2))
-                closer = line.indexOf(QStringLiteral("]]"), i + 2);
-            Span link;
-            qsizetype pos = i;
-            if (ParseLink(line, pos, closer, link)) {
-                flush();
-                spans.append(link);
-                i = pos;
-            } else {
-                run += c;
-                ++i;
-            }
-        } else {
-            run += c;
-            ++i;
-        }
-    }
-    flush();
-}
-
 struct TopicBuilder {
     Topic topic;
     Block current;
     bool open = false;
     bool bold = false;
+    int blankSampleLines = 0; // inside a sample, kept once a line follows
+    Budget budget{kTopicLimits};
+
+    // Text for the open block, merged into its last span when that has the
+    // same kind; only what the topic still has room for.
+    void Add(Span::Kind kind, const QString &text) {
+        if (text.isEmpty() || budget.cut)
+            return;
+        QList<Span> &spans = current.spans;
+        const bool merge =
+            !spans.isEmpty() && spans.last().kind == kind && kind != Span::Kind::Link;
+        if (!merge && !budget.Span())
+            return;
+        const qsizetype fit = budget.Fit(text);
+        if (fit == 0)
+            return;
+        if (merge) {
+            spans.last().text += QStringView(text).left(fit);
+            return;
+        }
+        Span span;
+        span.kind = kind;
+        span.text = text.left(fit);
+        spans.append(span);
+    }
+    void AddLink(Span link) {
+        if (budget.cut || !budget.Span())
+            return;
+        link.text.truncate(budget.Fit(link.text));
+        current.spans.append(link);
+    }
+
+    // Inline markup of one text: **bold**, links, and a backslash that makes
+    // the next character plain. One pass, stopped once the topic is full.
+    void ParseInline(const QString &line) {
+        QString run;
+        auto flush = [&]() {
+            Add(bold ? Span::Kind::Bold : Span::Kind::Text, run);
+            run.clear();
+        };
+        // The next "]]", looked up again only once the scan has passed it.
+        qsizetype closer = -2;
+        for (qsizetype i = 0; i < line.size() && !budget.cut;) {
+            const QChar c = line[i];
+            if (c == '\\' && i + 1 < line.size()) {
+                run += line[i + 1];
+                i += 2;
+            } else if (c == '*' && i + 1 < line.size() && line[i + 1] == '*') {
+                flush();
+                bold = !bold;
+                i += 2;
+            } else if (c == '[' && i + 1 < line.size() && line[i + 1] == '[') {
+                if (closer == -2 || (closer >= 0 && closer < i + 2))
+                    closer = line.indexOf(QStringLiteral("]]"), i + 2);
+                Span link;
+                qsizetype pos = i;
+                if (ParseLink(line, pos, closer, link)) {
+                    flush();
+                    AddLink(link);
+                    i = pos;
+                } else {
+                    run += c;
+                    ++i;
+                }
+            } else {
+                run += c;
+                ++i;
+            }
+        }
+        flush();
+    }
 
     void Close() {
-        if (open) {
-            if (current.kind == Block::Kind::Code) {
-                // Trailing blank lines of a sample carry nothing.
-                QString &text = current.spans.first().text;
-                while (text.endsWith('\n'))
-                    text.chop(1);
-            }
-            if (!current.spans.isEmpty())
-                topic.blocks.append(current);
-        }
+        if (open && !current.spans.isEmpty())
+            topic.blocks.append(current);
         current = Block();
         open = false;
         bold = false;
+        blankSampleLines = 0; // trailing blank lines of a sample carry nothing
     }
-    void Start(Block::Kind kind) {
+    bool Start(Block::Kind kind) {
         Close();
+        if (!budget.Block())
+            return false;
         current.kind = kind;
         open = true;
+        return true;
+    }
+    // One more line of the open sample, as far as it fits, after the blank
+    // lines before it. The first line of a sample is never blank: a blank
+    // line cannot start one.
+    void AddSampleLine(const QString &line) {
+        QString &text = current.spans.first().text;
+        for (; blankSampleLines > 0; --blankSampleLines) {
+            if (!budget.Block())
+                return;
+            text += '\n';
+        }
+        if (!text.isEmpty()) {
+            if (!budget.Block())
+                return;
+            text += '\n';
+        }
+        text += QStringView(line).left(budget.Fit(line));
     }
     void AddLine(const QString &rawLine) {
+        if (budget.cut)
+            return; // the topic is full: the rest of it is left out
         if (rawLine.trimmed().isEmpty()) {
             if (open && current.kind == Block::Kind::Code)
-                current.spans.first().text += '\n';
+                ++blankSampleLines;
             else
                 Close();
             return;
         }
         if (rawLine.startsWith(' ') || rawLine.startsWith('\t')) {
             if (!open || current.kind != Block::Kind::Code) {
-                Start(Block::Kind::Code);
+                if (!Start(Block::Kind::Code))
+                    return;
                 current.spans.append(Span());
-            } else {
-                current.spans.first().text += '\n';
             }
             // One level of indentation marks the sample; the rest is kept.
             QString line = rawLine;
@@ -179,42 +256,64 @@ struct TopicBuilder {
                     ++lead;
                 line.remove(0, lead);
             }
-            current.spans.first().text += line;
+            AddSampleLine(line);
             return;
         }
         if (open && current.kind == Block::Kind::Code)
             Close();
         if (rawLine.startsWith(QStringLiteral("### "))) {
-            Start(Block::Kind::Heading);
-            ParseInline(rawLine.mid(4).trimmed(), current.spans, bold);
+            if (Start(Block::Kind::Heading))
+                ParseInline(rawLine.mid(4).trimmed());
             Close();
             return;
         }
         if (rawLine.startsWith(QStringLiteral("- "))) {
-            Start(Block::Kind::Bullet);
-            ParseInline(rawLine.mid(2).trimmed(), current.spans, bold);
+            if (Start(Block::Kind::Bullet))
+                ParseInline(rawLine.mid(2).trimmed());
             return;
         }
-        if (!open)
-            Start(Block::Kind::Paragraph);
-        else
-            AppendText(current.spans, bold ? Span::Kind::Bold : Span::Kind::Text,
-                       QStringLiteral(" "));
-        ParseInline(rawLine.trimmed(), current.spans, bold);
+        if (!open) {
+            if (!Start(Block::Kind::Paragraph))
+                return;
+        } else {
+            Add(bold ? Span::Kind::Bold : Span::Kind::Text, QStringLiteral(" "));
+        }
+        ParseInline(rawLine.trimmed());
+    }
+    // The topic as read, with what it could hold.
+    Topic Finish() {
+        Close();
+        topic.cut = budget.cut;
+        return topic;
     }
 };
 
-QStringList SplitKeywords(const QString &text) {
-    QStringList out;
+// Adds the keywords of one "keywords:" line, each once. A keyword longer than
+// a title is skipped (no one types it), and room counts down what the file
+// may still hold; tooLong and full tell why a keyword was left out.
+void AddKeywords(QStringList &keywords, QStringView text, int &room, bool &tooLong, bool &full) {
     QSet<QString> seen;
-    for (const QString &part : text.split(';')) {
-        const QString keyword = part.simplified();
+    qsizetype from = 0;
+    while (from <= text.size()) {
+        qsizetype end = text.indexOf(u';', from);
+        if (end < 0)
+            end = text.size();
+        const QString keyword = text.sliced(from, end - from).toString().simplified();
+        from = end + 1;
         if (keyword.isEmpty() || seen.contains(keyword.toCaseFolded()))
             continue;
+        if (keyword.size() > kMaxTitleChars) {
+            tooLong = true;
+            continue;
+        }
+        if (room <= 0) {
+            full = true;
+            return;
+        }
+        --room;
         seen.insert(keyword.toCaseFolded());
-        out.append(keyword);
+        keywords.append(keyword);
     }
-    return out;
 }
 
 QString Note(int line, const QString &text) {
@@ -230,12 +329,23 @@ HelpFile ParseHelpText(const QByteArray &data) {
             QStringLiteral("The file holds binary data and is not a help file of this program.");
         return file;
     }
+    // A file full of faults would otherwise hold a note for each of them.
+    int droppedNotes = 0;
+    auto note = [&](const QString &text) {
+        if (file.notes.size() < kMaxNotes)
+            file.notes.append(text);
+        else
+            ++droppedNotes;
+    };
+    // Pieces of the file quoted in a note.
+    auto quote = [](const QString &text) { return Clip(text, 40); };
+
     bool decodeErrors = false;
     QString text = DecodeText(data, decodeErrors);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     if (decodeErrors)
-        file.notes.append(QStringLiteral(
+        note(QStringLiteral(
             "the file is not valid UTF-8; unreadable characters are shown as \uFFFD"));
 
     const QStringList lines = text.split('\n');
@@ -257,8 +367,7 @@ HelpFile ParseHelpText(const QByteArray &data) {
     }
     const QString version = first.mid(magic.size()).trimmed();
     if (!version.isEmpty() && version != QStringLiteral("1"))
-        file.notes.append(
-            Note(1, QStringLiteral("format version %1 is read as version 1").arg(version)));
+        note(Note(1, QStringLiteral("format version %1 is read as version 1").arg(quote(version))));
 
     bool hasContentsHeader = false;
     std::uint32_t contentsContext = 0;
@@ -266,14 +375,23 @@ HelpFile ParseHelpText(const QByteArray &data) {
     bool inTopic = false;
     bool inAttributes = false;
     bool droppedTopics = false;
+    int keywordRoom = kMaxKeywords;
+    bool keywordsFull = false;
     TopicBuilder builder;
 
     auto finishTopic = [&]() {
         if (!inTopic)
             return;
-        builder.Close();
+        Topic topic = builder.Finish();
+        if (topic.cut)
+            note(Note(topic.line, QStringLiteral("the topic is longer than a topic may be (%1 "
+                                                 "characters, %2 blocks, %3 markup pieces); "
+                                                 "the rest of it is left out")
+                                      .arg(kTopicLimits.chars)
+                                      .arg(kTopicLimits.blocks)
+                                      .arg(kTopicLimits.spans)));
         if (file.topics.size() < kMaxTopics)
-            file.topics.append(builder.topic);
+            file.topics.append(std::move(topic));
         else
             droppedTopics = true;
         builder = TopicBuilder();
@@ -304,13 +422,18 @@ HelpFile ParseHelpText(const QByteArray &data) {
                     builder.topic.hasContext = true;
                     builder.topic.context = context;
                 } else {
-                    file.notes.append(
-                        Note(lineNo, QStringLiteral("context number %1 is not valid").arg(head)));
+                    note(Note(lineNo,
+                              QStringLiteral("context number %1 is not valid").arg(quote(head))));
                 }
                 header = blank < 0 ? QString() : header.mid(blank + 1).trimmed();
             }
-            builder.topic.title =
-                header.isEmpty() ? QStringLiteral("Topic %1").arg(file.topics.size() + 1) : header;
+            bool clipped = false;
+            builder.topic.title = header.isEmpty()
+                                      ? QStringLiteral("Topic %1").arg(file.topics.size() + 1)
+                                      : Clip(header, kMaxTitleChars, &clipped);
+            if (clipped)
+                note(Note(lineNo,
+                          QStringLiteral("the title is cut to %1 characters").arg(kMaxTitleChars)));
             continue;
         }
         if (!inTopic) {
@@ -320,23 +443,32 @@ HelpFile ParseHelpText(const QByteArray &data) {
             const QString key = colon < 0 ? QString() : line.left(colon).trimmed().toLower();
             const QString value = colon < 0 ? QString() : line.mid(colon + 1).trimmed();
             if (key == QStringLiteral("title")) {
-                file.title = value;
+                bool clipped = false;
+                file.title = Clip(value, kMaxTitleChars, &clipped);
+                if (clipped)
+                    note(Note(
+                        lineNo,
+                        QStringLiteral("the title is cut to %1 characters").arg(kMaxTitleChars)));
             } else if (key == QStringLiteral("contents")) {
                 if (ParseContext(value, contentsContext)) {
                     hasContentsHeader = true;
                     contentsLine = lineNo;
                 } else {
-                    file.notes.append(
-                        Note(lineNo, QStringLiteral("contents number %1 is not valid").arg(value)));
+                    note(Note(lineNo,
+                              QStringLiteral("contents number %1 is not valid").arg(quote(value))));
                 }
             } else {
-                file.notes.append(
-                    Note(lineNo, QStringLiteral("text before the first topic is ignored")));
+                note(Note(lineNo, QStringLiteral("text before the first topic is ignored")));
             }
             continue;
         }
         if (inAttributes && line.startsWith(QStringLiteral("keywords:"), Qt::CaseInsensitive)) {
-            builder.topic.keywords += SplitKeywords(line.mid(9));
+            bool tooLong = false;
+            AddKeywords(builder.topic.keywords, QStringView(line).sliced(9), keywordRoom, tooLong,
+                        keywordsFull);
+            if (tooLong)
+                note(Note(lineNo, QStringLiteral("keywords longer than %1 characters are skipped")
+                                      .arg(kMaxTitleChars)));
             continue;
         }
         inAttributes = false;
@@ -344,7 +476,9 @@ HelpFile ParseHelpText(const QByteArray &data) {
     }
     finishTopic();
     if (droppedTopics)
-        file.notes.append(QStringLiteral("only the first %1 topics are read").arg(kMaxTopics));
+        note(QStringLiteral("only the first %1 topics are read").arg(kMaxTopics));
+    if (keywordsFull)
+        note(QStringLiteral("only the first %1 keywords are read").arg(kMaxKeywords));
 
     // Duplicate context numbers: the first topic keeps the number.
     QHash<std::uint32_t, int> byContext;
@@ -353,10 +487,9 @@ HelpFile ParseHelpText(const QByteArray &data) {
         if (!topic.hasContext)
             continue;
         if (byContext.contains(topic.context)) {
-            file.notes.append(
-                Note(topic.line,
-                     QStringLiteral("context number %1 is used twice; the first topic keeps it")
-                         .arg(topic.context)));
+            note(Note(topic.line,
+                      QStringLiteral("context number %1 is used twice; the first topic keeps it")
+                          .arg(topic.context)));
             topic.hasContext = false;
             continue;
         }
@@ -370,9 +503,8 @@ HelpFile ParseHelpText(const QByteArray &data) {
                     continue;
                 span.target = byContext.value(span.targetContext, -1);
                 if (span.target < 0)
-                    file.notes.append(
-                        Note(topic.line,
-                             QStringLiteral("link to missing topic %1").arg(span.targetContext)));
+                    note(Note(topic.line,
+                              QStringLiteral("link to missing topic %1").arg(span.targetContext)));
                 else if (span.text.isEmpty())
                     span.text = file.topics[span.target].title;
                 if (span.text.isEmpty())
@@ -391,34 +523,33 @@ HelpFile ParseHelpText(const QByteArray &data) {
         if (found >= 0)
             file.contents = found;
         else
-            file.notes.append(Note(
-                contentsLine, QStringLiteral("contents topic %1 is missing").arg(contentsContext)));
+            note(Note(contentsLine,
+                      QStringLiteral("contents topic %1 is missing").arg(contentsContext)));
     }
+    if (droppedNotes > 0)
+        file.notes.append(QStringLiteral("%1 more notes are left out").arg(droppedNotes));
     return file;
 }
 
 HelpFile LoadHelpFile(const QString &path) {
-    QFile in(path);
-    if (!in.exists()) {
+    const BoundedRead read = ReadBoundedFile(path, kMaxFileBytes, OverLimit::Truncate);
+    if (!read.Ok()) {
         HelpFile file;
-        file.error = QStringLiteral("The help file does not exist.");
+        file.error = read.error == ReadError::NotFound
+                         ? QStringLiteral("The help file does not exist.")
+                         : QStringLiteral("The help file cannot be read: %1.")
+                               .arg(ReadErrorText(read.error, kMaxFileBytes));
         return file;
     }
-    if (!in.open(QIODevice::ReadOnly)) {
-        HelpFile file;
-        file.error = QStringLiteral("The help file cannot be opened: %1.").arg(in.errorString());
-        return file;
-    }
-    const bool tooLarge = in.size() > kMaxFileBytes;
-    QByteArray data = in.read(kMaxFileBytes);
-    if (tooLarge) {
+    QByteArray data = read.bytes;
+    if (read.truncated) {
         // Cut at the last complete line so no topic ends in half a character.
         const qsizetype lastBreak = data.lastIndexOf('\n');
         if (lastBreak >= 0)
             data.truncate(lastBreak + 1);
     }
     HelpFile file = ParseHelpText(data);
-    if (tooLarge)
+    if (read.truncated)
         file.notes.append(QStringLiteral("the file is larger than %1 bytes; only the start is read")
                               .arg(kMaxFileBytes));
     return file;
@@ -473,73 +604,180 @@ QStringList FilterKeywords(const QStringList &index, const QString &partialKey) 
 
 namespace {
 
-QString SpansToHtml(const QList<Span> &spans, bool linksActive) {
-    QString html;
-    for (const Span &span : spans) {
-        const QString text = span.text.toHtmlEscaped();
-        switch (span.kind) {
-        case Span::Kind::Text:
-            html += text;
+// Notes above a topic come from the caller and quote its keyword or number.
+constexpr int kMaxNoteChars = 1000;
+
+bool BreaksLine(char16_t c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == 0x200B;
+}
+
+// Escapes text into html. wordRun counts the letters since the last place
+// the line may break, across calls, so that a word made of many bold pieces
+// is broken too; a break opportunity never splits a surrogate pair and never
+// comes before a combining mark.
+void AppendEscaped(QString &html, QStringView text, int &wordRun, bool breakWords) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (BreaksLine(u)) {
+            wordRun = 0;
+        } else {
+            if (breakWords && wordRun >= kMaxWordChars && !c.isLowSurrogate() && !c.isMark()) {
+                html += QChar(0x200B);
+                wordRun = 0;
+            }
+            ++wordRun;
+        }
+        switch (u) {
+        case '<':
+            html += QLatin1String("&lt;");
             break;
-        case Span::Kind::Bold:
-            html += QStringLiteral("<b>") + text + QStringLiteral("</b>");
+        case '>':
+            html += QLatin1String("&gt;");
             break;
-        case Span::Kind::Link:
-            if (span.target >= 0 && linksActive)
-                html += QStringLiteral("<a href=\"%1:%2\">%3</a>")
-                            .arg(span.popup ? QStringLiteral("popup") : QStringLiteral("topic"))
-                            .arg(span.target)
-                            .arg(text);
-            else
-                html += QStringLiteral("<u>") + text + QStringLiteral("</u>");
+        case '&':
+            html += QLatin1String("&amp;");
             break;
+        case '"':
+            html += QLatin1String("&quot;");
+            break;
+        default:
+            html += c;
         }
     }
-    return html;
 }
+
+const QString kNoteStart = QStringLiteral("<p style=\"color:#800000\"><i>");
+const QString kNoteEnd = QStringLiteral("</i></p>");
+
+// One topic's html, written while the budget lasts.
+class TopicWriter {
+  public:
+    TopicWriter(QString &html, const TopicLimits &limits, bool linksActive)
+        : html_(html), budget_{limits}, linksActive_(linksActive) {}
+
+    bool Cut() const { return budget_.cut; }
+
+    // Room for one more block (one more line of a sample).
+    bool Block() {
+        wordRun_ = 0;
+        return budget_.Block();
+    }
+
+    void Spans(const QList<Span> &spans) {
+        for (const Span &span : spans) {
+            if (!budget_.Span())
+                return;
+            const QStringView text = QStringView(span.text).left(budget_.Fit(span.text));
+            switch (span.kind) {
+            case Span::Kind::Text:
+                AppendEscaped(html_, text, wordRun_, true);
+                break;
+            case Span::Kind::Bold:
+                html_ += QLatin1String("<b>");
+                AppendEscaped(html_, text, wordRun_, true);
+                html_ += QLatin1String("</b>");
+                break;
+            case Span::Kind::Link: {
+                const bool active = span.target >= 0 && linksActive_;
+                html_ +=
+                    active ? QStringLiteral("<a href=\"%1:%2\">")
+                                 .arg(span.popup ? QLatin1String("popup") : QLatin1String("topic"))
+                                 .arg(span.target)
+                           : QStringLiteral("<u>");
+                AppendEscaped(html_, text, wordRun_, true);
+                html_ += active ? QLatin1String("</a>") : QLatin1String("</u>");
+                break;
+            }
+            }
+            if (budget_.cut)
+                return;
+        }
+    }
+
+    // A sample keeps its lines as written; each line counts as a block.
+    void Sample(const QString &text) {
+        qsizetype end = text.size();
+        for (qsizetype k = text.indexOf('\n'); k >= 0; k = text.indexOf('\n', k + 1))
+            if (!budget_.Block()) {
+                end = k;
+                break;
+            }
+        const QStringView lines = QStringView(text).left(end);
+        AppendEscaped(html_, lines.left(budget_.Fit(lines)), wordRun_, false);
+    }
+
+  private:
+    QString &html_;
+    Budget budget_;
+    bool linksActive_;
+    int wordRun_ = 0;
+};
 
 } // namespace
 
-QString TopicToHtml(const HelpFile &file, int topicIndex, bool linksActive, const QString &note) {
+QString PlainTextToHtml(const QString &text, int maxChars) {
+    QString html;
+    int wordRun = 0;
+    AppendEscaped(html, Clip(text, std::max(0, maxChars)), wordRun, true);
+    return html;
+}
+
+QString TopicToHtml(const HelpFile &file, int topicIndex, bool linksActive, const QString &note,
+                    const TopicLimits &limits) {
     QString html = QStringLiteral("<html><body>");
     if (!note.isEmpty())
-        html += QStringLiteral("<p style=\"color:#800000\"><i>") + note.toHtmlEscaped() +
-                QStringLiteral("</i></p>");
+        html += kNoteStart + PlainTextToHtml(note, kMaxNoteChars) + kNoteEnd;
     if (topicIndex < 0 || topicIndex >= file.topics.size())
         return html + QStringLiteral("</body></html>");
     const Topic &topic = file.topics[topicIndex];
-    html += QStringLiteral("<h2>") + topic.title.toHtmlEscaped() + QStringLiteral("</h2>");
-    bool inList = false;
-    for (const Block &block : topic.blocks) {
-        if (block.kind != Block::Kind::Bullet && inList) {
-            html += QStringLiteral("</ul>");
-            inList = false;
-        }
+    html += QStringLiteral("<h2>") + PlainTextToHtml(topic.title, kMaxTitleChars) +
+            QStringLiteral("</h2>");
+    TopicWriter writer(html, limits, linksActive);
+    const QList<Block> &blocks = topic.blocks;
+    for (qsizetype b = 0; b < blocks.size(); ++b) {
+        const Block &block = blocks[b];
+        if (!writer.Block())
+            break;
         switch (block.kind) {
         case Block::Kind::Paragraph:
-            html += QStringLiteral("<p>") + SpansToHtml(block.spans, linksActive) +
-                    QStringLiteral("</p>");
+            html += QLatin1String("<p>");
+            writer.Spans(block.spans);
+            html += QLatin1String("</p>");
             break;
         case Block::Kind::Heading:
-            html += QStringLiteral("<h3>") + SpansToHtml(block.spans, linksActive) +
-                    QStringLiteral("</h3>");
+            html += QLatin1String("<h3>");
+            writer.Spans(block.spans);
+            html += QLatin1String("</h3>");
             break;
         case Block::Kind::Code:
-            html += QStringLiteral("<pre>") + block.spans.first().text.toHtmlEscaped() +
-                    QStringLiteral("</pre>");
+            html += QLatin1String("<pre>");
+            writer.Sample(block.spans.first().text);
+            html += QLatin1String("</pre>");
             break;
-        case Block::Kind::Bullet:
-            if (!inList) {
-                html += QStringLiteral("<ul>");
-                inList = true;
-            }
-            html += QStringLiteral("<li>") + SpansToHtml(block.spans, linksActive) +
-                    QStringLiteral("</li>");
+        case Block::Kind::Bullet: {
+            // A run of bullets spaced like one list: a paragraph's margin
+            // above the first and below the last, none between them, and a
+            // hanging indent so wrapped lines align after the bullet sign.
+            const bool first = b == 0 || blocks[b - 1].kind != Block::Kind::Bullet;
+            const bool last = b + 1 == blocks.size() || blocks[b + 1].kind != Block::Kind::Bullet;
+            html += QStringLiteral("<p style=\"margin-top:%1px; margin-bottom:%2px; "
+                                   "margin-left:40px; text-indent:-11px\">\u2022\u00a0")
+                        .arg(first ? 12 : 0)
+                        .arg(last ? 12 : 0);
+            writer.Spans(block.spans);
+            html += QLatin1String("</p>");
             break;
         }
+        }
+        if (writer.Cut())
+            break;
     }
-    if (inList)
-        html += QStringLiteral("</ul>");
+    if (topic.cut || writer.Cut())
+        html += kNoteStart +
+                QStringLiteral("This topic is too long to be shown in full; the rest of it is "
+                               "left out.")
+                    .toHtmlEscaped() +
+                kNoteEnd;
     return html + QStringLiteral("</body></html>");
 }
 

@@ -101,8 +101,12 @@ void HelpViewer::SetFile(help::HelpFile file) {
     note_.clear();
     if (contentsOverride_ >= file_.topics.size())
         contentsOverride_ = -1;
-    const QString name = file_.title.isEmpty() ? path_.section('/', -1) : file_.title;
-    setWindowTitle(file_.ok() ? name : tr("Help - %1").arg(path_.section('/', -1)));
+    const QString name =
+        file_.title.isEmpty() ? path_.section('/', -1).left(help::kMaxTitleChars) : file_.title;
+    setWindowTitle(
+        file_.ok()
+            ? name
+            : tr("Help - %1").arg(path_.section(QLatin1Char('/'), -1).left(help::kMaxTitleChars)));
     current_ = file_.ok() ? ContentsTopic() : -1;
     if (search_)
         search_->Reindex();
@@ -158,9 +162,10 @@ void HelpViewer::BrowseBy(int step) {
 void HelpViewer::Render() {
     if (!file_.ok()) {
         // The help program itself reports a file it cannot read.
+        // The name is the caller's and may be of any length.
         QString html = QStringLiteral("<html><body><h2>") + tr("Cannot show help").toHtmlEscaped() +
-                       QStringLiteral("</h2><p>") + path_.toHtmlEscaped() +
-                       QStringLiteral("</p><p>") + file_.error.toHtmlEscaped() +
+                       QStringLiteral("</h2><p>") + help::PlainTextToHtml(path_, 4096) +
+                       QStringLiteral("</p><p>") + help::PlainTextToHtml(file_.error, 4096) +
                        QStringLiteral("</p></body></html>");
         browser_->setHtml(html);
     } else {
@@ -377,7 +382,7 @@ HelpPopup::HelpPopup(const help::HelpFile &file, int topic, const QString &note)
     text_->setWordWrap(true);
     // Clicks go through to the popup, which closes on any of them.
     text_->setTextInteractionFlags(Qt::NoTextInteraction);
-    text_->setText(help::TopicToHtml(file, topic, false, note));
+    text_->setText(help::TopicToHtml(file, topic, false, note, help::kPopupLimits));
     text_->setFixedWidth(360);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 8);

@@ -1,16 +1,24 @@
 #include "platform/winhelp.h"
 
+#include "platform/boundedfile.h"
 #include "platform/helpfile.h"
 #include "platform/helpviewer.h"
 #include "platform/vbnum.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -23,7 +31,7 @@ struct FileState {
     QPointer<HelpViewer> viewer;
     help::HelpFile file;
     bool loaded = false;
-    QDateTime modified;
+    qint64 modified = -1; // nanoseconds since the epoch
     qint64 size = -1;
     int indexTopic = -1; // chosen by HELP_SETINDEX
 };
@@ -38,12 +46,15 @@ QPointer<HelpPopup> &Popup() {
     return popup;
 }
 
-// Reads the file again when it changed on disk since the last call.
+// Reads the file again when it changed on disk since the last call. Only
+// stat is asked, which never waits on a pipe or a device.
 FileState &Load(const QString &key, const QString &path) {
     FileState &state = Files()[key];
-    const QFileInfo info(path);
-    const QDateTime modified = info.exists() ? info.lastModified() : QDateTime();
-    const qint64 size = info.exists() ? info.size() : -1;
+    struct stat st {};
+    const bool exists = !path.isEmpty() && ::stat(NativePath(path).constData(), &st) == 0;
+    const qint64 modified =
+        exists ? qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec : -1;
+    const qint64 size = exists ? qint64(st.st_size) : -1;
     if (!state.loaded || state.modified != modified || state.size != size || !state.file.ok()) {
         if (path.isEmpty()) {
             state.file = help::HelpFile();
@@ -195,6 +206,89 @@ bool MacroIsKnown(const Macro &m) {
     return false;
 }
 
+// ---- Finding a help file -----------------------------------------------------
+// File names are bytes: every look-up goes through NativePath, so a name that
+// is not valid UTF-8 (kept as escaped bytes by PathFromArgument) still finds
+// its file, and nothing here opens a file, which could block.
+
+QString FromNative(const char *bytes) {
+    return PathFromArgument(bytes);
+}
+
+QString CurrentFolder() {
+    std::vector<char> buffer(4096);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE || buffer.size() > (1u << 20))
+            return QDir::currentPath();
+        buffer.resize(buffer.size() * 2);
+    }
+    return FromNative(buffer.data());
+}
+
+QString JoinPath(const QString &folder, const QString &name) {
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+// A regular file (through links), or with anyKind anything by that name:
+// a pipe, a device, a folder, a dangling link or a loop of links.
+bool Found(const QString &path, bool anyKind) {
+    const QByteArray native = NativePath(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) == 0)
+        return anyKind || S_ISREG(st.st_mode);
+    return anyKind && ::lstat(native.constData(), &st) == 0;
+}
+
+// The path with links and "." and ".." resolved; a name that cannot be
+// resolved (a loop of links) stays as it is, for the reader to report.
+QString CanonicalPath(const QString &path) {
+    char *resolved = ::realpath(NativePath(path).constData(), nullptr);
+    if (!resolved)
+        return path;
+    const QString out = FromNative(resolved);
+    std::free(resolved);
+    return out;
+}
+
+// The entries of a folder, each name as its bytes decode.
+QStringList FolderEntries(const QString &folder) {
+    QStringList names;
+    DIR *dir = ::opendir(NativePath(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.append(FromNative(entry->d_name));
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end()); // the same choice on every run
+    return names;
+}
+
+// The relative name under base, each part matched ignoring letter case where
+// no exact part exists; empty when some part has no match.
+QString FindIgnoringCase(const QString &base, const QString &name, bool anyKind) {
+    QString current = base;
+    const QStringList parts = name.split('/', Qt::SkipEmptyParts);
+    for (qsizetype p = 0; p < parts.size(); ++p) {
+        const QString exact = JoinPath(current, parts[p]);
+        if (Found(exact, true)) {
+            current = exact;
+            continue;
+        }
+        bool matched = false;
+        for (const QString &entry : FolderEntries(current))
+            if (entry.compare(parts[p], Qt::CaseInsensitive) == 0) {
+                current = JoinPath(current, entry);
+                matched = true;
+                break;
+            }
+        if (!matched)
+            return QString();
+    }
+    return !parts.isEmpty() && Found(current, anyKind) ? current : QString();
+}
+
 } // namespace
 
 QString ResolveHelpPath(const QString &helpFile) {
@@ -204,45 +298,30 @@ QString ResolveHelpPath(const QString &helpFile) {
     QStringList candidates{name};
     if (name.contains('\\'))
         candidates.append(QString(name).replace('\\', '/'));
-    QStringList bases{QDir::currentPath()};
+    QStringList bases{CurrentFolder()};
     if (QCoreApplication::instance())
         bases.append(QCoreApplication::applicationDirPath());
-    // Exact names first, anywhere; then the same places ignoring letter case.
-    for (const QString &candidate : candidates) {
-        const QList<QString> places =
-            QDir::isAbsolutePath(candidate) ? QList<QString>{QString()} : bases;
-        for (const QString &base : places) {
-            const QFileInfo info(base.isEmpty() ? candidate : QDir(base).filePath(candidate));
-            if (info.isFile())
-                return info.canonicalFilePath();
-        }
-    }
-    for (const QString &candidate : candidates) {
-        const QList<QString> places =
-            QDir::isAbsolutePath(candidate) ? QList<QString>{QString()} : bases;
-        for (const QString &base : places) {
-            QString current = base.isEmpty() ? QStringLiteral("/") : base;
-            bool found = true;
-            const QStringList parts = candidate.split('/', Qt::SkipEmptyParts);
-            for (qsizetype p = 0; p < parts.size() && found; ++p) {
-                const QDir dir(current);
-                if (QFileInfo::exists(dir.filePath(parts[p]))) {
-                    current = dir.filePath(parts[p]);
-                    continue;
-                }
-                found = false;
-                const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden |
-                                                              QDir::System | QDir::NoDotAndDotDot,
-                                                          QDir::Name);
-                for (const QString &entry : entries)
-                    if (entry.compare(parts[p], Qt::CaseInsensitive) == 0) {
-                        current = dir.filePath(entry);
-                        found = true;
-                        break;
-                    }
+    // A regular file first, exact names anywhere before names that differ
+    // in letter case. Only then a name that exists as something else (a
+    // pipe, a folder, a loop of links), so that the reader can say what it
+    // is instead of "does not exist".
+    for (const bool anyKind : {false, true}) {
+        for (const QString &candidate : candidates) {
+            const bool absolute = candidate.startsWith('/');
+            for (const QString &base : absolute ? QStringList{QString()} : bases) {
+                const QString path = absolute ? candidate : JoinPath(base, candidate);
+                if (Found(path, anyKind))
+                    return CanonicalPath(path);
             }
-            if (found && QFileInfo(current).isFile())
-                return QFileInfo(current).canonicalFilePath();
+        }
+        for (const QString &candidate : candidates) {
+            const bool absolute = candidate.startsWith('/');
+            for (const QString &base : absolute ? QStringList{QString()} : bases) {
+                const QString path =
+                    FindIgnoringCase(absolute ? QStringLiteral("/") : base, candidate, anyKind);
+                if (!path.isEmpty())
+                    return CanonicalPath(path);
+            }
         }
     }
     return QString();

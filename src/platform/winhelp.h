@@ -31,7 +31,11 @@ void CloseAllHelpWindows();
 // The file a help-file name stands for: the name as given, with "\" read as
 // "/", relative names looked up in the current folder and then the program's
 // folder, and letter case ignored where no exact match exists (names from the
-// original platform are often upper-cased). Empty when there is no such file.
+// original platform are often upper-cased). Names are bytes (see
+// platform::NativePath), so one that is not valid UTF-8 is found as well. A
+// regular file wins; failing that, a name that exists as something else (a
+// pipe, a device, a folder, a loop of symbolic links) is returned, so that the
+// help window can say why it cannot be read. Empty when nothing has the name.
 QString ResolveHelpPath(const QString &helpFile);
 
 } // namespace platform

@@ -17,6 +17,14 @@ QByteArray Lines(std::initializer_list<const char *> lines, const char *eol = "\
     return out;
 }
 
+// "keywords: 0;1;2;..." with n different keywords.
+QByteArray KeywordLine(int n) {
+    QByteArray out("keywords: ");
+    for (int k = 0; k < n; ++k)
+        out += QByteArray::number(k) + ";";
+    return out + "\n";
+}
+
 const QByteArray kSample = Lines({
     "WENDREL-HELP 1",
     "title: Sample Help",
@@ -158,7 +166,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"CrLfAndBom", "\xEF\xBB\xBF" + Lines({"WENDREL-HELP 1", "== 5 A", "text"}, "\r\n"),
                  true, 1, nullptr},
         BadInput{"UnclosedMarkup", Lines({"WENDREL-HELP 1", "== 5 A", "**bold [[6|x", "", "next"}),
-                 true, 1, nullptr}),
+                 true, 1, nullptr},
+        BadInput{"LongTitle", "WENDREL-HELP 1\n== 5 " + QByteArray(5000, 't') + "\nx\n", true, 1,
+                 "title is cut to 200"},
+        BadInput{"LongKeyword",
+                 "WENDREL-HELP 1\n== 5 A\nkeywords: a;" + QByteArray(5000, 'k') + "\nx\n", true, 1,
+                 "keywords longer than 200"},
+        BadInput{"ManyKeywords", "WENDREL-HELP 1\n== 5 A\n" + KeywordLine(kMaxKeywords + 1) + "x\n",
+                 true, 1, "only the first 20000 keywords"},
+        BadInput{"NotesWithoutEnd",
+                 "WENDREL-HELP 1\n== 5 A\n" + QByteArray("[[9]]").repeated(3000) + "\n", true, 1,
+                 "more notes are left out"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(HelpFileTest, TopicWithoutNumber) {
@@ -204,6 +222,12 @@ TEST(HelpFileTest, HugeFileIsReadUpToTheCap) {
     EXPECT_GT(file.topics.size(), 8000);
     EXPECT_LT(file.topics.size(), written);
     EXPECT_NE(-1, file.notes.join("\n").indexOf("only the start"));
+    // The cut falls inside a line and goes back to its start: the last topic
+    // is whole or has lost its whole text line, never a part of it.
+    const Topic &last = file.topics.last();
+    if (!last.blocks.isEmpty()) {
+        EXPECT_EQ(body.size(), last.blocks[0].spans[0].text.size());
+    }
 }
 
 TEST(HelpFileTest, LinkMarkupReadsAsBefore) {

@@ -1,0 +1,138 @@
+// Speed of opening a help topic as F1 does: the file's text parsed, the
+// topic rendered, and the viewer's own text document laid out in full (the
+// layout its scroll bars ask for), on the offscreen platform. Five hostile
+// shapes, each at 1x and 4x its size, in two ranges:
+//  - "within": 4x just reaches what one topic may hold, so the renderer and
+//    the browser's layout themselves are measured;
+//  - "probed": the sizes that froze the viewer for minutes, and 4x those;
+//    the topic bound cuts both, so only reading grows.
+// time(4x) / time(1x) is about 4 for linear work (less where the bound cuts)
+// and must stay below 5.
+#include "platform/helpfile.h"
+#include "platform/helpviewer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::help::kTopicLimits;
+
+struct Shape {
+    const char *name;
+    QByteArray (*body)(int n);
+    int within; // 1x of the "within" range: 4x reaches the topic bound
+    int probed; // 1x of the "probed" range: as found
+};
+
+const Shape kShapes[] = {
+    {"ListLines", [](int n) { return QByteArray("- item\n").repeated(n); }, kTopicLimits.blocks / 4,
+     20000},
+    {"UnclosedBold", [](int n) { return QByteArray("**x").repeated(n); }, kTopicLimits.spans / 4,
+     100000},
+    {"OneLongWord", [](int n) { return QByteArray(n, 'w'); }, kTopicLimits.chars / 4, 2000000},
+    {"UnclosedLinks", [](int n) { return QByteArray("[[").repeated(n); }, kTopicLimits.chars / 8,
+     1000000},
+    {"Paragraphs",
+     [](int n) { return QByteArray("A short paragraph of plain words.\n\n").repeated(n); },
+     kTopicLimits.blocks / 4, 20000},
+};
+
+// One viewer for every run, shown, as a help window is.
+platform::HelpViewer &Viewer() {
+    static std::unique_ptr<platform::HelpViewer> viewer = [] {
+        auto v = std::make_unique<platform::HelpViewer>(
+            QStringLiteral("bench"), QStringLiteral("bench.hlp"),
+            platform::help::ParseHelpText("WENDREL-HELP 1\n== 1 Start\nx\n"));
+        v->resize(560, 480);
+        v->show();
+        QApplication::processEvents();
+        return v;
+    }();
+    return *viewer;
+}
+
+void BM_OpenTopic(benchmark::State &state, const Shape *shape, int n) {
+    const QByteArray text = "WENDREL-HELP 1\n== 1 Hostile\n" + shape->body(n) + "\n";
+    platform::HelpViewer &viewer = Viewer();
+    for (auto _ : state) {
+        viewer.SetFile(platform::help::ParseHelpText(text));
+        const QSizeF size = viewer.Browser()->document()->documentLayout()->documentSize();
+        benchmark::DoNotOptimize(size);
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+
+// Keeps the console output and remembers each benchmark's fastest CPU time
+// per iteration over its repetitions.
+class RecordingReporter : public benchmark::ConsoleReporter {
+  public:
+    std::map<std::string, double> seconds;
+
+    void ReportRuns(const std::vector<Run> &runs) override {
+        for (const Run &run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations <= 0)
+                continue;
+            std::string name = run.benchmark_name();
+            name = name.substr(0, name.find("/repeats:"));
+            const double t = run.cpu_accumulated_time / run.iterations;
+            auto [it, fresh] = seconds.emplace(name, t);
+            if (!fresh && t < it->second)
+                it->second = t;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+std::string Name(const Shape &shape, const char *range, int scale) {
+    return std::string("OpenTopic/") + shape.name + "/" + range + "/" + std::to_string(scale) + "x";
+}
+
+void PrintRatio(const RecordingReporter &r, const Shape &shape, const char *range) {
+    const auto a = r.seconds.find(Name(shape, range, 1)), b = r.seconds.find(Name(shape, range, 4));
+    if (a == r.seconds.end() || b == r.seconds.end() || a->second <= 0)
+        return;
+    const double ratio = b->second / a->second;
+    std::printf("%-14s %-7s ratio 4x / 1x = %.2f (%s)   %.1f ms at 4x\n", shape.name, range, ratio,
+                ratio < 5 ? "linear" : "TOO SLOW", b->second * 1000);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    const char *const ranges[] = {"within", "probed"};
+    for (const Shape &shape : kShapes)
+        for (const char *range : ranges)
+            for (const int scale : {1, 4}) {
+                const int base = std::string(range) == "within" ? shape.within : shape.probed;
+                // Several repetitions, of which the fastest counts: the
+                // machine may be busy with other work, which only ever makes
+                // a run slower.
+                benchmark::RegisterBenchmark(Name(shape, range, scale).c_str(), BM_OpenTopic,
+                                             &shape, base * scale)
+                    ->Repetitions(5)
+                    ->MinTime(0.2)
+                    ->Unit(benchmark::kMillisecond);
+            }
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const Shape &shape : kShapes)
+        for (const char *range : ranges)
+            PrintRatio(reporter, shape, range);
+    benchmark::Shutdown();
+    return 0;
+}
