@@ -253,7 +253,7 @@ platform::SSCommand *Form3DMsgBox::CreateCommand(int index) {
     cmd->SetCaption(QStringLiteral("&OK"));
     cmd->resize(TwipsToPixelsX(QRV_ButtonWidth), TwipsToPixelsY(engine::kButtonHeight));
     cmd->hide();
-    connect(cmd, &platform::SSControl::Click, this, [this, index]() { CommandClick(index); });
+    connect(cmd, &platform::SSCommand::Click, this, [this, index]() { CommandClick(index); });
     commands_[index] = cmd;
     return cmd;
 }

@@ -1,34 +1,24 @@
 #pragma once
 // SSCheck: a 3D check box, a sunken white box with a check mark.
 
-#include "platform/sscontrol.h"
+#include "platform/ssbutton.h"
 
 namespace platform {
 
-class SSCheck : public SSControl {
+class SSCheck : public SSButton {
     Q_OBJECT
   public:
     explicit SSCheck(QWidget *parent = nullptr);
 
-    bool Value() const { return value_; }
-    // Raises Click when the value changes (the program's assignments included).
+    bool Value() const { return isChecked(); }
+    // Raises Click when the value changes (the program's assignments included:
+    // the windows' load code relies on it).
     void SetValue(bool value);
 
-  protected:
-    void ActivateByAccessKey() override;
-    void paintEvent(QPaintEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
-    void keyReleaseEvent(QKeyEvent *e) override;
-    void focusInEvent(QFocusEvent *e) override;
-    void focusOutEvent(QFocusEvent *e) override;
-    void changeEvent(QEvent *e) override;
+    QAccessible::Role AccessibleRole() const override { return QAccessible::CheckBox; }
 
-  private:
-    bool value_ = false;
-    bool mouseDown_ = false;
-    bool spaceDown_ = false;
+  protected:
+    void paintEvent(QPaintEvent *e) override;
 };
 
 } // namespace platform

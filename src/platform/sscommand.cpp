@@ -2,17 +2,12 @@
 
 #include "platform/threedpaint.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 
 namespace platform {
 
-SSCommand::SSCommand(QWidget *parent) : SSControl(parent) {
-    setFocusPolicy(Qt::StrongFocus);
-}
+SSCommand::SSCommand(QWidget *parent) : SSButton(parent) {}
 
 void SSCommand::SetBevelWidth(int pixels) {
     if (pixels < 0 || pixels > 10 || pixels == bevelWidth_)
@@ -33,24 +28,18 @@ void SSCommand::SetDefault(bool on) {
         return;
     default_ = on;
     update();
+    QAccessible::State changed;
+    changed.defaultButton = true;
+    AnnounceStates(changed);
 }
 
 void SSCommand::ClickNow() {
-    emit Click();
+    click();
 }
 
-void SSCommand::ActivateByAccessKey() {
-    QPointer<SSCommand> self(this);
-    setFocus(Qt::ShortcutFocusReason);
-    if (self)
-        ClickNow();
-}
-
-void SSCommand::SetPressed(bool pressed) {
-    if (pressed == pressed_)
-        return;
-    pressed_ = pressed;
-    repaint();
+void SSCommand::AddAccessibleStates(QAccessible::State &state) const {
+    SSButton::AddAccessibleStates(state);
+    state.defaultButton = default_;
 }
 
 void SSCommand::paintEvent(QPaintEvent *) {
@@ -70,10 +59,10 @@ void SSCommand::paintEvent(QPaintEvent *) {
         r.adjust(rings, rings, -rings, -rings);
     }
     // Held down, the bevel turns inside out: the face sinks.
-    threed::DrawBevel(p, r, bevelWidth_, !pressed_);
+    threed::DrawBevel(p, r, bevelWidth_, !isDown());
     const int edge = std::max(bevelWidth_, 1) + 1;
     QRect text = r.adjusted(edge, edge, -edge, -edge);
-    if (pressed_)
+    if (isDown())
         text.translate(1, 1);
     p.setClipRect(r.adjusted(1, 1, -1, -1));
     p.setFont(font());
@@ -90,81 +79,16 @@ void SSCommand::paintEvent(QPaintEvent *) {
     }
 }
 
-void SSCommand::mousePressEvent(QMouseEvent *e) {
-    if (e->button() != Qt::LeftButton) {
-        e->ignore();
-        return;
-    }
-    mouseDown_ = true;
-    SetPressed(true);
-}
-
-void SSCommand::mouseMoveEvent(QMouseEvent *e) {
-    // Sliding off the button lifts it; sliding back presses it again.
-    if (mouseDown_)
-        SetPressed(rect().contains(e->position().toPoint()));
-}
-
-void SSCommand::mouseReleaseEvent(QMouseEvent *e) {
-    if (e->button() != Qt::LeftButton || !mouseDown_) {
-        e->ignore();
-        return;
-    }
-    mouseDown_ = false;
-    const bool inside = rect().contains(e->position().toPoint());
-    SetPressed(false);
-    if (inside)
-        ClickNow();
-}
-
 void SSCommand::keyPressEvent(QKeyEvent *e) {
     switch (e->key()) {
-    case Qt::Key_Space:
-        if (!e->isAutoRepeat() && e->modifiers() == Qt::NoModifier) {
-            spaceDown_ = true;
-            SetPressed(true);
-        }
-        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!e->isAutoRepeat())
-            ClickNow();
+            click();
         return;
     default:
-        SSControl::keyPressEvent(e);
+        SSButton::keyPressEvent(e);
     }
-}
-
-void SSCommand::keyReleaseEvent(QKeyEvent *e) {
-    if (e->key() == Qt::Key_Space && !e->isAutoRepeat() && spaceDown_) {
-        spaceDown_ = false;
-        SetPressed(false);
-        ClickNow();
-        return;
-    }
-    SSControl::keyReleaseEvent(e);
-}
-
-void SSCommand::focusInEvent(QFocusEvent *e) {
-    SSControl::focusInEvent(e);
-    update();
-}
-
-void SSCommand::focusOutEvent(QFocusEvent *e) {
-    // Losing the focus while Space is held cancels the press, as it should.
-    spaceDown_ = false;
-    if (!mouseDown_)
-        SetPressed(false);
-    SSControl::focusOutEvent(e);
-    update();
-}
-
-void SSCommand::changeEvent(QEvent *e) {
-    if (e->type() == QEvent::EnabledChange && !isEnabled()) {
-        mouseDown_ = spaceDown_ = false;
-        pressed_ = false;
-    }
-    SSControl::changeEvent(e);
 }
 
 } // namespace platform

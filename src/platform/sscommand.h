@@ -2,11 +2,11 @@
 // SSCommand: a 3D push button with a bevel width, the 3D text styles, a
 // pressed look, a default-button look, a focus rectangle and an outline.
 
-#include "platform/sscontrol.h"
+#include "platform/ssbutton.h"
 
 namespace platform {
 
-class SSCommand : public SSControl {
+class SSCommand : public SSButton {
     Q_OBJECT
   public:
     explicit SSCommand(QWidget *parent = nullptr);
@@ -25,32 +25,24 @@ class SSCommand : public SSControl {
     void SetDefault(bool on);
 
     // True while the button is held down by the mouse or the Space key.
-    bool IsPressed() const { return pressed_; }
+    bool IsPressed() const { return isDown(); }
 
-    // Clicks the button as a user would (pressed look skipped).
+    // Clicks the button as a user would (pressed look skipped); a disabled
+    // button does nothing.
     void ClickNow();
 
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Button; }
+    void AddAccessibleStates(QAccessible::State &state) const override;
+
   protected:
-    void ActivateByAccessKey() override;
     void paintEvent(QPaintEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
+    // Enter and Return click the focused button; the rest as SSButton.
     void keyPressEvent(QKeyEvent *e) override;
-    void keyReleaseEvent(QKeyEvent *e) override;
-    void focusInEvent(QFocusEvent *e) override;
-    void focusOutEvent(QFocusEvent *e) override;
-    void changeEvent(QEvent *e) override;
 
   private:
-    void SetPressed(bool pressed);
-
     int bevelWidth_ = 2;
     bool outline_ = true;
     bool default_ = false;
-    bool pressed_ = false;
-    bool mouseDown_ = false;
-    bool spaceDown_ = false;
 };
 
 } // namespace platform

@@ -1,27 +1,31 @@
 #include "platform/sscontrol.h"
 
+#include "platform/accessible.h"
 #include "platform/fonts.h"
 #include "platform/threedpaint.h"
 #include "platform/twips.h"
 
-#include <QEvent>
-#include <QKeySequence>
-#include <QShortcutEvent>
+#include <QAccessibleEvent>
+#include <QWidget>
 
 namespace platform {
 
-SSControl::SSControl(QWidget *parent) : QWidget(parent) {
+SSControl::SSControl(QWidget *self) : self_(self) {
     // The controls paint their whole face in their own back colour.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    self_->setAttribute(Qt::WA_OpaquePaintEvent);
+    // Every control needs its accessible interface before a screen reader or
+    // a test first asks for it; the factory goes in once, with the first one.
+    InstallAccessibleControls();
 }
+
+SSControl::~SSControl() = default;
 
 void SSControl::SetCaption(const QString &caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
-    UpdateShortcut();
     CaptionChanged();
-    update();
+    self_->update();
 }
 
 QChar SSControl::AccessKey() const {
@@ -30,21 +34,27 @@ QChar SSControl::AccessKey() const {
     return threed::MnemonicChar(caption_).toUpper();
 }
 
+QKeySequence SSControl::AccessKeySequence() const {
+    if (!useMnemonic_)
+        return QKeySequence();
+    return QKeySequence::mnemonic(caption_);
+}
+
 void SSControl::SetFont3D(int style) {
     if (style < 0 || style > 4 || style == font3D_)
         return;
     font3D_ = style;
     // A self-sizing panel makes room for the shaded copies of its caption.
     Relayout();
-    update();
+    self_->update();
 }
 
 QString SSControl::FontName() const {
     // The name as the program set it reads back ("MS Sans Serif"), though the
     // font drawn is its substitute; a font set otherwise reads as its family.
-    if (!fontName_.isEmpty() && font().family() == SubstituteFontName(fontName_))
+    if (!fontName_.isEmpty() && self_->font().family() == SubstituteFontName(fontName_))
         return fontName_;
-    return font().family();
+    return self_->font().family();
 }
 
 void SSControl::SetFontName(const QString &name) {
@@ -53,66 +63,66 @@ void SSControl::SetFontName(const QString &name) {
     // The original platform's font names ("MS Sans Serif", "FixedSys") name no
     // font here: draw with the sans-serif or monospace family they stand for.
     const QFont substitute = MakeFont(name, 0);
-    QFont f = font();
+    QFont f = self_->font();
     f.setFamilies(substitute.families());
     f.setStyleHint(substitute.styleHint());
     fontName_ = name;
-    setFont(f);
+    self_->setFont(f);
 }
 
 double SSControl::FontSize() const {
-    return font().pointSizeF();
+    return self_->font().pointSizeF();
 }
 
 void SSControl::SetFontSize(double points) {
     if (!(points > 0))
         return;
-    QFont f = font();
+    QFont f = self_->font();
     f.setPointSizeF(points);
-    setFont(f);
+    self_->setFont(f);
 }
 
 bool SSControl::FontBold() const {
-    return font().bold();
+    return self_->font().bold();
 }
 
 void SSControl::SetFontBold(bool bold) {
-    QFont f = font();
+    QFont f = self_->font();
     f.setBold(bold);
-    setFont(f);
+    self_->setFont(f);
 }
 
 bool SSControl::FontItalic() const {
-    return font().italic();
+    return self_->font().italic();
 }
 
 void SSControl::SetFontItalic(bool italic) {
-    QFont f = font();
+    QFont f = self_->font();
     f.setItalic(italic);
-    setFont(f);
+    self_->setFont(f);
 }
 
 void SSControl::SetBackColor(const QColor &color) {
     backColor_ = color;
-    update();
+    self_->update();
 }
 
 void SSControl::SetForeColor(const QColor &color) {
     foreColor_ = color;
-    update();
+    self_->update();
 }
 
 QRect SSControl::TwipsGeometry() const {
     const_cast<SSControl *>(this)->Relayout();
-    const QRect g = geometry();
+    const QRect g = self_->geometry();
     return QRect(PixelsToTwipsX(g.x()), PixelsToTwipsY(g.y()), PixelsToTwipsX(g.width()),
                  PixelsToTwipsY(g.height()));
 }
 
 void SSControl::SetTwipsGeometry(const QRect &twips) {
-    setGeometry(TwipsToPixelsX(twips.x()), TwipsToPixelsY(twips.y()),
-                std::max(0, TwipsToPixelsX(twips.width())),
-                std::max(0, TwipsToPixelsY(twips.height())));
+    self_->setGeometry(TwipsToPixelsX(twips.x()), TwipsToPixelsY(twips.y()),
+                       std::max(0, TwipsToPixelsX(twips.width())),
+                       std::max(0, TwipsToPixelsY(twips.height())));
     Relayout();
 }
 
@@ -148,47 +158,20 @@ QString SSControl::DisplayCaption() const {
     return text;
 }
 
-bool SSControl::event(QEvent *e) {
-    if (e->type() == QEvent::Shortcut) {
-        auto *se = static_cast<QShortcutEvent *>(e);
-        if (se->shortcutId() == shortcutId_ && shortcutId_ != 0) {
-            // Two controls with the same key: each press moves the focus on
-            // to the next of them instead of guessing which one was meant.
-            if (se->isAmbiguous()) {
-                if (focusPolicy() != Qt::NoFocus)
-                    setFocus(Qt::ShortcutFocusReason);
-            } else {
-                ActivateByAccessKey();
-            }
-            return true;
-        }
-    }
-    return QWidget::event(e);
+QString SSControl::AccessibleName() const {
+    // DisplayCaption doubles the ampersands of a caption without mnemonics, so
+    // stripping gives back the caption as it stands in either case.
+    return threed::StripMnemonic(DisplayCaption());
 }
 
-void SSControl::changeEvent(QEvent *e) {
-    if (e->type() == QEvent::EnabledChange) {
-        if (shortcutId_ != 0)
-            setShortcutEnabled(shortcutId_, isEnabled());
-        update();
-    } else if (e->type() == QEvent::FontChange) {
-        update();
-    }
-    QWidget::changeEvent(e);
+void SSControl::AnnounceStates(const QAccessible::State &changed) const {
+    QAccessibleStateChangeEvent event(self_, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
-void SSControl::UpdateShortcut() {
-    if (shortcutId_ != 0) {
-        releaseShortcut(shortcutId_);
-        shortcutId_ = 0;
-    }
-    if (!useMnemonic_)
-        return;
-    const QKeySequence key = QKeySequence::mnemonic(caption_);
-    if (key.isEmpty())
-        return;
-    shortcutId_ = grabShortcut(key);
-    setShortcutEnabled(shortcutId_, isEnabled());
+void SSControl::AnnounceName() const {
+    QAccessibleEvent event(self_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace platform

@@ -1,19 +1,31 @@
 #pragma once
 // What the four 3D controls share: a caption with an access key, the five 3D
-// text styles, the classic colours, geometry in twips and the Click event.
+// text styles, the classic colours, geometry in twips, and what a screen
+// reader is told about them.
+//
+// SSControl is a mixin beside the Qt base class: SSPanel is a QWidget with it,
+// the three button-like controls are QAbstractButtons with it (SSButton), so
+// pressing, clicking, Space, option groups and access keys come from Qt while
+// the look and the classic properties stay the kit's own.
 
+#include <QAccessible>
 #include <QChar>
 #include <QColor>
+#include <QKeySequence>
 #include <QRect>
 #include <QString>
-#include <QWidget>
+
+class QWidget;
 
 namespace platform {
 
-class SSControl : public QWidget {
-    Q_OBJECT
+class SSControl {
   public:
-    explicit SSControl(QWidget *parent = nullptr);
+    // self is the widget this mixin belongs to (the object itself).
+    explicit SSControl(QWidget *self);
+    virtual ~SSControl();
+    SSControl(const SSControl &) = delete;
+    SSControl &operator=(const SSControl &) = delete;
 
     // The caption as set; "&x" makes x the access key (drawn underlined, Alt+x
     // activates the control), "&&" is a literal ampersand.
@@ -21,6 +33,8 @@ class SSControl : public QWidget {
     virtual void SetCaption(const QString &caption);
     // The access key's character, upper-cased; a null QChar when there is none.
     QChar AccessKey() const;
+    // The access key as a key sequence ("Alt+Y"); empty when there is none.
+    QKeySequence AccessKeySequence() const;
 
     // 3D text style of the caption: 0 none, 1 raised light, 2 raised heavy,
     // 3 inset light, 4 inset heavy. Values outside 0..4 are ignored.
@@ -55,31 +69,41 @@ class SSControl : public QWidget {
     void SetTwipsWidth(int twips);
     void SetTwipsHeight(int twips);
 
-  signals:
-    void Click();
+    // ---- What a screen reader is told (platform/accessible.h reads it) --------
+    // The caption as it reads: "&Yes" reads "Yes", "&&" reads "&" (without
+    // mnemonics the caption as it stands); line breaks normalised to "\n".
+    QString AccessibleName() const;
+    virtual QAccessible::Role AccessibleRole() const = 0;
+    // The control's own states (checked, pressed, default), added to those
+    // every widget has (focused, disabled, invisible).
+    virtual void AddAccessibleStates(QAccessible::State &) const {}
+    // The default action (QAccessibleActionInterface::pressAction() or
+    // toggleAction()); empty when the control offers none.
+    virtual QString AccessibleAction() const { return {}; }
+    // Carries the default action out as a click would, from the event loop: a
+    // click that opens a modal window must not hold the screen reader's call.
+    virtual void QueueAccessibleAction() {}
 
   protected:
-    // Alt+access key: each control decides what activation means.
-    virtual void ActivateByAccessKey() = 0;
+    QWidget *Self() const { return self_; }
     // The caption as drawn: line breaks normalised to "\n", mnemonics kept.
     QString DisplayCaption() const;
     virtual void CaptionChanged() {}
     // Re-applies what depends on the geometry (a panel's docking and sizing).
     virtual void Relayout() {}
-    bool event(QEvent *e) override;
-    void changeEvent(QEvent *e) override;
+    // Tells a screen reader that the states set in `changed` may differ now.
+    void AnnounceStates(const QAccessible::State &changed) const;
+    // Tells a screen reader that the name changed.
+    void AnnounceName() const;
 
     // When false, "&" is an ordinary character (no access key, no underline).
     bool useMnemonic_ = true;
 
-    // Takes the access key from the caption again (after useMnemonic_ changed).
-    void UpdateShortcut();
-
   private:
+    QWidget *self_;
     QString caption_;
     QString fontName_; // as last set by SetFontName
     int font3D_ = 0;
-    int shortcutId_ = 0;
     QColor backColor_{192, 192, 192};
     QColor foreColor_{0, 0, 0};
 };

@@ -2,67 +2,66 @@
 
 #include "platform/threedpaint.h"
 
-#include <QFocusEvent>
+#include <QButtonGroup>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 
 namespace platform {
 namespace {
 
-// The other option buttons of the same container: the group.
-QList<SSOption *> Siblings(const SSOption *self) {
-    QList<SSOption *> group;
-    QWidget *parent = self->parentWidget();
-    if (!parent)
-        return group;
-    for (QObject *o : parent->children()) {
-        auto *option = qobject_cast<SSOption *>(o);
-        if (option && option != self)
-            group.append(option);
+constexpr const char *kGroupName = "ssOptionGroup";
+
+// The exclusive group of the options in one container, made on first need.
+// Qt's auto-exclusive buttons would also count the options of every panel
+// nested inside the container, so each container gets a group of its own.
+QButtonGroup *GroupOf(QWidget *container) {
+    auto *group =
+        container->findChild<QButtonGroup *>(QLatin1String(kGroupName), Qt::FindDirectChildrenOnly);
+    if (!group) {
+        group = new QButtonGroup(container);
+        group->setObjectName(QLatin1String(kGroupName));
     }
     return group;
 }
 
 } // namespace
 
-SSOption::SSOption(QWidget *parent) : SSControl(parent) {
-    setFocusPolicy(Qt::StrongFocus);
+SSOption::SSOption(QWidget *parent) : SSButton(parent) {
+    setCheckable(true);
+    JoinGroup();
+    connect(this, &QAbstractButton::toggled, this, &SSOption::UpdateGroupFocusPolicy);
 }
 
 void SSOption::SetValue(bool value) {
-    if (!value) {
-        if (value_) {
-            value_ = false;
-            update();
-            UpdateGroupFocusPolicy();
-        }
+    if (value) {
+        // Being cleared by the group raises no Click: only the newly selected
+        // option reports, as VB does.
+        setChecked(true);
+        emit Click();
         return;
     }
-    for (SSOption *other : Siblings(this)) {
-        if (other->value_) {
-            // Being cleared by a sibling raises no Click: only the newly
-            // selected option reports, as VB does.
-            other->value_ = false;
-            other->update();
-        }
-    }
-    value_ = true;
-    update();
-    UpdateGroupFocusPolicy();
-    emit Click();
+    if (!isChecked())
+        return;
+    // An exclusive group keeps its selection against setChecked(false); the
+    // program may clear it all the same.
+    QButtonGroup *g = group();
+    if (g)
+        g->setExclusive(false);
+    setChecked(false);
+    if (g)
+        g->setExclusive(true);
 }
 
-void SSOption::SelectFromUser() {
-    SetValue(true);
-}
-
-void SSOption::ActivateByAccessKey() {
-    QPointer<SSOption> self(this);
-    setFocus(Qt::ShortcutFocusReason);
-    if (self)
-        SelectFromUser();
+void SSOption::JoinGroup() {
+    QWidget *container = parentWidget();
+    QButtonGroup *wanted = container ? GroupOf(container) : nullptr;
+    if (group() == wanted)
+        return;
+    if (group())
+        group()->removeButton(this);
+    if (wanted)
+        wanted->addButton(this);
 }
 
 void SSOption::MoveInGroup(bool forward) {
@@ -76,7 +75,7 @@ void SSOption::MoveInGroup(bool forward) {
             QPointer<SSOption> target(option);
             option->setFocus(Qt::OtherFocusReason);
             if (target)
-                target->SelectFromUser();
+                target->click();
             return;
         }
         w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
@@ -86,55 +85,34 @@ void SSOption::MoveInGroup(bool forward) {
 void SSOption::UpdateGroupFocusPolicy() {
     // Tab reaches a group through its selected option only; with nothing
     // selected every option is a tab stop.
-    QList<SSOption *> group = Siblings(this);
-    group.append(this);
+    const QList<QAbstractButton *> group =
+        this->group() ? this->group()->buttons() : QList<QAbstractButton *>{this};
     bool anySelected = false;
-    for (SSOption *o : group)
-        anySelected = anySelected || o->value_;
-    for (SSOption *o : group)
-        o->setFocusPolicy(!anySelected || o->value_ ? Qt::StrongFocus : Qt::ClickFocus);
+    for (const QAbstractButton *b : group)
+        anySelected = anySelected || b->isChecked();
+    for (QAbstractButton *b : group)
+        b->setFocusPolicy(!anySelected || b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 bool SSOption::event(QEvent *e) {
-    // An option added to a group that already has a selection is no tab stop.
+    // A new container means a new group; an option added to a group that
+    // already has a selection is no tab stop.
+    if (e->type() == QEvent::ParentChange)
+        JoinGroup();
     if (e->type() == QEvent::Polish || e->type() == QEvent::ParentChange)
         UpdateGroupFocusPolicy();
-    return SSControl::event(e);
+    return SSButton::event(e);
 }
 
 void SSOption::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setFont(font());
-    threed::DrawMarkControl(p, rect(), threed::MarkKind::Option, value_, isEnabled(), hasFocus(),
-                            DisplayCaption(), Font3D(), BackColor(), ForeColor());
-}
-
-void SSOption::mousePressEvent(QMouseEvent *e) {
-    if (e->button() != Qt::LeftButton) {
-        e->ignore();
-        return;
-    }
-    mouseDown_ = true;
-}
-
-void SSOption::mouseReleaseEvent(QMouseEvent *e) {
-    if (e->button() != Qt::LeftButton || !mouseDown_) {
-        e->ignore();
-        return;
-    }
-    mouseDown_ = false;
-    // A click on the selected option reports again: the windows use it (a
-    // click on an icon option ends the alternate icon).
-    if (rect().contains(e->position().toPoint()))
-        SelectFromUser();
+    threed::DrawMarkControl(p, rect(), threed::MarkKind::Option, isChecked(), isEnabled(),
+                            hasFocus(), DisplayCaption(), Font3D(), BackColor(), ForeColor());
 }
 
 void SSOption::keyPressEvent(QKeyEvent *e) {
     switch (e->key()) {
-    case Qt::Key_Space:
-        if (!e->isAutoRepeat())
-            SelectFromUser();
-        return;
     case Qt::Key_Up:
     case Qt::Key_Left:
         MoveInGroup(false);
@@ -144,25 +122,14 @@ void SSOption::keyPressEvent(QKeyEvent *e) {
         MoveInGroup(true);
         return;
     default:
-        SSControl::keyPressEvent(e);
+        SSButton::keyPressEvent(e);
     }
 }
 
 void SSOption::focusInEvent(QFocusEvent *e) {
-    SSControl::focusInEvent(e);
-    update();
-}
-
-void SSOption::focusOutEvent(QFocusEvent *e) {
-    mouseDown_ = false;
-    SSControl::focusOutEvent(e);
-    update();
-}
-
-void SSOption::changeEvent(QEvent *e) {
-    if (e->type() == QEvent::EnabledChange && !isEnabled())
-        mouseDown_ = false;
-    SSControl::changeEvent(e);
+    // Qt sets the group's tab stops on focus by its own rule; ours stands.
+    SSButton::focusInEvent(e);
+    UpdateGroupFocusPolicy();
 }
 
 } // namespace platform

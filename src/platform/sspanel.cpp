@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QShortcutEvent>
 #include <algorithm>
 #include <vector>
 
@@ -61,7 +62,7 @@ void DockAll(QWidget *parent) {
 
 } // namespace
 
-SSPanel::SSPanel(QWidget *parent) : SSControl(parent) {
+SSPanel::SSPanel(QWidget *parent) : QWidget(parent), SSControl(this) {
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -86,9 +87,15 @@ void SSPanel::SetAlignment(int alignment) {
 void SSPanel::SetBevelOuter(int style) {
     if (style < 0 || style > 2 || style == bevelOuter_)
         return;
+    const bool wasPressed = IsPressedToggle();
     bevelOuter_ = style;
     ApplyAutoSize();
     update();
+    if (IsPressedToggle() != wasPressed) {
+        QAccessible::State changed;
+        changed.pressed = changed.checked = true;
+        AnnounceStates(changed);
+    }
 }
 
 void SSPanel::SetBevelInner(int style) {
@@ -143,6 +150,56 @@ void SSPanel::SetUseMnemonic(bool use) {
     UpdateShortcut();
     ApplyAutoSize();
     update();
+    AnnounceName();
+}
+
+void SSPanel::SetActsAsToggle(bool on) {
+    if (on == actsAsToggle_)
+        return;
+    actsAsToggle_ = on;
+    QAccessible::State changed;
+    changed.checkable = changed.checked = changed.pressed = true;
+    AnnounceStates(changed);
+}
+
+bool SSPanel::IsPressedToggle() const {
+    return actsAsToggle_ && bevelOuter_ == threed::kBevelInset;
+}
+
+QAccessible::Role SSPanel::AccessibleRole() const {
+    if (actsAsToggle_)
+        return QAccessible::Button;
+    for (const QObject *o : children()) {
+        const auto *w = qobject_cast<const QWidget *>(o);
+        if (w && !w->isWindow())
+            return QAccessible::Grouping;
+    }
+    return Caption().isEmpty() ? QAccessible::Grouping : QAccessible::StaticText;
+}
+
+void SSPanel::AddAccessibleStates(QAccessible::State &state) const {
+    if (!actsAsToggle_)
+        return;
+    state.checkable = true;
+    state.checked = state.pressed = IsPressedToggle();
+}
+
+QString SSPanel::AccessibleAction() const {
+    return actsAsToggle_ ? QAccessibleActionInterface::toggleAction() : QString();
+}
+
+void SSPanel::QueueAccessibleAction() {
+    if (!actsAsToggle_)
+        return;
+    // From the event loop, as a click comes: the dialog's handler may open a
+    // modal window, which must not hold the screen reader's call.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isEnabled())
+                emit Click();
+        },
+        Qt::QueuedConnection);
 }
 
 int SSPanel::InsetPixels() const {
@@ -163,8 +220,6 @@ QMargins SSPanel::TextMargins() const {
 }
 
 void SSPanel::ActivateByAccessKey() {
-    // A panel takes no focus: like a frame's caption, its key moves the focus
-    // to the next control that takes it.
     QWidget *w = nextInFocusChain();
     while (w && w != this) {
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
@@ -184,15 +239,39 @@ void SSPanel::Relayout() {
 }
 
 void SSPanel::CaptionChanged() {
+    UpdateShortcut();
     ApplyAutoSize();
+    AnnounceName();
+}
+
+void SSPanel::UpdateShortcut() {
+    if (shortcutId_ != 0) {
+        releaseShortcut(shortcutId_);
+        shortcutId_ = 0;
+    }
+    const QKeySequence key = AccessKeySequence();
+    if (key.isEmpty())
+        return;
+    shortcutId_ = grabShortcut(key);
+    setShortcutEnabled(shortcutId_, isEnabled());
 }
 
 bool SSPanel::event(QEvent *e) {
+    if (e->type() == QEvent::Shortcut) {
+        auto *se = static_cast<QShortcutEvent *>(e);
+        if (se->shortcutId() == shortcutId_ && shortcutId_ != 0) {
+            // Two controls with the same key: the other one gets the focus
+            // through its own shortcut; the panel has nothing to guess.
+            if (!se->isAmbiguous())
+                ActivateByAccessKey();
+            return true;
+        }
+    }
     // Showing or hiding a docked panel gives its room to the others or takes it.
     const QEvent::Type type = e->type();
     if (type != QEvent::ShowToParent && type != QEvent::HideToParent)
-        return SSControl::event(e); // a handler may delete the panel: touch nothing after
-    const bool handled = SSControl::event(e);
+        return QWidget::event(e); // a handler may delete the panel: touch nothing after
+    const bool handled = QWidget::event(e);
     if (align_ != 0)
         ApplyDocking();
     return handled;
@@ -221,7 +300,7 @@ void SSPanel::paintEvent(QPaintEvent *) {
 }
 
 void SSPanel::resizeEvent(QResizeEvent *e) {
-    SSControl::resizeEvent(e);
+    QWidget::resizeEvent(e);
     if (applying_)
         return;
     ApplyAutoSize();
@@ -263,7 +342,7 @@ void SSPanel::mouseReleaseEvent(QMouseEvent *e) {
 }
 
 void SSPanel::childEvent(QChildEvent *e) {
-    SSControl::childEvent(e);
+    QWidget::childEvent(e);
     if (autoSize_ == 3 && (e->added() || e->polished()))
         QMetaObject::invokeMethod(
             this, [this] { ApplyAutoSize(); }, Qt::QueuedConnection);
@@ -272,12 +351,14 @@ void SSPanel::childEvent(QChildEvent *e) {
 bool SSPanel::eventFilter(QObject *watched, QEvent *e) {
     if (watched == parentWidget() && align_ != 0 && e->type() == QEvent::Resize)
         ApplyDocking();
-    return SSControl::eventFilter(watched, e);
+    return QWidget::eventFilter(watched, e);
 }
 
 void SSPanel::changeEvent(QEvent *e) {
-    SSControl::changeEvent(e);
-    if (e->type() == QEvent::FontChange)
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::EnabledChange && shortcutId_ != 0)
+        setShortcutEnabled(shortcutId_, isEnabled());
+    else if (e->type() == QEvent::FontChange)
         ApplyAutoSize();
     else if (e->type() == QEvent::ParentAboutToChange && align_ != 0 && parentWidget())
         parentWidget()->removeEventFilter(this);

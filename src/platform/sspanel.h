@@ -1,13 +1,15 @@
 #pragma once
-#include <QMargins>
 // SSPanel: a 3D panel with outer and inner bevels, an aligned, word-wrapped
 // caption in one of the 3D text styles, automatic sizing and docking.
 
 #include "platform/sscontrol.h"
 
+#include <QMargins>
+#include <QWidget>
+
 namespace platform {
 
-class SSPanel : public SSControl {
+class SSPanel : public QWidget, public SSControl {
     Q_OBJECT
   public:
     // The panel keeps at most this many caption characters and drops the rest.
@@ -61,13 +63,28 @@ class SSPanel : public SSControl {
     void SetUseMnemonic(bool use);
     bool UseMnemonic() const { return useMnemonic_; }
 
+    // A dialog that uses the panel as a toggle button (raised is up, inset is
+    // pressed, its Click flips the bevels) marks it, so that a screen reader
+    // is told so: a toggle button, pressed while BevelOuter is inset, whose
+    // action "Toggle" raises Click. Off by default.
+    bool ActsAsToggle() const { return actsAsToggle_; }
+    void SetActsAsToggle(bool on);
+
+    // A toggle button when marked so; a label when it only carries its
+    // caption (no controls inside); otherwise a panel (a grouping).
+    QAccessible::Role AccessibleRole() const override;
+    void AddAccessibleStates(QAccessible::State &state) const override;
+    QString AccessibleAction() const override;
+    void QueueAccessibleAction() override;
+
   signals:
+    // A left click inside the panel (and a screen reader's Toggle).
+    void Click();
     // button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt;
     // x, y in twips from the panel's top-left corner.
     void MouseDown(int button, int shift, int x, int y);
 
   protected:
-    void ActivateByAccessKey() override;
     void CaptionChanged() override;
     void Relayout() override;
     bool event(QEvent *e) override;
@@ -80,6 +97,12 @@ class SSPanel : public SSControl {
     void changeEvent(QEvent *e) override;
 
   private:
+    // A panel takes no focus: like a frame's caption, its key moves the focus
+    // to the next control that takes it.
+    void ActivateByAccessKey();
+    // Takes the access key from the caption again (after useMnemonic_ changed).
+    void UpdateShortcut();
+    bool IsPressedToggle() const;
     void ApplyAutoSize();
     void ApplyDocking();
 
@@ -91,8 +114,10 @@ class SSPanel : public SSControl {
     int autoSize_ = 0;
     int align_ = 0;
     quint64 dockOrder_ = 0;
+    int shortcutId_ = 0;
     bool pressed_ = false;
     bool applying_ = false;
+    bool actsAsToggle_ = false;
 };
 
 } // namespace platform
