@@ -3,6 +3,13 @@
 // as the program writes it and on the same file padded with 5,000 lines of a
 // user's own sections. The ratio shows what the user's lines cost; they are
 // checked to survive every save untouched.
+//
+// Then a load of files made of 4 million and almost 16 million blank lines (the
+// larger one just under the size cap) ahead of the design: the time and the
+// memory per line must not grow with the file (each line is a span of the
+// bytes read, not a text of its own). Both line tables are past glibc's
+// largest mmap threshold, so both are mapped afresh on each load; a smaller
+// file's table would be reused from the heap and look cheaper per line.
 #include "engine/quorvel.h"
 #include "settings/factory.h"
 #include "settings/inifile.h"
@@ -15,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <malloc.h>
 #include <map>
 #include <string>
 
@@ -116,6 +124,54 @@ BENCHMARK(BM_SaveAndLoadAll)
     ->Repetitions(5)
     ->Unit(benchmark::kMicrosecond);
 
+constexpr int kBlankFew = 1 << 22, kBlankMany = (1 << 24) - (1 << 16);
+
+QString BlankLinesFile(int lines) {
+    const QString file = Scratch().path() + QString("/blank-%1.ini").arg(lines);
+    if (QFile::exists(file))
+        return file;
+    const QString design = Scratch().path() + "/blank-design.ini";
+    QFile::remove(design);
+    SaveAllSettings(design, Design());
+    QFile in(design), out(file);
+    in.open(QIODevice::ReadOnly);
+    out.open(QIODevice::WriteOnly);
+    out.write(QByteArray(lines, '\n') + in.readAll());
+    return file;
+}
+
+void BM_LoadBlankLines(benchmark::State &state) {
+    const int lines = int(state.range(0));
+    const QString file = BlankLinesFile(lines);
+    for (auto _ : state) {
+        WizardState loaded;
+        if (!LoadAllSettings(file, loaded) || loaded.title != Design().title)
+            state.SkipWithError("the design after the blank lines was not read");
+        benchmark::DoNotOptimize(loaded);
+    }
+}
+
+BENCHMARK(BM_LoadBlankLines)
+    ->ArgName("lines")
+    ->Arg(kBlankFew)
+    ->Arg(kBlankMany)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+
+// Heap the parsed document holds beyond the file's bytes, per line.
+double DocumentBytesPerLine(int lines) {
+    QFile f(BlankLinesFile(lines));
+    f.open(QIODevice::ReadOnly);
+    const QByteArray bytes = f.readAll();
+    const auto inUse = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return double(m.uordblks + m.hblkhd);
+    };
+    const double before = inUse();
+    const settings::IniDocument doc = settings::IniDocument::Parse(bytes);
+    return (inUse() - before) / double(doc.LineCount());
+}
+
 // Keeps the console output and remembers the fastest time per iteration of each run.
 class RecordingReporter : public benchmark::ConsoleReporter {
   public:
@@ -154,6 +210,18 @@ int main(int argc, char **argv) {
                     plain->second * 1e6, padded->second * 1e6, kForeignLines,
                     ForeignLinesKept(Scratch().path() + "/padded.ini") ? "yes" : "NO");
         std::printf("ratio padded / unpadded = %.2f\n", padded->second / plain->second);
+    }
+    const auto few = find(("lines:" + std::to_string(kBlankFew) + "/").c_str());
+    const auto many = find(("lines:" + std::to_string(kBlankMany) + "/").c_str());
+    if (few != reporter.seconds.end() && many != reporter.seconds.end() && few->second > 0) {
+        const double perFew = few->second / kBlankFew, perMany = many->second / kBlankMany;
+        std::printf("load of blank lines: %.1f ns per line for %d lines, %.1f ns for %d lines\n",
+                    perFew * 1e9, kBlankFew, perMany * 1e9, kBlankMany);
+        std::printf("ratio per line %d / %d lines = %.2f (constant cost means about 1)\n",
+                    kBlankMany, kBlankFew, perMany / perFew);
+        std::printf("document memory: %.1f bytes per line for %d lines, %.1f for %d lines\n",
+                    DocumentBytesPerLine(kBlankFew), kBlankFew, DocumentBytesPerLine(kBlankMany),
+                    kBlankMany);
     }
     benchmark::Shutdown();
     return 0;
