@@ -3,6 +3,7 @@
 #include "platform/programs.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -96,6 +97,21 @@ QString VbButtonCaption(int code) {
     }
 }
 
+QString VbIconName(int icon) {
+    switch (icon) {
+    case 16:
+        return QStringLiteral("Stop");
+    case 32:
+        return QStringLiteral("Question");
+    case 48:
+        return QStringLiteral("Exclamation");
+    case 64:
+        return QStringLiteral("Information");
+    default:
+        return QString();
+    }
+}
+
 QString VbDefaultTitle() {
     QString name = QGuiApplication::applicationDisplayName();
     if (name.trimmed().isEmpty())
@@ -112,6 +128,10 @@ QMessageBox *CreateVbMsgBox(const QString &prompt, int type, const QString &titl
     box->setText(NormalizeLineBreaks(prompt));
     box->setWindowTitle(title.isEmpty() ? VbDefaultTitle() : title);
     box->setIcon(IconFor(plan.icon));
+    // Qt's box shows the icon as an unnamed picture; a screen reader says
+    // which one it is.
+    if (auto *icon = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
+        icon->setAccessibleName(VbIconName(plan.icon));
 
     // Every button gets the action role: roles would let the button box reorder
     // them by platform convention and let QMessageBox guess an Esc button (No

@@ -44,13 +44,20 @@ VbMsgBoxPlan DecodeVbMsgBoxType(int type);
 // "&Abort", "&Retry", "&Ignore", "&Yes", "&No".
 QString VbButtonCaption(int code);
 
+// What the icon of a type code is called where it is read out (its accessible
+// name): "Stop", "Question", "Exclamation", "Information" for 16, 32, 48, 64;
+// empty for any other value.
+QString VbIconName(int icon);
+
 // The title an empty title shows: the application's display name, else the
 // executable's base name.
 QString VbDefaultTitle();
 
 // Builds (but does not show) the box for a prompt, type code and title; used by
 // VbMsgBox and by screenshot tests. The buttons carry their return code in the
-// dynamic property "vbCode".
+// dynamic property "vbCode". A screen reader reads the box as Qt's message
+// box: the title as its name, the prompt, named buttons with their access
+// keys, the default button, and the icon by its VbIconName.
 QMessageBox *CreateVbMsgBox(const QString &prompt, int type, const QString &title,
                             QWidget *parent = nullptr);
 
