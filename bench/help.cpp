@@ -18,9 +18,9 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,26 +48,15 @@ const Shape kShapes[] = {
      kTopicLimits.blocks / 4, 20000},
 };
 
-// One viewer for every run, shown, as a help window is.
-platform::HelpViewer &Viewer() {
-    static std::unique_ptr<platform::HelpViewer> viewer = [] {
-        auto v = std::make_unique<platform::HelpViewer>(
-            QStringLiteral("bench"), QStringLiteral("bench.hlp"),
-            platform::help::ParseHelpText("WENDREL-HELP 1\n== 1 Start\nx\n"));
-        v->resize(560, 480);
-        v->show();
-        QApplication::processEvents();
-        return v;
-    }();
-    return *viewer;
-}
+// One viewer for every run, shown, as a help window is; main owns it, so it
+// goes before the application does.
+platform::HelpViewer *gViewer = nullptr;
 
 void BM_OpenTopic(benchmark::State &state, const Shape *shape, int n) {
     const QByteArray text = "WENDREL-HELP 1\n== 1 Hostile\n" + shape->body(n) + "\n";
-    platform::HelpViewer &viewer = Viewer();
     for (auto _ : state) {
-        viewer.SetFile(platform::help::ParseHelpText(text));
-        const QSizeF size = viewer.Browser()->document()->documentLayout()->documentSize();
+        gViewer->SetFile(platform::help::ParseHelpText(text));
+        const QSizeF size = gViewer->Browser()->document()->documentLayout()->documentSize();
         benchmark::DoNotOptimize(size);
     }
     state.SetBytesProcessed(state.iterations() * text.size());
@@ -84,7 +73,7 @@ class RecordingReporter : public benchmark::ConsoleReporter {
             if (run.run_type != Run::RT_Iteration || run.iterations <= 0)
                 continue;
             std::string name = run.benchmark_name();
-            name = name.substr(0, name.find("/repeats:"));
+            name = name.substr(0, std::min(name.find("/min_time:"), name.find("/repeats:")));
             const double t = run.cpu_accumulated_time / run.iterations;
             auto [it, fresh] = seconds.emplace(name, t);
             if (!fresh && t < it->second)
@@ -113,6 +102,16 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    platform::HelpViewer viewer(QStringLiteral("bench"), QStringLiteral("bench.hlp"),
+                                platform::help::ParseHelpText("WENDREL-HELP 1\n== 1 Start\nx\n"));
+    viewer.resize(560, 480);
+    // A topic that fits the window is laid out once; a longer one again when
+    // the scroll bar appears and narrows the text. With the bar always there
+    // both sizes are laid out alike, and the ratio shows growth, not that step.
+    viewer.Browser()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewer.show();
+    QApplication::processEvents();
+    gViewer = &viewer;
     benchmark::Initialize(&argc, argv);
     const char *const ranges[] = {"within", "probed"};
     for (const Shape &shape : kShapes)
