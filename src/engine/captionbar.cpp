@@ -2,6 +2,8 @@
 
 #include "platform/threedpaint.h"
 
+#include <QAccessibleEvent>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,9 +12,56 @@
 namespace {
 const QColor kActiveCaption{0, 0, 128};
 const QColor kInactiveCaption{128, 128, 128};
+
+// The bar as a screen reader reads it: a title bar with the caption, whose
+// action opens the system menu (Move, Close) as the box at its left does.
+class AccessibleCaptionBar : public QAccessibleWidget {
+  public:
+    explicit AccessibleCaptionBar(CaptionBar *bar)
+        : QAccessibleWidget(bar, QAccessible::TitleBar) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Bar()->Caption();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &actionName) override {
+        if (actionName != showMenuAction()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        // The menu pops up from the event loop, not inside the caller's request.
+        CaptionBar *bar = Bar();
+        QMetaObject::invokeMethod(
+            bar,
+            [bar] {
+                emit bar->MenuBoxPressed(
+                    bar->mapToGlobal(bar->MenuBoxRect().bottomLeft() + QPoint(0, 1)));
+            },
+            Qt::QueuedConnection);
+    }
+
+  private:
+    CaptionBar *Bar() const { return static_cast<CaptionBar *>(widget()); }
+};
+
+QAccessibleInterface *CaptionBarFactory(const QString &, QObject *object) {
+    if (auto *bar = qobject_cast<CaptionBar *>(object))
+        return new AccessibleCaptionBar(bar);
+    return nullptr;
+}
+
 } // namespace
 
 CaptionBar::CaptionBar(QWidget *parent) : QWidget(parent) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&CaptionBarFactory);
+        return true;
+    }();
+    (void)accessible;
     setAttribute(Qt::WA_OpaquePaintEvent);
     QFont f = font();
     f.setBold(true);
@@ -32,6 +81,8 @@ void CaptionBar::SetCaption(const QString &caption) {
         return;
     caption_ = caption;
     update();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 QRect CaptionBar::MenuBoxRect() const {

@@ -18,6 +18,7 @@
 #include "platform/vbnum.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMouseEvent>
@@ -108,6 +109,7 @@ Form3DMsgBox::Form3DMsgBox() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindow
     setWindowIcon(QuorvelIcon());
     designFont_ = platform::MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     setFont(designFont_);
+    InstallAccessibleInterface();
 
     captionBar_ = new CaptionBar(this);
     body_ = new FormBody(this);
@@ -150,6 +152,7 @@ Form3DMsgBox::Form3DMsgBox() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindow
         pic->setObjectName(QStringLiteral("PictureForBmp%1").arg(iconSlots[i]));
         pic->setFixedSize(iconPx, TwipsToPixelsY(engine::kStandardIconSize));
         pic->setPixmap(StandardIconPixmap(iconSlots[i], iconPx));
+        NameIcon(pic, platform::VbIconName(iconSlots[i]));
         pic->hide();
         pic->installEventFilter(this);
         pictureForBmp_[i] = pic;
@@ -238,6 +241,7 @@ QLabel *Form3DMsgBox::EnsureImageOther(int number) {
         img->setObjectName(QStringLiteral("ImageOther%1").arg(number));
         img->setFixedSize(px, TwipsToPixelsY(engine::kStandardIconSize));
         img->setPixmap(AlternateIconPixmap(number, px));
+        NameIcon(img, QRV_IconName(number));
         img->hide();
         img->installEventFilter(this);
         imageOther_[number] = img;
@@ -386,12 +390,20 @@ void Form3DMsgBox::ChooseIcon() {
     st.userIconShown = c.userIcon;
     if (c.userIcon) {
         imageUserLoaded_->setPixmap(userIconPixmap_);
+        // The user's own picture has no kind; its file name says what it is.
+        NameIcon(imageUserLoaded_, QFileInfo(QRV_Icon_FileName).completeBaseName());
         imageUserLoaded_->show();
     } else if (c.alternate > 0) {
         EnsureImageOther(c.alternate)->show();
     } else if (QLabel *pic = PictureForBmp(c.standard)) {
         pic->show();
     }
+}
+
+void Form3DMsgBox::NameIcon(QLabel *icon, const QString &kind) {
+    // A picture alone reads as "image"; the kind says which message this is.
+    icon->setAccessibleName(kind);
+    icon->setAccessibleDescription(kind);
 }
 
 QLabel *Form3DMsgBox::ShownIconWidget() const {

@@ -96,6 +96,14 @@ class Form3DMsgBox : public QDialog {
     // True when the last message ended by a close that destroys the window.
     bool ClosedFromSystemMenu() const { return closedFromMenu_; }
 
+    // ---- What a screen reader is told ------------------------------------------
+    // The window reads as an alert named by its title (also without a title
+    // bar), the message as a label (on the 3D panel a label too), the icon by
+    // its kind. A message without buttons offers its close as the window's
+    // action, named by the caption of the button whose code it returns ("OK");
+    // the name is empty while the message has buttons to press.
+    QString CloseActionName() const;
+
     // ---- Controls, by their names --------------------------------------------
     QLabel *LabelBox() const { return labelBox_; }
     platform::SSPanel *Panel3DBox() const { return panel3DBox_; }
@@ -137,6 +145,7 @@ class Form3DMsgBox : public QDialog {
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
   private:
     friend class FormBody;
@@ -167,6 +176,9 @@ class Form3DMsgBox : public QDialog {
     void OpenSystemMenu(const QPoint &globalPos);
     int FrameBorderPixels() const;
     int CaptionPixels() const;
+    // Names the icon pictures for a screen reader.
+    static void NameIcon(QLabel *icon, const QString &kind);
+    static void InstallAccessibleInterface();
 
     QWidget *body_ = nullptr; // the inner area: every control lives on it
     CaptionBar *captionBar_ = nullptr;

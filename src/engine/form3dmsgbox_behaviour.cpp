@@ -12,8 +12,9 @@
 #include "platform/sspanel.h"
 #include "platform/twips.h"
 #include "platform/winhelp.h"
-#include <QTimer>
 
+#include <QAccessibleEvent>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -32,6 +33,64 @@ namespace {
 constexpr int kAboutLabelWidth = 3200;
 constexpr int kAboutLabelHeight = 1965;
 constexpr int kAboutButtonTop = 2362;
+
+// The window as a screen reader reads it: an alert, as Qt's own message box
+// reads, named by its title, modal, and for a message without buttons its
+// close as the action (the only way such a message ends is a click or a key).
+class AccessibleForm3DMsgBox : public QAccessibleWidget {
+  public:
+    explicit AccessibleForm3DMsgBox(Form3DMsgBox *form)
+        : QAccessibleWidget(form, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text t) const override {
+        // The title as given: Qt's window-title helper would take "[*]" in a
+        // title for the unsaved-changes mark and drop it.
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.modal = widget()->isModal();
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        const QString close = Form()->CloseActionName();
+        if (!close.isEmpty())
+            names.prepend(close);
+        return names;
+    }
+
+    void doAction(const QString &actionName) override {
+        Form3DMsgBox *form = Form();
+        if (!actionName.isEmpty() && actionName == form->CloseActionName()) {
+            // From the event loop, as a click comes: the screen reader's call
+            // returns before the modal show ends.
+            QMetaObject::invokeMethod(
+                form, [form] { form->CloseWithDefaultCode(); }, Qt::QueuedConnection);
+            return;
+        }
+        QAccessibleWidget::doAction(actionName);
+    }
+
+  private:
+    Form3DMsgBox *Form() const { return static_cast<Form3DMsgBox *>(widget()); }
+};
+
+QAccessibleInterface *EngineAccessibleFactory(const QString &, QObject *object) {
+    if (auto *form = qobject_cast<Form3DMsgBox *>(object))
+        return new AccessibleForm3DMsgBox(form);
+    // The separator line between the message and the buttons.
+    if (object && object->isWidgetType() && object->objectName() == QLatin1String("Shape1")) {
+        auto *w = static_cast<QWidget *>(object);
+        if (qobject_cast<Form3DMsgBox *>(w->window()))
+            return new QAccessibleWidget(w, QAccessible::Separator);
+    }
+    return nullptr;
+}
 
 int VbMouseButton(Qt::MouseButton b) {
     switch (b) {
@@ -88,6 +147,33 @@ void Form3DMsgBox::Execute(const engine::Decision &d) {
         StartDrag();
         break;
     }
+}
+
+// ---- What a screen reader is told ---------------------------------------------------
+
+void Form3DMsgBox::InstallAccessibleInterface() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&EngineAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+QString Form3DMsgBox::CloseActionName() const {
+    if (QRV_NoButtons == 0 || !isVisible())
+        return {};
+    const QuorvelRunState &st = RunState();
+    const platform::SSCommand *b =
+        Command3DCommand(engine::DefaultCloseButton(st.buttons.count, st.decoded.defaults));
+    const QString name = b ? b->AccessibleName() : QString();
+    return name.isEmpty() ? QStringLiteral("OK") : name;
+}
+
+void Form3DMsgBox::showEvent(QShowEvent *e) {
+    QDialog::showEvent(e);
+    // As Qt's message box does: a screen reader reads an alert out as it appears.
+    QAccessibleEvent event(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
 }
 
 // ---- The modal show --------------------------------------------------------------
