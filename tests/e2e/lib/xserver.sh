@@ -1,11 +1,24 @@
 # Shared by the end-to-end scripts (sourced): a private Xvfb on a free display,
-# a failure counter, and waiting for a window by its exact title.
+# a failure counter, cleanups at exit (on_exit), and waiting for a window by
+# its exact title.
 #   source "$(dirname "$0")/lib/xserver.sh"; start_xserver; ...; finish "name"
 BIN="${WENDREL_BIN_DIR:?}/wendrel"
 OUT="${WENDREL_ARTIFACTS:-/tmp/wendrel-artifacts}/e2e"
 mkdir -p "$OUT"
 FAILS=0
 fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
+
+# Commands run when the script exits, the last registered first (a script that
+# sets its own EXIT trap replaces them all).
+EXIT_CLEANUPS=()
+on_exit() {
+    EXIT_CLEANUPS=("$1" "${EXIT_CLEANUPS[@]}")
+    trap run_exit_cleanups EXIT
+}
+run_exit_cleanups() {
+    local cleanup
+    for cleanup in "${EXIT_CLEANUPS[@]}"; do eval "$cleanup"; done
+}
 
 require_tools() {
     local tool
@@ -22,7 +35,7 @@ start_xserver() {
     XDFILE=$(mktemp)
     Xvfb -displayfd 5 -nolisten tcp -noreset -screen 0 1024x768x24 5>"$XDFILE" >/dev/null 2>&1 &
     XPID=$!
-    trap 'kill "$XPID" 2>/dev/null; wait "$XPID" 2>/dev/null; rm -f "$XDFILE"' EXIT
+    on_exit 'kill "$XPID" 2>/dev/null; wait "$XPID" 2>/dev/null; rm -f "$XDFILE"'
     for _ in $(seq 200); do [ -s "$XDFILE" ] && break; sleep 0.05; done
     [ -s "$XDFILE" ] || { echo "Xvfb did not start"; exit 1; }
     local disp=":$(tr -d '[:space:]' <"$XDFILE")"
@@ -30,6 +43,7 @@ start_xserver() {
     export DISPLAY="$disp" QT_QPA_PLATFORM=xcb
     XDG_RUNTIME_DIR="$(mktemp -d)"
     export XDG_RUNTIME_DIR
+    on_exit 'rm -rf "$XDG_RUNTIME_DIR"'
 }
 
 # Prints the id of the visible window whose title is exactly TITLE (a regular

@@ -1,0 +1,182 @@
+#!/usr/bin/python3
+"""Reads and operates a program's windows over AT-SPI, as a screen reader does.
+
+Used by the end-to-end tests through lib/atspi.sh; runs with Debian's python3
+and python3-pyatspi on the session bus and registry that start_atspi starts.
+
+    atspi.py [--pid PID] [--timeout S] dump
+    atspi.py [--pid PID] [--timeout S] wait ROLE NAME
+    atspi.py [--pid PID] [--timeout S] press ROLE NAME [ACTION]
+    atspi.py [--pid PID] [--timeout S] get ROLE NAME FIELD
+
+ROLE is an AT-SPI role name as a screen reader says it ("push button",
+"alert", "label", "radio button", "check box"); NAME is the accessible name,
+matched exactly ("*" matches any). Only objects that are showing count, as
+only those are read out. With --pid, only the application of that process is
+searched. FIELD is one of: states, actions, keys (the key binding of each
+action), description, name.
+
+Exit status: 0 when the object was found (and the action performed), 1 when
+it was not found within the timeout (the tree seen last is printed to stderr),
+2 for a bad command line.
+"""
+
+import argparse
+import os
+import sys
+import time
+
+import pyatspi
+
+
+def applications(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is None:
+            continue
+        try:
+            if pid is None or app.get_process_id() == pid:
+                yield app
+        except Exception:  # an application that went away meanwhile
+            continue
+
+
+def states_of(acc):
+    return [pyatspi.stateToString(s) for s in acc.getState().getStates()]
+
+
+def actions_of(acc):
+    try:
+        action = acc.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def keys_of(acc):
+    try:
+        action = acc.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getKeyBinding(i) for i in range(action.nActions)]
+
+
+def walk(acc, depth=0):
+    """Every object under acc with its depth, depth first, in the tree's order."""
+    yield acc, depth
+    for child in acc:
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def showing(acc):
+    return acc.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def find(pid, role, name):
+    for app in applications(pid):
+        app.clear_cache()
+        for acc, _ in walk(app):
+            if acc.getRoleName() != role or not showing(acc):
+                continue
+            if name == "*" or acc.name == name:
+                return acc
+    return None
+
+
+def describe(acc):
+    text = "%s '%s' [%s]" % (acc.getRoleName(), acc.name, ", ".join(states_of(acc)))
+    actions = actions_of(acc)
+    if actions:
+        text += " actions: " + ", ".join(actions)
+        keys = [k for k in keys_of(acc) if k]
+        if keys:
+            text += " keys: " + ", ".join(keys)
+    if acc.description:
+        text += " description: '%s'" % acc.description
+    return text
+
+
+def dump(pid, out):
+    for app in applications(pid):
+        app.clear_cache()
+        for acc, depth in walk(app):
+            out.write("  " * depth + describe(acc) + "\n")
+
+
+def alive(pid):
+    if pid is None:
+        return True
+    try:
+        os.kill(pid, 0)
+    except ProcessLookupError:
+        return False
+    except PermissionError:
+        return True
+    return True
+
+
+def wait_for(pid, role, name, timeout):
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            acc = find(pid, role, name)
+        except Exception:  # the tree changed under the search; look again
+            acc = None
+        if acc is not None:
+            return acc
+        if time.monotonic() > deadline or not alive(pid):
+            sys.stderr.write("no showing %s named '%s'; the tree:\n" % (role, name))
+            try:
+                dump(pid, sys.stderr)
+            except Exception as e:
+                sys.stderr.write("(tree unreadable: %s)\n" % e)
+            return None
+        time.sleep(0.1)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--pid", type=int, default=None)
+    parser.add_argument("--timeout", type=float, default=20.0)
+    parser.add_argument("command", choices=["dump", "wait", "press", "get"])
+    parser.add_argument("args", nargs="*")
+    opts = parser.parse_args()
+    need = {"dump": (0, 0), "wait": (2, 2), "press": (2, 3), "get": (3, 3)}[opts.command]
+    if not need[0] <= len(opts.args) <= need[1]:
+        parser.error("wrong number of arguments for %s" % opts.command)
+
+    if opts.command == "dump":
+        dump(opts.pid, sys.stdout)
+        return 0
+
+    role, name = opts.args[0], opts.args[1]
+    acc = wait_for(opts.pid, role, name, opts.timeout)
+    if acc is None:
+        return 1
+
+    if opts.command == "press":
+        actions = actions_of(acc)
+        wanted = opts.args[2] if len(opts.args) > 2 else (actions[0] if actions else None)
+        if wanted not in actions:
+            sys.stderr.write("%s has no action '%s' (it has: %s)\n"
+                             % (describe(acc), wanted, ", ".join(actions)))
+            return 1
+        acc.queryAction().doAction(actions.index(wanted))
+    elif opts.command == "get":
+        field = opts.args[2]
+        values = {
+            "states": lambda: "\n".join(states_of(acc)),
+            "actions": lambda: "\n".join(actions_of(acc)),
+            "keys": lambda: "\n".join(keys_of(acc)),
+            "description": lambda: acc.description,
+            "name": lambda: acc.name,
+        }
+        if field not in values:
+            parser.error("unknown field %s" % field)
+        print(values[field]())
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
