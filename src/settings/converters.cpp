@@ -178,3 +178,87 @@ int ConvertIconWhich(const QString &name) {
             return n;
     return 0;
 }
+
+namespace {
+
+// The help datum is a number or a text; a number is written in its decimal form.
+QString HelpDataText(const QVariant &data) {
+    switch (data.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return vb::FormatNumber(data.toDouble());
+    default:
+        return data.isValid() ? data.toString() : QString();
+    }
+}
+
+} // namespace
+
+QString SettingToFileText(const engine::SettingDescriptor &setting,
+                          const QuorvelSettings &settings) {
+    using engine::FileForm;
+    const QVariant value = setting.Get(settings);
+    switch (setting.fileForm) {
+    case FileForm::Text:
+        return value.toString();
+    case FileForm::Integer:
+        return IntegerToText(value.toInt());
+    case FileForm::Long:
+        return LongToText(value.toInt());
+    case FileForm::Real:
+        return RealToText(value.toFloat());
+    case FileForm::Boolean:
+        return BoolToText(value.toInt() != 0);
+    case FileForm::Alignment:
+        return ConvertAlignment(value.toInt());
+    case FileForm::Font3D:
+        return ConvertFont3D(value.toInt());
+    case FileForm::IconWhich:
+        return ConvertIconWhich(value.toInt());
+    case FileForm::HelpData:
+        return HelpDataText(value);
+    }
+    return value.toString();
+}
+
+void SettingFromFileText(const engine::SettingDescriptor &setting, const QString &text,
+                         QuorvelSettings &settings) {
+    using engine::FileForm;
+    QVariant value;
+    switch (setting.fileForm) {
+    case FileForm::Text:
+    case FileForm::HelpData: // kept as the text it is; a number stays a text that reads as one
+        value = text;
+        break;
+    case FileForm::Integer:
+        value = int(TextToInteger(text));
+        break;
+    case FileForm::Long:
+        value = int(TextToLong(text));
+        break;
+    case FileForm::Real:
+        value = TextToReal(text);
+        break;
+    case FileForm::Boolean:
+        value = int(VbBool(TextToBool(text)));
+        break;
+    case FileForm::Alignment:
+        value = ConvertAlignment(text);
+        break;
+    case FileForm::Font3D:
+        value = ConvertFont3D(text);
+        break;
+    case FileForm::IconWhich:
+        value = ConvertIconWhich(text);
+        break;
+    }
+    setting.Set(settings, value);
+}

@@ -9,6 +9,7 @@
 // gives the fallback value).
 
 #include "engine/quorvel.h"
+#include "engine/quorvel_settings.h"
 
 #include <QString>
 
@@ -50,3 +51,10 @@ QString ConvertModality(int value);
 int ConvertModality(const QString &name);
 QString ConvertSubFun(int value);
 int ConvertSubFun(const QString &name);
+
+// A setting's text in the settings file, by its descriptor's file form, and
+// the value that text reads into (the other settings of the value unchanged).
+QString SettingToFileText(const engine::SettingDescriptor &setting,
+                          const QuorvelSettings &settings);
+void SettingFromFileText(const engine::SettingDescriptor &setting, const QString &text,
+                         QuorvelSettings &settings);

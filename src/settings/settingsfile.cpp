@@ -23,208 +23,121 @@ namespace {
 
 const QString kFileName = QStringLiteral("Wendrel.ini");
 
-const QString kButtonNames = QStringLiteral("Saved Command Button Names");
-const QString kMessageFont = QStringLiteral("Saved Message Font Information");
-const QString kButtonFont = QStringLiteral("Saved Command Button Font Information");
-const QString kHelp = QStringLiteral("Saved Help Information");
 const QString kMessageTitle = QStringLiteral("Saved Message and Title");
-const QString kZone = QStringLiteral("Saved Zone Information");
-const QString kMisc = QStringLiteral("Saved Miscellaneous Information");
 const QString kWendrel = QStringLiteral("Saved Wendrel Settings");
 
 const QString kObsoleteVga = QStringLiteral("Display Message for 640 by 480 Resolution [VGA]");
 const QString kObsoleteCtl3D = QStringLiteral("Register Form3DMsgBox with CTL3D.DLL");
 
-struct TextKey {
-    const char *key;
-    QString *setting;
-};
-struct BoolKey {
-    const char *key;
-    VbBoolean *setting;
-};
-
-const TextKey kCaptionKeys[] = {
-    {"QRV_UD_OK", &QRV_UD_OK},         {"QRV_UD_Cancel", &QRV_UD_Cancel},
-    {"QRV_UD_Abort", &QRV_UD_Abort},   {"QRV_UD_Retry", &QRV_UD_Retry},
-    {"QRV_UD_Ignore", &QRV_UD_Ignore}, {"QRV_UD_Yes", &QRV_UD_Yes},
-    {"QRV_UD_No", &QRV_UD_No},
-};
-const struct {
-    const char *key;
-    VbLong *setting;
-} kZoneKeys[] = {
-    {"QRV_ZoneLeft", &QRV_ZoneLeft},
-    {"QRV_ZoneTop", &QRV_ZoneTop},
-    {"QRV_ZoneWidth", &QRV_ZoneWidth},
-    {"QRV_ZoneHeight", &QRV_ZoneHeight},
-};
-const BoolKey kMiscBoolKeys[] = {
-    {"QRV_VGA_Messages", &QRV_VGA_Messages},
-    {"QRV_NoTitle", &QRV_NoTitle},
-    {"QRV_UseCtl3D", &QRV_UseCtl3D},
-    {"QRV_NoSeparator", &QRV_NoSeparator},
+// The eight saved-settings sections, in the order a first full save appends
+// them. The engine's sections hold the settings their descriptors name, in
+// the table's order; the other two hold the wizard's own design.
+const QString kSavedSections[] = {
+    QString::fromLatin1(engine::kButtonNamesSection),
+    QString::fromLatin1(engine::kMessageFontSection),
+    QString::fromLatin1(engine::kButtonFontSection),
+    QString::fromLatin1(engine::kHelpSection),
+    kMessageTitle,
+    QString::fromLatin1(engine::kZoneSection),
+    QString::fromLatin1(engine::kMiscSection),
+    kWendrel,
 };
 
 QString Key(const char *key) {
     return QString::fromLatin1(key);
 }
 
-// The help datum is a number or a text; a number is written in its decimal form.
-QString HelpDataText(const QVariant &data) {
-    switch (data.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Float:
-    case QMetaType::Double:
-        return vb::FormatNumber(data.toDouble());
-    default:
-        return data.isValid() ? data.toString() : QString();
-    }
+// The engine settings kept in one section, in table order.
+template <typename Visit> void ForEachSettingIn(const QString &section, Visit visit) {
+    for (const engine::SettingDescriptor &d : engine::SettingDescriptors())
+        if (d.section && section == QLatin1String(d.section))
+            visit(d);
 }
 
 // One document, read once: every key of the eight saved-settings sections in
-// their table order.
-void ReadSavedSettings(const IniDocument &doc, WizardState &state) {
+// their order.
+void ReadSavedSettings(const IniDocument &doc, QuorvelSettings &engine, WizardState &state) {
     QString v;
     const auto read = [&](const QString &section, const char *key) {
         return ReadIniValue(section, Key(key), doc, v);
     };
-    const auto readBool = [&](const QString &section, const char *key, VbBoolean &setting) {
-        if (read(section, key))
-            setting = VbBool(TextToBool(v));
+    for (const QString &section : kSavedSections) {
+        if (section == kMessageTitle) {
+            // The marks are turned back before the wrapper comes off, as the file was written.
+            if (read(kMessageTitle, "QRV_Message"))
+                state.message = UnwrapText(TranslateLineMarks(v, true));
+            if (read(kMessageTitle, "QRV_Title"))
+                state.title = UnwrapText(v);
+        } else if (section == kWendrel) {
+            // A missing choice is not skipped: the converter's fallback applies.
+            const auto choice = [&](const char *key) {
+                if (!read(kWendrel, key))
+                    v.clear();
+                return v;
+            };
+            state.options.buttons = ConvertButtonSet(choice("WDL_Button"));
+            state.options.defaultButton = ConvertDefaultButton(choice("WDL_Default"));
+            state.options.icon = ConvertIconType(choice("WDL_Icon"));
+            state.options.modality = ConvertModality(choice("WDL_Modal"));
+            state.options.functionForm = ConvertSubFun(choice("WDL_SubFun")) == 1;
+        } else {
+            ForEachSettingIn(section, [&](const engine::SettingDescriptor &d) {
+                if (read(section, d.name))
+                    SettingFromFileText(d, v, engine);
+            });
+        }
+    }
+    // The help settings read from the file are also the ones the help button
+    // gets back when it is switched on again.
+    const auto found = [&](const char *key) {
+        return read(QString::fromLatin1(engine::kHelpSection), key);
     };
-
-    for (const TextKey &k : kCaptionKeys)
-        if (read(kButtonNames, k.key))
-            *k.setting = v;
-
-    if (read(kMessageFont, "QRV_Alignment"))
-        QRV_Alignment = VbInteger(ConvertAlignment(v));
-    if (read(kMessageFont, "QRV_FontName"))
-        QRV_FontName = v;
-    if (read(kMessageFont, "QRV_FontSize"))
-        QRV_FontSize = TextToReal(v);
-    readBool(kMessageFont, "QRV_FontNotBold", QRV_FontNotBold);
-    readBool(kMessageFont, "QRV_FontItalic", QRV_FontItalic);
-    if (read(kMessageFont, "QRV_Font3D"))
-        QRV_Font3D = VbInteger(ConvertFont3D(v));
-
-    if (read(kButtonFont, "QRV_Commands_FontName"))
-        QRV_Commands_FontName = v;
-    if (read(kButtonFont, "QRV_Commands_FontSize"))
-        QRV_Commands_FontSize = TextToReal(v);
-    readBool(kButtonFont, "QRV_Commands_FontNotBold", QRV_Commands_FontNotBold);
-    readBool(kButtonFont, "QRV_Commands_FontItalic", QRV_Commands_FontItalic);
-    if (read(kButtonFont, "QRV_Commands_Font3D"))
-        QRV_Commands_Font3D = VbInteger(ConvertFont3D(v));
-    readBool(kButtonFont, "QRV_Commands_No3D", QRV_Commands_No3D);
-
-    if (read(kHelp, "QRV_HelpCommand"))
-        QRV_HelpCommand = state.helpStash.command = TextToInteger(v);
-    if (read(kHelp, "QRV_HelpFile"))
-        QRV_HelpFile = state.helpStash.file = v;
-    if (read(kHelp, "QRV_HelpData"))
-        QRV_HelpData = state.helpStash.data = QVariant(v);
-    if (read(kHelp, "QRV_HelpCaption"))
-        QRV_HelpCaption = state.helpStash.caption = v;
-
-    // The marks are turned back before the wrapper comes off, as the file was written.
-    if (read(kMessageTitle, "QRV_Message"))
-        state.message = UnwrapText(TranslateLineMarks(v, true));
-    if (read(kMessageTitle, "QRV_Title"))
-        state.title = UnwrapText(v);
-
-    for (const auto &k : kZoneKeys)
-        if (read(kZone, k.key))
-            *k.setting = TextToLong(v);
-
-    if (read(kMisc, "QRV_Splash"))
-        QRV_Splash = TextToInteger(v);
-    readBool(kMisc, "QRV_NoButtons", QRV_NoButtons);
-    if (read(kMisc, "QRV_Icon_Which"))
-        QRV_Icon_Which = VbInteger(ConvertIconWhich(v));
-    if (read(kMisc, "QRV_Icon_FileName"))
-        QRV_Icon_FileName = v;
-    for (const BoolKey &k : kMiscBoolKeys)
-        readBool(kMisc, k.key, *k.setting);
-    if (read(kMisc, "QRV_BevelWidth"))
-        QRV_BevelWidth = TextToInteger(v);
-
-    // A missing choice is not skipped: the converter's fallback applies.
-    const auto choice = [&](const char *key) {
-        if (!read(kWendrel, key))
-            v.clear();
-        return v;
-    };
-    state.options.buttons = ConvertButtonSet(choice("WDL_Button"));
-    state.options.defaultButton = ConvertDefaultButton(choice("WDL_Default"));
-    state.options.icon = ConvertIconType(choice("WDL_Icon"));
-    state.options.modality = ConvertModality(choice("WDL_Modal"));
-    state.options.functionForm = ConvertSubFun(choice("WDL_SubFun")) == 1;
+    if (found("QRV_HelpCommand"))
+        state.helpStash.command = engine.HelpCommand;
+    if (found("QRV_HelpFile"))
+        state.helpStash.file = engine.HelpFile;
+    if (found("QRV_HelpData"))
+        state.helpStash.data = engine.HelpData;
+    if (found("QRV_HelpCaption"))
+        state.helpStash.caption = engine.HelpCaption;
 }
 
-void WriteSavedSettings(IniDocument &doc, const WizardState &state) {
+void ReadSavedSettings(const IniDocument &doc, WizardState &state) {
+    QuorvelSettings engine = QuorvelSettings::Capture();
+    ReadSavedSettings(doc, engine, state);
+    engine.Apply();
+}
+
+void WriteSavedSettings(IniDocument &doc, const QuorvelSettings &engine, const WizardState &state) {
     const auto write = [&](const QString &section, const char *key, const QString &value) {
         doc.SetValue(section, Key(key), value);
     };
-    const auto writeBool = [&](const QString &section, const char *key, VbBoolean value) {
-        write(section, key, BoolToText(value != 0));
-    };
-
-    for (const TextKey &k : kCaptionKeys)
-        write(kButtonNames, k.key, *k.setting);
-
-    write(kMessageFont, "QRV_Alignment", ConvertAlignment(QRV_Alignment));
-    write(kMessageFont, "QRV_FontName", QRV_FontName);
-    write(kMessageFont, "QRV_FontSize", RealToText(QRV_FontSize));
-    writeBool(kMessageFont, "QRV_FontNotBold", QRV_FontNotBold);
-    writeBool(kMessageFont, "QRV_FontItalic", QRV_FontItalic);
-    write(kMessageFont, "QRV_Font3D", ConvertFont3D(QRV_Font3D));
-
-    write(kButtonFont, "QRV_Commands_FontName", QRV_Commands_FontName);
-    write(kButtonFont, "QRV_Commands_FontSize", RealToText(QRV_Commands_FontSize));
-    writeBool(kButtonFont, "QRV_Commands_FontNotBold", QRV_Commands_FontNotBold);
-    writeBool(kButtonFont, "QRV_Commands_FontItalic", QRV_Commands_FontItalic);
-    write(kButtonFont, "QRV_Commands_Font3D", ConvertFont3D(QRV_Commands_Font3D));
-    writeBool(kButtonFont, "QRV_Commands_No3D", QRV_Commands_No3D);
-
-    write(kHelp, "QRV_HelpCommand", IntegerToText(QRV_HelpCommand));
-    write(kHelp, "QRV_HelpFile", QRV_HelpFile);
-    write(kHelp, "QRV_HelpData", HelpDataText(QRV_HelpData));
-    write(kHelp, "QRV_HelpCaption", QRV_HelpCaption);
-
-    write(kMessageTitle, "QRV_Message", WrapText(TranslateLineMarks(state.message, false)));
-    write(kMessageTitle, "QRV_Title", WrapText(state.title));
-
-    for (const auto &k : kZoneKeys)
-        write(kZone, k.key, LongToText(*k.setting));
-
-    write(kMisc, "QRV_Splash", IntegerToText(QRV_Splash));
-    writeBool(kMisc, "QRV_NoButtons", QRV_NoButtons);
-    write(kMisc, "QRV_Icon_Which", ConvertIconWhich(QRV_Icon_Which));
-    write(kMisc, "QRV_Icon_FileName", QRV_Icon_FileName);
-    for (const BoolKey &k : kMiscBoolKeys)
-        writeBool(kMisc, k.key, *k.setting);
-    write(kMisc, "QRV_BevelWidth", IntegerToText(QRV_BevelWidth));
-
-    write(kWendrel, "WDL_Button", ConvertButtonSet(state.options.buttons));
-    write(kWendrel, "WDL_Default", ConvertDefaultButton(state.options.defaultButton));
-    write(kWendrel, "WDL_Icon", ConvertIconType(state.options.icon));
-    write(kWendrel, "WDL_Modal", ConvertModality(state.options.modality));
-    write(kWendrel, "WDL_SubFun", ConvertSubFun(state.options.functionForm ? 1 : 0));
+    for (const QString &section : kSavedSections) {
+        if (section == kMessageTitle) {
+            write(kMessageTitle, "QRV_Message", WrapText(TranslateLineMarks(state.message, false)));
+            write(kMessageTitle, "QRV_Title", WrapText(state.title));
+        } else if (section == kWendrel) {
+            write(kWendrel, "WDL_Button", ConvertButtonSet(state.options.buttons));
+            write(kWendrel, "WDL_Default", ConvertDefaultButton(state.options.defaultButton));
+            write(kWendrel, "WDL_Icon", ConvertIconType(state.options.icon));
+            write(kWendrel, "WDL_Modal", ConvertModality(state.options.modality));
+            write(kWendrel, "WDL_SubFun", ConvertSubFun(state.options.functionForm ? 1 : 0));
+        } else {
+            ForEachSettingIn(section, [&](const engine::SettingDescriptor &d) {
+                write(section, d.name, SettingToFileText(d, engine));
+            });
+        }
+    }
 
     // Every copy: a repeated line would otherwise be found by the next read.
     while (doc.RemoveKey(settings::kPreferencesSection, kObsoleteVga))
         ;
     while (doc.RemoveKey(settings::kPreferencesSection, kObsoleteCtl3D))
         ;
+}
+
+void WriteSavedSettings(IniDocument &doc, const WizardState &state) {
+    WriteSavedSettings(doc, QuorvelSettings::Capture(), state);
 }
 
 // Writes the document back unless it was read and nothing changed.
