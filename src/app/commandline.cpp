@@ -18,9 +18,11 @@ const CommandOption *Find(const QList<CommandOption> &options, QStringView name)
 
 } // namespace
 
-std::optional<QString> ParseCommandLine(const QList<CommandOption> &options,
-                                        const QStringList &args, const QStringList &pathArgs,
-                                        ParsedCommandLine &parsed) {
+std::optional<CommandLineError> ParseCommandLine(const QList<CommandOption> &options,
+                                                 const QStringList &args,
+                                                 const QStringList &pathArgs,
+                                                 ParsedCommandLine &parsed) {
+    using Kind = CommandLineError::Kind;
     // The parser would take any argument with a leading dash for an option, so
     // the operands go after a "--" of our own. Which argument is an operand
     // follows from the table: the one after a value-taking option is its value.
@@ -46,14 +48,17 @@ std::optional<QString> ParseCommandLine(const QList<CommandOption> &options,
         const QString name = arg.mid(2, eq > 0 ? eq - 2 : -1);
         const CommandOption *option = Find(options, name);
         if (!option)
-            return QStringLiteral("unknown option --%1 (see --help)").arg(name);
+            return CommandLineError{Kind::UnknownOption, arg,
+                                    QStringLiteral("unknown option --%1 (see --help)").arg(name)};
         if (option->valueName.isEmpty() && eq > 0)
-            return QStringLiteral("option --%1 takes no value").arg(name);
+            return CommandLineError{Kind::UnexpectedValue, arg,
+                                    QStringLiteral("option --%1 takes no value").arg(name)};
         normalised << arg;
         if (!option->valueName.isEmpty() && eq < 0) {
             if (i + 1 >= args.size())
-                return QStringLiteral("option --%1 needs a value (%2)")
-                    .arg(name, option->valueName);
+                return CommandLineError{
+                    Kind::MissingValue, arg,
+                    QStringLiteral("option --%1 needs a value (%2)").arg(name, option->valueName)};
             normalised << args[++i];
         }
         occurrences << Occurrence{i, eq > 0};
@@ -67,7 +72,7 @@ std::optional<QString> ParseCommandLine(const QList<CommandOption> &options,
         parser.addOption(o.valueName.isEmpty() ? QCommandLineOption(o.name)
                                                : QCommandLineOption(o.name, o.help, o.valueName));
     if (!parser.parse(normalised))
-        return parser.errorText();
+        return CommandLineError{Kind::UnknownOption, QString(), parser.errorText()};
 
     // The values in command-line order, so a later option overrides an earlier one.
     const QStringList found = parser.optionNames();
@@ -86,8 +91,9 @@ std::optional<QString> ParseCommandLine(const QList<CommandOption> &options,
             }
         }
         if (!option->apply(value))
-            return QStringLiteral("bad value \"%1\" for --%2 (expected %3)")
-                .arg(value, name, option->valueName);
+            return CommandLineError{Kind::BadValue, QStringLiteral("--") + name,
+                                    QStringLiteral("bad value \"%1\" for --%2 (expected %3)")
+                                        .arg(value, name, option->valueName)};
     }
     parsed.operands = parser.positionalArguments();
     return std::nullopt;

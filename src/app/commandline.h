@@ -32,14 +32,22 @@ struct ParsedCommandLine {
     QStringList operands;
 };
 
-// Parses the command's own arguments (without the program and command names)
-// and applies each option's value in command-line order. args are the texts;
-// pathArgs the same arguments in the form for file names (see PathFromArgument).
-// Returns the one-line error: an unknown option, a missing or unexpected
-// value, or a value the option does not accept.
-std::optional<QString> ParseCommandLine(const QList<CommandOption> &options,
-                                        const QStringList &args, const QStringList &pathArgs,
-                                        ParsedCommandLine &parsed);
+struct CommandLineError {
+    enum class Kind { UnknownOption, MissingValue, UnexpectedValue, BadValue };
+    Kind kind;
+    QString argument; // the argument as given ("--frob=1", "--ok")
+    QString text;     // the one-line message: "unknown option --frob (see --help)"
+};
+
+// Parses the command's own arguments (without the program name) and applies
+// each option's value in command-line order. args are the texts; pathArgs the
+// same arguments in the form for file names (see PathFromArgument). Returns
+// the first error: an unknown option, a missing or unexpected value, or a
+// value the option does not accept.
+std::optional<CommandLineError> ParseCommandLine(const QList<CommandOption> &options,
+                                                 const QStringList &args,
+                                                 const QStringList &pathArgs,
+                                                 ParsedCommandLine &parsed);
 
 // The option lines of --help: sections, names, values and descriptions.
 QString OptionsHelp(const QList<CommandOption> &options);

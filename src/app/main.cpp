@@ -1,9 +1,9 @@
 // The program's entry: the wizard window, or one of its command-line forms.
 #include "app/quorvel_command.h"
+#include "app/source_command.h"
 #include "platform/application.h"
 #include "platform/boundedfile.h"
 #include "platform/sanitizer_defaults.h"
-#include "settings/source_command.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -315,7 +315,9 @@ int RunQuorvelCommand(int argc, char **argv) {
 
     QuorvelRequest request;
     app::ParsedCommandLine parsed;
-    std::optional<QString> error = app::ParseCommandLine(Options(request), args, pathArgs, parsed);
+    std::optional<QString> error;
+    if (const auto wrong = app::ParseCommandLine(Options(request), args, pathArgs, parsed))
+        error = wrong->text;
     if (!error && !request.wantHelp) {
         if (parsed.operands.isEmpty())
             error = QStringLiteral("no message given (see --help)");

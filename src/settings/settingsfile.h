@@ -3,14 +3,15 @@
 // is missing, and every read and write the program makes, each touching the
 // disk once.
 
+#include "engine/quorvel.h"
 #include "settings/inifile.h"
 #include "settings/wizardstate.h"
 
 #include <QDate>
 #include <QString>
 
-inline const QString VersionText = QStringLiteral("3.04");
-inline const QString VersionDate = QStringLiteral("June 1995");
+inline const QString VersionText = QString::fromLatin1(QRV_VersionText);
+inline const QString VersionDate = QString::fromLatin1(QRV_VersionDate);
 
 // Section names, in the order a first full save appends them.
 namespace settings {

@@ -45,7 +45,7 @@ TEST_P(ParseTable, AppliesInOrderOrReportsOneLine) {
     Recorder recorder;
     app::ParsedCommandLine parsed;
     const auto error = app::ParseCommandLine(recorder.Options(), c.args, c.args, parsed);
-    EXPECT_EQ(error.value_or(QString()).toStdString(), c.error.toStdString());
+    EXPECT_EQ((error ? error->text : QString()).toStdString(), c.error.toStdString());
     if (c.error.isEmpty()) {
         EXPECT_EQ(recorder.applied, c.applied);
         EXPECT_EQ(parsed.operands, c.operands);

@@ -1,12 +1,12 @@
 // `wendrel --source`, run for real: the built executable against settings
 // files in a scratch folder, its output compared byte for byte with the
 // generators for the same design.
+#include "app/source_command.h"
 #include "generator/literal.h"
 #include "generator/source.h"
 #include "settings/factory.h"
+#include "settings/settings_fixture.h"
 #include "settings/settingsfile.h"
-#include "settings/source_command.h"
-#include "settings_fixture.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,4 +1,6 @@
-#include "settings/source_command.h"
+#include "app/source_command.h"
+
+#include "app/commandline.h"
 
 #include "platform/boundedfile.h"
 #include "platform/programs.h"
@@ -33,53 +35,47 @@ QByteArray Shown(const QString &path) {
     return platform::NativePath(path);
 }
 
-// "--name VALUE" or "--name=VALUE"; false when the argument is another option.
-bool TakeOption(const QStringList &args, qsizetype &i, const QString &name, QString &value,
-                bool &missing) {
-    const QString &arg = args[i];
-    if (arg == name) {
-        missing = i + 1 >= args.size();
-        if (!missing)
-            value = args[++i];
-        return true;
-    }
-    if (arg.startsWith(name + u'=')) {
-        value = arg.mid(name.size() + 1);
-        missing = false;
-        return true;
-    }
-    return false;
-}
-
-} // namespace
-
-namespace {
-
 int Run(const QStringList &arguments) {
     QString kind, file;
     bool haveKind = false, haveFile = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        QString value;
-        bool missing = false;
-        if (TakeOption(arguments, i, QStringLiteral("--source"), value, missing)) {
-            if (missing || haveKind)
-                return Fail(kSourceUsageError, QString::fromLatin1(kUsage));
-            kind = value;
-            haveKind = true;
-        } else if (TakeOption(arguments, i, QStringLiteral("--settings"), value, missing)) {
-            if (missing || haveFile || value.isEmpty())
-                return Fail(kSourceUsageError, QString::fromLatin1(kUsage));
-            file = value;
-            haveFile = true;
-        } else {
+    const QList<app::CommandOption> options = {
+        {"source",
+         "KIND",
+         "standard or engine",
+         {},
+         [&](const QString &v) {
+             if (haveKind)
+                 return false;
+             kind = v;
+             return haveKind = true;
+         }},
+        {"settings",
+         "FILE",
+         "the settings file to read",
+         {},
+         [&](const QString &v) {
+             if (haveFile || v.isEmpty())
+                 return false;
+             file = v;
+             return haveFile = true;
+         },
+         true},
+    };
+    const QStringList args = arguments.mid(1);
+    app::ParsedCommandLine parsed;
+    const auto usage = QString::fromLatin1(kUsage);
+    if (const auto error = app::ParseCommandLine(options, args, args, parsed)) {
+        if (error->kind == app::CommandLineError::Kind::UnknownOption)
             return Fail(kSourceUsageError,
-                        QStringLiteral("unknown option \"%1\"; ").arg(arguments[i]) +
-                            QString::fromLatin1(kUsage));
-        }
+                        QStringLiteral("unknown option \"%1\"; ").arg(error->argument) + usage);
+        return Fail(kSourceUsageError, usage);
     }
+    if (!parsed.operands.isEmpty())
+        return Fail(kSourceUsageError,
+                    QStringLiteral("unknown option \"%1\"; ").arg(parsed.operands.first()) + usage);
     if (kind != u"standard" && kind != u"engine")
-        return Fail(kSourceUsageError, QStringLiteral("unknown source kind \"%1\"; ").arg(kind) +
-                                           QString::fromLatin1(kUsage));
+        return Fail(kSourceUsageError,
+                    QStringLiteral("unknown source kind \"%1\"; ").arg(kind) + usage);
     // The command only reads: finding the file makes no folder, probe or copy.
     if (!haveFile)
         file = SettingsFileForReading();
