@@ -20,45 +20,35 @@ QString TrimBlanks(const QString &s) {
     return s.mid(b, e - b);
 }
 
-const QString &CaptionSetting(int returnCode) {
-    static const QString none;
-    switch (returnCode) {
-    case IDOK:
-        return QRV_UD_OK;
-    case IDCancel:
-        return QRV_UD_Cancel;
-    case IDAbort:
-        return QRV_UD_Abort;
-    case IDRetry:
-        return QRV_UD_Retry;
-    case IDIgnore:
-        return QRV_UD_Ignore;
-    case IDYes:
-        return QRV_UD_Yes;
-    case IDNo:
-        return QRV_UD_No;
-    default:
-        return none;
-    }
+// The caption setting of each return code, by code.
+const QString *CaptionSetting(const QuorvelSettings &settings, int returnCode) {
+    static constexpr QString QuorvelSettings::*kCaptions[] = {
+        &QuorvelSettings::UD_OK,    &QuorvelSettings::UD_Cancel, &QuorvelSettings::UD_Abort,
+        &QuorvelSettings::UD_Retry, &QuorvelSettings::UD_Ignore, &QuorvelSettings::UD_Yes,
+        &QuorvelSettings::UD_No,
+    };
+    if (returnCode < IDOK || returnCode > IDNo)
+        return nullptr;
+    return &(settings.*kCaptions[returnCode - IDOK]);
 }
 
 } // namespace
 
 // ---- Button sets -----------------------------------------------------------------
 
-QString ButtonCaption(int returnCode) {
-    const QString &setting = CaptionSetting(returnCode);
+QString ButtonCaption(const QuorvelSettings &settings, int returnCode) {
+    const QString *setting = CaptionSetting(settings, returnCode);
     // A caption made only of blanks would leave a button nobody can read.
-    if (!TrimBlanks(setting).isEmpty())
-        return setting;
+    if (setting && !TrimBlanks(*setting).isEmpty())
+        return *setting;
     return QRV_DefaultCaption(returnCode);
 }
 
-QStringList ButtonCaptions(ButtonSet set) {
-    const ButtonSetInfo info = ButtonSetFor(set);
+QStringList ButtonCaptions(const QuorvelSettings &settings, ButtonSet set) {
+    const ButtonSetInfo &info = ButtonSetFor(set);
     QStringList captions;
     for (int i = 0; i < info.count; ++i)
-        captions << ButtonCaption(info.codes[i]);
+        captions << ButtonCaption(settings, info.codes[i]);
     return captions;
 }
 

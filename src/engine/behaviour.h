@@ -6,6 +6,7 @@
 
 #include "engine/decode.h"
 #include "engine/quorvel.h"
+#include "engine/quorvel_settings.h"
 
 #include <QList>
 #include <QPoint>
@@ -28,11 +29,11 @@ inline const ButtonSetInfo &ButtonSetFor(ButtonSet set) {
     return platform::ButtonSetOf(static_cast<int>(set));
 }
 
-// The caption of the button with this return code: the QRV_UD_ setting as it
+// The caption of the button with this return code: the UD_ setting as it
 // stands when it is not blank after trimming, else the default caption.
-QString ButtonCaption(int returnCode);
+QString ButtonCaption(const QuorvelSettings &settings, int returnCode);
 // Captions of buttons 0..n-1 of a set, by the same rule.
-QStringList ButtonCaptions(ButtonSet set);
+QStringList ButtonCaptions(const QuorvelSettings &settings, ButtonSet set);
 // The help button's caption: QRV_HelpCaption when not empty, else "&Help".
 QString HelpButtonCaption(const QString &helpCaption);
 

@@ -592,7 +592,7 @@ void Form3DMsgBox::SetUpButtons() {
     }
     OrderTabsFromDefault();
 
-    const QStringList captions = engine::ButtonCaptions(set);
+    const QStringList captions = engine::ButtonCaptions(QuorvelSettings::Capture(), set);
     for (int i = 0; i < n && i < captions.size(); ++i)
         commands_[i]->SetCaption(captions[i]);
     const int focus = engine::FocusButton(n, st.decoded.defaults);

@@ -7,14 +7,7 @@
 namespace {
 using namespace engine;
 
-class Captions : public ::testing::Test {
-  protected:
-    void SetUp() override { QRV_Globals_Save(saved_); }
-    void TearDown() override { QRV_Globals_Restore(saved_); }
-    QList<QVariant> saved_;
-};
-
-TEST_F(Captions, EverySetWithDefaultCaptionsCodesAndCancel) {
+TEST(Captions, EverySetWithDefaultCaptionsCodesAndCancel) {
     struct Case {
         ButtonSet set;
         QStringList captions;
@@ -35,15 +28,17 @@ TEST_F(Captions, EverySetWithDefaultCaptionsCodesAndCancel) {
         EXPECT_EQ(info.count, c.captions.size());
         EXPECT_EQ(info.codes, c.codes);
         EXPECT_EQ(info.hasCancel, c.hasCancel);
-        EXPECT_EQ(ButtonCaptions(c.set), c.captions);
+        EXPECT_EQ(ButtonCaptions(QuorvelSettings(), c.set), c.captions);
     }
 }
 
-TEST_F(Captions, OverridesAreUsedAsTheyStandUnlessBlank) {
-    QRV_UD_Yes = " &Ja ";
-    QRV_UD_No = "   "; // blank: the default caption
-    QRV_UD_Cancel = "Abbrechen";
-    EXPECT_EQ(ButtonCaptions(ButtonSet::YesNoCancel), QStringList({" &Ja ", "&No", "Abbrechen"}));
+TEST(Captions, OverridesAreUsedAsTheyStandUnlessBlank) {
+    QuorvelSettings s;
+    s.UD_Yes = " &Ja ";
+    s.UD_No = "   "; // blank: the default caption
+    s.UD_Cancel = "Abbrechen";
+    EXPECT_EQ(ButtonCaptions(s, ButtonSet::YesNoCancel),
+              QStringList({" &Ja ", "&No", "Abbrechen"}));
     EXPECT_EQ(HelpButtonCaption(""), "&Help");
     EXPECT_EQ(HelpButtonCaption("&Details"), "&Details");
 }
