@@ -1,10 +1,10 @@
 #include "platform/textmetrics.h"
 
+#include "platform/linebreaks.h"
 #include "platform/twips.h"
 #include "platform/vbnum.h"
 
 #include <QFontMetricsF>
-#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -13,11 +13,6 @@
 
 namespace platform {
 namespace {
-
-QStringList SplitLines(const QString &text) {
-    static const QRegularExpression lineEnd("\r\n|\r|\n");
-    return text.split(lineEnd);
-}
 
 // Measured values become whole twips as every computed position does: halves
 // to the even number; absurd sizes saturate instead of overflowing.
@@ -43,8 +38,7 @@ class ScreenTextMeasurer : public TextMeasurer {
 
     int WrappedTextHeight(const QFont &font, const QString &text, int widthTwips) const override {
         QFontMetricsF fm(font);
-        QString lines = text;
-        lines.replace("\r\n", "\n").replace('\r', '\n');
+        const QString lines = ToLineFeeds(text);
         qreal widthPx = std::max(1.0, double(widthTwips) / TwipsPerPixelX());
         QRectF r = fm.boundingRect(QRectF(0, 0, widthPx, 1e7), Qt::TextWordWrap, lines);
         qreal h = std::max(r.height(), fm.height());
