@@ -130,8 +130,10 @@ QMessageBox *CreateVbMsgBox(const QString &prompt, int type, const QString &titl
     box->setIcon(IconFor(plan.icon));
     // Qt's box shows the icon as an unnamed picture; a screen reader says
     // which one it is.
-    if (auto *icon = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
+    if (auto *icon = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"))) {
         icon->setAccessibleName(VbIconName(plan.icon));
+        icon->setAccessibleDescription(VbIconName(plan.icon));
+    }
 
     // Every button gets the action role: roles would let the button box reorder
     // them by platform convention and let QMessageBox guess an Esc button (No

@@ -221,6 +221,35 @@ TEST_F(OptionGroups, MouseSelectsAndAClickOnTheSelectedOneReportsAgain) {
     EXPECT_EQ(ValuesA(), QList<bool>({false, true, false}));
 }
 
+TEST_F(OptionGroups, OptionsInAPanelInsideTheContainerAreAGroupOfTheirOwn) {
+    auto *inner = new SSPanel(groupA);
+    inner->setGeometry(5, 100, 150, 45);
+    SSOption *n[2];
+    for (int i = 0; i < 2; ++i) {
+        n[i] = new SSOption(inner);
+        n[i]->setGeometry(5, 5 + 20 * i, 100, 18);
+    }
+    inner->show();
+    a[0]->SetValue(true);
+    n[0]->SetValue(true);
+    QTest::mouseClick(a[1], Qt::LeftButton, {}, QPoint(20, 12));
+    EXPECT_EQ(ValuesA(), QList<bool>({false, true, false}));
+    EXPECT_TRUE(n[0]->Value());
+    n[1]->SetValue(true);
+    EXPECT_FALSE(n[0]->Value());
+    EXPECT_EQ(ValuesA(), QList<bool>({false, true, false}));
+}
+
+TEST_F(OptionGroups, AnOptionMovedToAnotherContainerJoinsItsGroup) {
+    a[0]->SetValue(true);
+    b[0]->setParent(groupA);
+    b[0]->SetValue(true);
+    EXPECT_EQ(ValuesA(), QList<bool>({false, false, false}));
+    EXPECT_TRUE(b[0]->Value());
+    b[1]->SetValue(true); // its old group no longer holds it
+    EXPECT_TRUE(b[0]->Value());
+}
+
 struct ArrowCase {
     int from;
     Qt::Key key;
