@@ -3,7 +3,9 @@
 #include "engine/quorvel.h"
 #include "platform/ctl3d_fake.h"
 
+#include "engine_settings.h"
 #include <QWidget>
+
 #include <gtest/gtest.h>
 #include <testutil.h>
 
@@ -19,7 +21,6 @@ struct Warning {
 class Ctl3DTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        QRV_Globals_Save(saved_);
         ResetCtl3DStateForTesting();
         SetCtl3DWarning([this](const QString &text, int icon, const QString &title) {
             warnings_.append({text, icon, title});
@@ -29,12 +30,11 @@ class Ctl3DTest : public ::testing::Test {
     void TearDown() override {
         ResetCtl3DStateForTesting();
         SetCtl3DWarning({});
-        QRV_Globals_Restore(saved_);
     }
     platform::ScopedFakeCtl3D ctl3d_;
     platform::FakeCtl3DProvider &fake_ = ctl3d_.fake;
     QList<Warning> warnings_;
-    QList<QVariant> saved_;
+    testutil::EngineSettingsGuard settings_;
     QWidget window_;
 };
 

@@ -2,17 +2,14 @@
 #include "engine/quorvel.h"
 #include "platform/twips.h"
 
+#include "engine_settings.h"
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class GlobalsTest : public ::testing::Test {
-  protected:
-    void SetUp() override { QRV_Globals_Save(before_); }
-    void TearDown() override { QRV_Globals_Restore(before_); }
-    QList<QVariant> before_;
-};
+class GlobalsTest : public testutil::EngineSettingsTest {};
 
 TEST_F(GlobalsTest, SaveFillsThirtySixElementsWithTheirKinds) {
     QRV_UD_Yes = "&Oui";

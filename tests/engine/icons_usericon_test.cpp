@@ -5,6 +5,7 @@
 #include "platform/boundedfile.h"
 #include "testutil.h"
 
+#include "engine_settings.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QImageWriter>
 #include <QtEndian>
 #include <cstdio>
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -66,19 +68,11 @@ QByteArray MultiSizeIco(const QList<QImage> &images) {
 
 class UserIconTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        savedName_ = QRV_Icon_FileName;
-        savedWhich_ = QRV_Icon_Which;
-        dir_ = testutil::ScratchDir("user-icons");
-    }
-    void TearDown() override {
-        QRV_Icon_FileName = savedName_;
-        QRV_Icon_Which = savedWhich_;
-    }
+    void SetUp() override { dir_ = testutil::ScratchDir("user-icons"); }
     QString Path(const QString &name) const { return dir_ + "/" + name; }
 
-    QString dir_, savedName_;
-    VbInteger savedWhich_ = 0;
+    QString dir_;
+    testutil::EngineSettingsGuard settings_;
 };
 
 TEST_F(UserIconTest, LoadsEveryFormatThisPlatformCanWrite) {

@@ -3,7 +3,9 @@
 #include "platform/twips.h"
 #include "platform/vbnum.h"
 
+#include "engine_settings.h"
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,15 +85,9 @@ TEST(CenterInZone, NothingToDoWhenInPlaceMinimisedOrMaximised) {
 
 class CenterWindow : public ::testing::Test {
   protected:
-    void SetUp() override {
-        platform::SetTwipsPerPixelForTesting(15);
-        QRV_Globals_Save(saved_);
-    }
-    void TearDown() override {
-        QRV_Globals_Restore(saved_);
-        platform::SetTwipsPerPixelForTesting(0);
-    }
-    QList<QVariant> saved_;
+    void SetUp() override { platform::SetTwipsPerPixelForTesting(15); }
+    void TearDown() override { platform::SetTwipsPerPixelForTesting(0); }
+    testutil::EngineSettingsGuard settings_;
 };
 
 TEST_F(CenterWindow, MovesARealWindowOnTheScreenAndInAZone) {
