@@ -3,22 +3,13 @@
 #include "engine/helpdata.h"
 
 #include "platform/vbnum.h"
+#include "platform/winhelp.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace engine {
 namespace {
-
-// VB's Trim: blanks only, not every kind of white space.
-QString TrimBlanks(const QString &s) {
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b) == ' ')
-        ++b;
-    while (e > b && s.at(e - 1) == ' ')
-        --e;
-    return s.mid(b, e - b);
-}
 
 // The caption setting of each return code, by code.
 const QString *CaptionSetting(const QuorvelSettings &settings, int returnCode) {
@@ -39,7 +30,7 @@ const QString *CaptionSetting(const QuorvelSettings &settings, int returnCode) {
 QString ButtonCaption(const QuorvelSettings &settings, int returnCode) {
     const QString *setting = CaptionSetting(settings, returnCode);
     // A caption made only of blanks would leave a button nobody can read.
-    if (setting && !TrimBlanks(*setting).isEmpty())
+    if (setting && !vb::Trim(*setting).isEmpty())
         return *setting;
     return QRV_DefaultCaption(returnCode);
 }
@@ -383,21 +374,20 @@ QList<SystemMenuItem> RebuildSystemMenu(bool hasTitle, bool hasCancel, bool syst
 
 HelpPlan PlanHelpCall(int command, const QString &helpFile, const QVariant &helpData,
                       bool helpFileExists) {
-    constexpr unsigned kQuit = 2, kIndex = 3, kHelpOnHelp = 4, kPartialKey = 261;
     HelpPlan plan;
     if (command == 0) {
         plan.beepWithoutCall = true;
         return plan;
     }
-    if (command == int(kQuit)) {
-        plan.calls << HelpCall{helpFile, kQuit, QVariant(qint32(0))};
+    if (command == int(platform::HELP_QUIT)) {
+        plan.calls << HelpCall{helpFile, platform::HELP_QUIT, QVariant(qint32(0))};
         return plan;
     }
-    if (command == int(kHelpOnHelp)) {
-        plan.calls << HelpCall{QString(), kHelpOnHelp, QVariant(QString())};
+    if (command == int(platform::HELP_HELPONHELP)) {
+        plan.calls << HelpCall{QString(), platform::HELP_HELPONHELP, QVariant(QString())};
         return plan;
     }
-    if (TrimBlanks(helpFile).isEmpty() || !helpFileExists) {
+    if (vb::Trim(helpFile).isEmpty() || !helpFileExists) {
         plan.beepWithoutCall = true;
         return plan;
     }
@@ -414,8 +404,8 @@ HelpPlan PlanHelpCall(int command, const QString &helpFile, const QVariant &help
         return plan;
     }
     const QString &text = meaning.keyword;
-    if (cmd == kPartialKey)
-        plan.calls << HelpCall{helpFile, kIndex, QVariant(QString())};
+    if (cmd == platform::HELP_PARTIALKEY)
+        plan.calls << HelpCall{helpFile, platform::HELP_INDEX, QVariant(QString())};
     plan.calls << HelpCall{helpFile, cmd, QVariant(text)};
     return plan;
 }

@@ -8,16 +8,6 @@
 namespace engine {
 namespace {
 
-// VB's Trim: blanks only, not every kind of white space.
-QString TrimBlanks(const QString &s) {
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b) == ' ')
-        ++b;
-    while (e > b && s.at(e - 1) == ' ')
-        --e;
-    return s.mid(b, e - b);
-}
-
 // vb::Val reads a decimal whose exponent overflows as 0, which would make
 // "1e400" context 0. Visual Basic reports an overflow there, so such a text
 // must count as too large, like "1e20". `text` is numeric (vb::IsNumeric).
@@ -63,14 +53,14 @@ HelpDataMeaning InterpretHelpData(const QVariant &data) {
         }
         HelpDataMeaning m;
         m.kind = HelpDataMeaning::Kind::Keyword;
-        m.keyword = TrimBlanks(text);
+        m.keyword = vb::Trim(text);
         return m;
     }
     if (data.canConvert<double>())
         return FromNumber(data.toDouble());
     HelpDataMeaning m;
     m.kind = HelpDataMeaning::Kind::Keyword;
-    m.keyword = TrimBlanks(data.toString());
+    m.keyword = vb::Trim(data.toString());
     return m;
 }
 

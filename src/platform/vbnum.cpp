@@ -159,4 +159,13 @@ QString FormatSingle(float value) {
     return s;
 }
 
+QString Trim(const QString &text) {
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
 } // namespace vb

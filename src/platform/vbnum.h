@@ -24,5 +24,7 @@ QString Str(double value);
 QString FormatSingle(float value);
 // A whole number or double without a leading blank (the shortest decimal form).
 QString FormatNumber(double value);
+// Trim: blanks removed at both ends, and only blanks (a tab or a line break stays).
+QString Trim(const QString &text);
 
 } // namespace vb

@@ -1,5 +1,6 @@
 #include "settings/inifile.h"
 
+#include "platform/vbnum.h"
 #include "settings/textcodec.h"
 
 #include <QSaveFile>
@@ -486,12 +487,7 @@ bool ReadIniValue(const QString &section, const QString &key, const IniDocument 
         value.clear();
         return false;
     }
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && text[begin] == u' ')
-        ++begin;
-    while (end > begin && text[end - 1] == u' ')
-        --end;
-    value = text.sliced(begin, end - begin);
+    value = vb::Trim(text);
     return true;
 }
 
