@@ -8,8 +8,8 @@
 //    the topic bound cuts both, so only reading grows.
 // time(4x) / time(1x) is about 4 for linear work (less where the bound cuts)
 // and must stay below 5.
-#include "platform/helpfile.h"
-#include "platform/helpviewer.h"
+#include "help/helpfile.h"
+#include "help/helpviewer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +26,7 @@
 
 namespace {
 
-using platform::help::kTopicLimits;
+using help::kTopicLimits;
 
 struct Shape {
     const char *name;
@@ -50,12 +50,12 @@ const Shape kShapes[] = {
 
 // One viewer for every run, shown, as a help window is; main owns it, so it
 // goes before the application does.
-platform::HelpViewer *gViewer = nullptr;
+help::HelpViewer *gViewer = nullptr;
 
 void BM_OpenTopic(benchmark::State &state, const Shape *shape, int n) {
     const QByteArray text = "WENDREL-HELP 1\n== 1 Hostile\n" + shape->body(n) + "\n";
     for (auto _ : state) {
-        gViewer->SetFile(platform::help::ParseHelpText(text));
+        gViewer->SetFile(help::ParseHelpText(text));
         const QSizeF size = gViewer->Browser()->document()->documentLayout()->documentSize();
         benchmark::DoNotOptimize(size);
     }
@@ -102,8 +102,8 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::HelpViewer viewer(QStringLiteral("bench"), QStringLiteral("bench.hlp"),
-                                platform::help::ParseHelpText("WENDREL-HELP 1\n== 1 Start\nx\n"));
+    help::HelpViewer viewer(QStringLiteral("bench"), QStringLiteral("bench.hlp"),
+                            help::ParseHelpText("WENDREL-HELP 1\n== 1 Start\nx\n"));
     viewer.resize(560, 480);
     // A topic that fits the window is laid out once; a longer one again when
     // the scroll bar appears and narrows the text. With the bar always there

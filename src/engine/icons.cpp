@@ -2,6 +2,7 @@
 
 #include "engine/quorvel.h"
 #include "platform/boundedfile.h"
+#include "platform/pathlookup.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -137,34 +138,15 @@ QIcon QuorvelIcon() {
 QString ResolveIconFilePath(const QString &name) {
     if (name.isEmpty())
         return {};
-    QFileInfo asWritten(name);
-    if (asWritten.exists())
-        return asWritten.filePath();
-    // Walk the components from the root (or the current folder), matching each
-    // one without regard to letter case.
-    const QString absolute = QDir::cleanPath(asWritten.absoluteFilePath());
-    const QStringList parts = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QString current = QStringLiteral("/");
-    for (const QString &part : parts) {
-        QDir dir(current);
-        if (dir.exists(part)) {
-            current = dir.filePath(part);
-            continue;
-        }
-        const QStringList entries = dir.entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        QString match;
-        for (const QString &entry : entries) {
-            if (entry.compare(part, Qt::CaseInsensitive) == 0) {
-                match = entry;
-                break;
-            }
-        }
-        if (match.isEmpty())
-            return {};
-        current = dir.filePath(match);
-    }
-    return QFileInfo::exists(current) ? current : QString();
+    if (platform::IsEntryOf(name, platform::EntryKind::Existing))
+        return name;
+    // Every part of the full name, from the root, with letter case ignored
+    // where the part as written is missing.
+    const QString absolute = name.startsWith(QLatin1Char('/'))
+                                 ? name
+                                 : platform::JoinPath(platform::CurrentFolder(), name);
+    return platform::FindIgnoringCase(QString(), QDir::cleanPath(absolute),
+                                      platform::EntryKind::Existing);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "generator/literal.h"
 #include "platform/clipboard.h"
 #include "platform/vbnum.h"
+#include "platform/winhelp.h"
 
 #include <QLocale>
 
@@ -55,21 +56,20 @@ QString Font3DName(int style) {
 
 struct HelpCommandText {
     int value;
-    const char *literal;
     const char *description;
 };
 
 const HelpCommandText kHelpCommands[] = {
-    {1, "&H1", "Help_Context [Numeric Data is the index number]"},
-    {2, "&H2", "Help_Quit [Terminate Help File]"},
-    {3, "&H3", "Help_Contents or Help_Index"},
-    {4, "&H4", "Help_On_Help [Help on using Help]"},
-    {5, "&H5", "Help_SetIndex or Help_Contents"},
-    {8, "&H8", "Help_ContextPopup [Set Context Popup]"},
-    {9, "&H9", "Help_ForceFile"},
-    {257, "&H101", "Help_Key [Use Data string as keyword]"},
-    {258, "&H102", "Help_Command"},
-    {261, "&H105", "Help_PartialKey [Search uses Data string]"},
+    {platform::HELP_CONTEXT, "Help_Context [Numeric Data is the index number]"},
+    {platform::HELP_QUIT, "Help_Quit [Terminate Help File]"},
+    {platform::HELP_CONTENTS, "Help_Contents or Help_Index"},
+    {platform::HELP_HELPONHELP, "Help_On_Help [Help on using Help]"},
+    {platform::HELP_SETINDEX, "Help_SetIndex or Help_Contents"},
+    {platform::HELP_CONTEXTPOPUP, "Help_ContextPopup [Set Context Popup]"},
+    {platform::HELP_FORCEFILE, "Help_ForceFile"},
+    {platform::HELP_KEY, "Help_Key [Use Data string as keyword]"},
+    {platform::HELP_COMMAND, "Help_Command"},
+    {platform::HELP_PARTIALKEY, "Help_PartialKey [Search uses Data string]"},
 };
 
 bool IsNumberVariant(const QVariant &v) {
@@ -256,17 +256,17 @@ QString BuildHelpLines(const QString &lineEnd, const QString &quote, const QStri
     if (!QRV_HelpFile.isEmpty())
         out += VbAssignmentLines(QRV_HelpFile, "QRV_HelpFile", lineEnd, quote, tab);
     if (QRV_HelpCommand != 0) {
-        // A number outside the table (only a hand-edited settings file gives
-        // one) still needs a literal, or the pasted line would not compile: its
-        // 16-bit hexadecimal form, as Hex$ writes it (-1 is &HFFFF), no comment.
-        QString literal = QStringLiteral("&H") +
-                          QString::number(static_cast<quint16>(QRV_HelpCommand), 16).toUpper();
+        // The number in its 16-bit hexadecimal form, as Hex$ writes it (-1 is
+        // &HFFFF); one outside the table (only a hand-edited settings file
+        // gives one) still needs a literal, or the pasted line would not
+        // compile, and gets no comment.
+        const QString literal =
+            QStringLiteral("&H") +
+            QString::number(static_cast<quint16>(QRV_HelpCommand), 16).toUpper();
         QString description;
         for (const HelpCommandText &h : kHelpCommands)
-            if (h.value == QRV_HelpCommand) {
-                literal = QLatin1String(h.literal);
+            if (h.value == QRV_HelpCommand)
                 description = QLatin1String(h.description);
-            }
         out += tab + "QRV_HelpCommand = " + literal + tab.repeated(3) + "'" + description + lineEnd;
     }
     out += HelpDataLines(QRV_HelpData, lineEnd, quote, tab);

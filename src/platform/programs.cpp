@@ -1,5 +1,7 @@
 #include "platform/programs.h"
 
+#include "platform/pathlookup.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -37,11 +39,7 @@ QStringList SearchFolders() {
 // may differ in case from the name asked for; only the program folder is
 // searched that way (it is small, and PATH folders are not ours).
 QString CaseInsensitiveMatch(const QString &folder, const QString &name) {
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    for (const QString &candidate : names)
-        if (candidate.compare(name, Qt::CaseInsensitive) == 0)
-            return folder + candidate;
-    return {};
+    return FindIgnoringCase(folder, name, EntryKind::RegularFile);
 }
 
 template <typename Accept> QString Search(const QString &fileName, Accept accept) {

@@ -1,8 +1,11 @@
 #pragma once
-// The help program: WinHelp(owner, file, command, data), served by the
-// program's own viewer (platform/helpviewer.h) from help files in the format
-// of platform/helpfile.h. The call returns at once; the help window stays
-// open, one per help file, until the user closes it or HELP_QUIT arrives.
+// WinHelp(owner, file, command, data): how the program and the engine ask for
+// help. The platform holds only the contract: the command numbers, the call,
+// and how a help file's name is found. The help program that answers the call
+// (the viewer and the help-file format, src/help) sits above the engine, which
+// calls WinHelp for its help button; so the help program is installed at run
+// time with SetHelpProgram (help::UseHelpViewer, called once by the program's
+// main and by the test main), and WinHelp forwards to it.
 
 #include <QString>
 #include <QVariant>
@@ -11,22 +14,20 @@ class QWidget;
 
 namespace platform {
 
+// The commands, with the numbers of the original platform. Generated source
+// and saved settings carry these numbers, so they never change.
 inline constexpr unsigned HELP_CONTEXT = 1, HELP_QUIT = 2, HELP_INDEX = 3, HELP_CONTENTS = 3,
                           HELP_HELPONHELP = 4, HELP_SETINDEX = 5, HELP_SETCONTENTS = 5,
                           HELP_CONTEXTPOPUP = 8, HELP_FORCEFILE = 9, HELP_KEY = 0x101,
                           HELP_COMMAND = 0x102, HELP_PARTIALKEY = 0x105;
 
-class HelpViewer;
-class HelpPopup;
+// A help program: answers one WinHelp call, with WinHelp's arguments and result.
+using HelpProgram = int (*)(QWidget *owner, const QString &helpFile, unsigned command,
+                            const QVariant &data);
 
-// The viewer window open for that help file, or null.
-HelpViewer *HelpViewerFor(const QString &helpFile);
-// The window of the built-in help on using help, or null.
-HelpViewer *HelpOnHelpViewer();
-// The pop-up topic on show, or null.
-HelpPopup *ActiveHelpPopup();
-// Closes every help window and pop-up (HELP_QUIT with no file does the same).
-void CloseAllHelpWindows();
+// Makes program answer every later WinHelp call (nullptr: none does) and
+// returns the one installed before.
+HelpProgram SetHelpProgram(HelpProgram program);
 
 // The file a help-file name stands for: the name as given, with "\" read as
 // "/", relative names looked up in the current folder and then the program's
@@ -40,6 +41,8 @@ QString ResolveHelpPath(const QString &helpFile);
 
 } // namespace platform
 
-// Returns non-zero when the request was carried out, 0 otherwise. data is a
-// number (context number) or a text (keyword, macro), as VB passes it.
+// Asks the installed help program; returns non-zero when the request was
+// carried out, 0 otherwise. data is a number (context number) or a text
+// (keyword, macro), as VB passes it. Without an installed help program the
+// call shows nothing and returns 0, as a failed request does.
 int WinHelp(QWidget *owner, const QString &helpFile, unsigned command, const QVariant &data);

@@ -1,3 +1,4 @@
+#include "help/winhelp.h"
 #include "platform/sanitizer_defaults.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@ int main(int argc, char **argv) {
     DefaultEnv("WENDREL_SOURCE_DIR", WENDREL_DEFAULT_SOURCE_DIR);
     DefaultEnv("WENDREL_ARTIFACTS", WENDREL_DEFAULT_ARTIFACTS);
     QApplication app(argc, argv);
+    // WinHelp answers as in the program: the engine's help button opens the viewer.
+    help::UseHelpViewer();
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,8 +1,8 @@
 // Keys, clicks and timers on the real engine dialog: every Esc rule, Enter,
 // access keys, F1, arrows and the no-buttons and splash rules.
 #include "dialog_fixture.h"
+#include "help/winhelp.h"
 #include "platform/sscommand.h"
-#include "platform/winhelp.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -133,14 +133,14 @@ TEST_F(EngineDialogTest, F1WithHelpOpensTheTopicAndTheDialogStays) {
         EXPECT_TRUE(f->Command3DCommand(3)->isVisible());
         Key(f, Qt::Key_F1);
         stayed = f->isVisible();
-        viewerOpen = platform::HelpViewerFor(file) != nullptr;
+        viewerOpen = help::HelpViewerFor(file) != nullptr;
         Key(f, Qt::Key_Return);
         Key(f, Qt::Key_O); // the OK button's access key
     });
     EXPECT_EQ(helpCaption, "Hel&p me");
     EXPECT_TRUE(stayed);
     EXPECT_TRUE(viewerOpen);
-    platform::CloseAllHelpWindows();
+    help::CloseAllHelpWindows();
 }
 
 // A no-buttons YesNoCancel message with the second button as default.

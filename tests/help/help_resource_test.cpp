@@ -1,13 +1,13 @@
 // The help file shipped with the program: it reads without a single note and
 // holds a topic for every context number the program asks for.
-#include "platform/helpfile.h"
+#include "help/helpfile.h"
 
 #include "common/testutil.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-using namespace platform::help;
+using namespace help;
 
 namespace {
 

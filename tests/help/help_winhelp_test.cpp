@@ -1,6 +1,7 @@
 // WinHelp and its viewer: every command, one window per file, pop-ups, and
 // help used while a modal dialog waits for an answer.
-#include "platform/helpviewer.h"
+#include "help/helpviewer.h"
+#include "help/winhelp.h"
 #include "platform/winhelp.h"
 
 #include "common/testutil.h"
@@ -16,6 +17,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+using namespace help;
 using namespace platform;
 
 namespace {

@@ -2,9 +2,10 @@
 // bounded form that the viewer lays out at once (a hang here times the test
 // out), says so when it is cut short, and breaks words the browser would take
 // minutes over. Names that never end or block are answered with a reason.
+#include "help/helpfile.h"
+#include "help/helpviewer.h"
+#include "help/winhelp.h"
 #include "platform/boundedfile.h"
-#include "platform/helpfile.h"
-#include "platform/helpviewer.h"
 #include "platform/winhelp.h"
 
 #include "common/testutil.h"
@@ -24,8 +25,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace help;
 using namespace platform;
-using help::kTopicLimits;
 
 namespace {
 

@@ -7,7 +7,7 @@
 // the viewer makes the active modal window its transient parent for as long
 // as that window is shown (see FollowModal), and lets go when it closes.
 
-#include "platform/helpfile.h"
+#include "help/helpfile.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -21,7 +21,7 @@ class QPushButton;
 class QTextBrowser;
 class QWindow;
 
-namespace platform {
+namespace help {
 
 class HelpSearchDialog;
 
@@ -29,14 +29,14 @@ class HelpViewer : public QWidget {
     Q_OBJECT
   public:
     // key: the name under which WinHelp finds this window again.
-    HelpViewer(const QString &key, const QString &path, help::HelpFile file);
+    HelpViewer(const QString &key, const QString &path, HelpFile file);
     ~HelpViewer() override;
 
     const QString &Key() const { return key_; }
     const QString &Path() const { return path_; }
-    const help::HelpFile &File() const { return file_; }
+    const HelpFile &File() const { return file_; }
     // Replaces the file (read again after it changed on disk).
-    void SetFile(help::HelpFile file);
+    void SetFile(HelpFile file);
 
     // The topic on show: its index (-1 for the error page), title, context.
     int CurrentTopic() const { return current_; }
@@ -82,7 +82,7 @@ class HelpViewer : public QWidget {
 
     QString key_;
     QString path_;
-    help::HelpFile file_;
+    HelpFile file_;
     int current_ = -1;
     QString note_;
     int contentsOverride_ = -1;
@@ -132,7 +132,7 @@ class HelpSearchDialog : public QDialog {
 class HelpPopup : public QFrame {
     Q_OBJECT
   public:
-    HelpPopup(const help::HelpFile &file, int topic, const QString &note);
+    HelpPopup(const HelpFile &file, int topic, const QString &note);
     int Topic() const { return topic_; }
     QString Text() const;
     void ShowNearPointer();
@@ -147,6 +147,6 @@ class HelpPopup : public QFrame {
 };
 
 // The built-in topics on using help, in the help-file format.
-const help::HelpFile &HelpOnHelpFile();
+const HelpFile &HelpOnHelpFile();
 
-} // namespace platform
+} // namespace help

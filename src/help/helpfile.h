@@ -1,7 +1,8 @@
 #pragma once
 // The help-file format read by the help viewer: plain UTF-8 text, documented
-// in docs/help.md. Parsing and rendering are pure functions over plain values
-// so that every rule can be tested without a window.
+// in docs/help.md. Reading (helpfile_parse.cpp, topicbuilder.cpp) and
+// rendering (helpfile_render.cpp) are pure functions over plain values so that
+// every rule can be tested without a window.
 
 #include <QByteArray>
 #include <QList>
@@ -9,7 +10,7 @@
 #include <QStringList>
 #include <cstdint>
 
-namespace platform::help {
+namespace help {
 
 // First line of every help file; the number after it is the format version.
 inline constexpr char kMagic[] = "WENDREL-HELP";
@@ -117,4 +118,4 @@ QString TopicToHtml(const HelpFile &file, int topicIndex, bool linksActive = tru
 // markup but may be as long: a file name, a caller's keyword.
 QString PlainTextToHtml(const QString &text, int maxChars);
 
-} // namespace platform::help
+} // namespace help

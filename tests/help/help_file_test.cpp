@@ -1,12 +1,12 @@
 // The help-file reader: structure, markup, escaping and bad input.
-#include "platform/helpfile.h"
+#include "help/helpfile.h"
 
 #include "common/testutil.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
-using namespace platform::help;
+using namespace help;
 
 namespace {
 
