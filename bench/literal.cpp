@@ -2,6 +2,7 @@
 // messages. The ratio time(4 MiB) / time(1 MiB) shows whether the work grows
 // linearly (about 4) or worse; throughput is in MiB of characters per second.
 #include "generator/literal.h"
+#include "model/linemarks.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,7 +11,7 @@
 // largest mmap threshold, so both are mapped afresh on each load; a smaller
 // file's table would be reused from the heap and look cheaper per line.
 #include "engine/quorvel.h"
-#include "settings/factory.h"
+#include "model/factory.h"
 #include "settings/inifile.h"
 #include "settings/settingsfile.h"
 

@@ -5,10 +5,10 @@
 #include "platform/boundedfile.h"
 #include "platform/programs.h"
 
-#include "generator/literal.h"
 #include "generator/source.h"
-#include "settings/factory.h"
+#include "model/linemarks.h"
 #include "settings/settingsfile.h"
+#include "settings/startup.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

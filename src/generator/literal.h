@@ -1,6 +1,5 @@
 #pragma once
-// Turning texts into Visual Basic source that rebuilds them exactly, and the
-// line marks by which a one-line text can hold line breaks.
+// Turning texts into Visual Basic source that rebuilds them exactly.
 
 #include <QString>
 #include <QStringList>
@@ -9,11 +8,6 @@
 // (UTF-16 units) without the line end. Every line the converters below write
 // stays within it: a longer text goes on in continuation lines (V = V & ...).
 inline constexpr qsizetype kMaxSourceLine = 1023;
-
-// Line marks: "||" stands for a carriage return, "\\" for a line feed.
-// towardBreaks turns marks into break characters; otherwise breaks into marks.
-// One left-to-right pass without overlap ("|||" gives CR and one bar).
-QString TranslateLineMarks(const QString &text, bool towardBreaks);
 
 // The line's text pieces and quote marks ("\""), alternating, starting and
 // ending with a text piece (pieces may be empty): q quotes give 2q + 1 elements.

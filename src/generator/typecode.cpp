@@ -95,11 +95,6 @@ QList<int> ReturnCodesOf(int buttonSet) {
     return QList<int>(set.codes.begin(), set.codes.begin() + set.count);
 }
 
-VbInteger ComposeTypeCode(const OptionState &options) {
-    return static_cast<VbInteger>(options.buttons + options.icon + options.defaultButton +
-                                  options.modality);
-}
-
 QList<TypeTerm> BuildTypeTerms(const OptionState &options, int &buttonSet) {
     QList<TypeTerm> terms;
     buttonSet = 0;

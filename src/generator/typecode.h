@@ -1,31 +1,19 @@
 #pragma once
-// The message type code: the button set, icon, default button and modality
-// packed into one integer, and every name under which the wizard shows or
-// writes those values and the seven return codes.
+// The type code's terms in generated source, and every name under which the
+// wizard shows or writes the option values and the seven return codes. The
+// option state and its code are the model's (model/options.h).
 
 #include "engine/quorvel.h"
+#include "model/options.h"
 
 #include <QList>
 #include <QString>
-
-// The option state of the main window: the selected value of each group and the call form.
-struct OptionState {
-    int buttons = 0;           // 0..5
-    int icon = 0;              // 0, 16, 32, 48, 64
-    int defaultButton = 0;     // 0, 256, 512
-    int modality = 0;          // 0, 4096
-    bool functionForm = false; // Option3DSubFun(1)
-};
 
 // One assignment of the generated type lines: the value added and its comment.
 struct TypeTerm {
     int value;
     QString term;
 };
-
-// The sum of the four selected values, each counted even when the generated
-// source leaves its term out.
-VbInteger ComposeTypeCode(const OptionState &options);
 
 // The terms the generated source assigns, in their fixed order; buttonSet is
 // set to the selected button set (0..5).

@@ -2,7 +2,7 @@
 
 #include "platform/programs.h"
 
-#include "generator/literal.h"
+#include "model/linemarks.h"
 #include "platform/vbnum.h"
 #include "settings/converters.h"
 #include "settings/inifile.h"

@@ -5,7 +5,7 @@
 // from its controls; the settings routines only read and write it.
 
 #include "engine/quorvel.h"
-#include "generator/typecode.h"
+#include "model/options.h"
 
 #include <QString>
 #include <QVariant>

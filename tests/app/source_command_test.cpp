@@ -2,11 +2,11 @@
 // files in a scratch folder, its output compared byte for byte with the
 // generators for the same design.
 #include "app/source_command.h"
-#include "generator/literal.h"
 #include "generator/source.h"
-#include "settings/factory.h"
+#include "model/linemarks.h"
 #include "settings/settings_fixture.h"
 #include "settings/settingsfile.h"
+#include "settings/startup.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,4 +1,4 @@
-// Texts turned into assignment lines, line marks, and quoted values.
+// Texts turned into assignment lines, and quoted values.
 #include "generator/literal.h"
 
 #include "common/testutil.h"
@@ -159,26 +159,6 @@ TEST(SplitAtQuotes, AlternatesPiecesAndQuotes) {
     };
     for (const auto &c : cases)
         EXPECT_EQ(SplitAtQuotes(c.line), c.elements) << U8(c.line);
-}
-
-TEST(TranslateLineMarks, BothDirections) {
-    const QString marks = "a||b\\\\c";
-    const QString breaks = "a\rb\nc";
-    EXPECT_EQ(TranslateLineMarks(marks, true), breaks);
-    EXPECT_EQ(TranslateLineMarks(breaks, false), marks);
-}
-
-TEST(TranslateLineMarks, LeftToRightWithoutOverlap) {
-    const struct {
-        QString text;
-        QString towardBreaks;
-    } cases[] = {
-        {"|||", "\r|"}, {"||||", "\r\r"}, {"\\\\\\", "\n\\"},     {"|", "|"},
-        {"\\", "\\"},   {"|\\|", "|\\|"}, {"x||\\\\y", "x\r\ny"}, {"", ""},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(TranslateLineMarks(c.text, true), c.towardBreaks) << U8(c.text);
-    EXPECT_EQ(TranslateLineMarks("\r\n\r", false), "||\\\\||");
 }
 
 TEST(VbStringExpression, QuotesDoubledAndControlsJoined) {

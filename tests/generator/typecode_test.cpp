@@ -1,4 +1,4 @@
-// The type code, its terms in generated source and the return-code names.
+// The type code's terms in generated source and the return-code names.
 #include "generator/typecode.h"
 
 #include "common/testutil.h"
@@ -22,47 +22,37 @@ OptionState Options(int buttons, int icon, int defaultButton, int modality) {
 struct TermCase {
     const char *name;
     OptionState options;
-    int code;
     int buttonSet;
     QList<TypeTerm> terms;
 };
 
-// Every value counts in the code; only meaningful ones are written as terms.
+// Only the values that mean something for the button set are written as terms.
 const TermCase kTermCases[] = {
-    {"AllZero", Options(0, 0, 0, 0), 0, 0, {}},
-    {"OkWithDefault3", Options(0, 0, 512, 0), 512, 0, {}},
-    {"OkWithDefault2AndIcon", Options(0, 48, 256, 0), 304, 0, {{48, "MB_IconExclamation"}}},
-    {"OkCancelWithDefault3", Options(1, 0, 512, 0), 513, 1, {{1, "MB_OKCancel"}}},
+    {"AllZero", Options(0, 0, 0, 0), 0, {}},
+    {"OkWithDefault3", Options(0, 0, 512, 0), 0, {}},
+    {"OkWithDefault2AndIcon", Options(0, 48, 256, 0), 0, {{48, "MB_IconExclamation"}}},
+    {"OkCancelWithDefault3", Options(1, 0, 512, 0), 1, {{1, "MB_OKCancel"}}},
     {"OkCancelWithDefault2",
      Options(1, 0, 256, 0),
-     257,
      1,
      {{1, "MB_OKCancel"}, {256, "MB_DefButton2"}}},
     {"AbortRetryIgnoreDefault3",
      Options(2, 0, 512, 0),
-     514,
      2,
      {{2, "MB_AbortRetryIgnore"}, {512, "MB_DefButton3"}}},
     {"YesNoCancelFull",
      Options(3, 64, 512, 0),
-     579,
      3,
      {{3, "MB_YesNoCancel"}, {64, "MB_IconInformation"}, {512, "MB_DefButton3"}}},
-    {"YesNoDefault3Dropped",
-     Options(4, 32, 512, 0),
-     548,
-     4,
-     {{4, "MB_YesNo"}, {32, "MB_ICONQUESTION"}}},
+    {"YesNoDefault3Dropped", Options(4, 32, 512, 0), 4, {{4, "MB_YesNo"}, {32, "MB_ICONQUESTION"}}},
     {"RetryCancelDefault2",
      Options(5, 0, 256, 4096),
-     4357,
      5,
      {{5, "MB_RetryCancel"}, {256, "MB_DefButton2"}, {4096, "MB_SystemModal"}}},
-    {"StopSystemModal", Options(0, 16, 0, 4096), 4112, 0, {{4096, "MB_SystemModal"}}},
-    {"StopApplModal", Options(0, 16, 0, 0), 16, 0, {{16, "MB_ICONSTOP"}}},
+    {"StopSystemModal", Options(0, 16, 0, 4096), 0, {{4096, "MB_SystemModal"}}},
+    {"StopApplModal", Options(0, 16, 0, 0), 0, {{16, "MB_ICONSTOP"}}},
     {"Largest",
      Options(5, 64, 512, 4096),
-     4677,
      5,
      {{5, "MB_RetryCancel"}, {64, "MB_IconInformation"}, {4096, "MB_SystemModal"}}},
 };
@@ -73,9 +63,8 @@ void PrintTo(const TermCase &c, std::ostream *os) {
 
 class TypeTermsTest : public testing::TestWithParam<TermCase> {};
 
-TEST_P(TypeTermsTest, CodeTermsAndButtonSet) {
+TEST_P(TypeTermsTest, TermsAndButtonSet) {
     const TermCase &c = GetParam();
-    EXPECT_EQ(ComposeTypeCode(c.options), c.code);
     int buttonSet = -1;
     const QList<TypeTerm> terms = BuildTypeTerms(c.options, buttonSet);
     EXPECT_EQ(buttonSet, c.buttonSet);

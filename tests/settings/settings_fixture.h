@@ -1,7 +1,9 @@
 #pragma once
-// A fresh scratch folder and factory engine settings for each settings test.
+// A fresh scratch folder and factory engine settings for each settings test;
+// the engine settings are put back as they were afterwards.
 #include "engine/quorvel.h"
-#include "settings/factory.h"
+#include "engine_settings.h"
+#include "model/factory.h"
 #include "settings/inifile.h"
 #include "testutil.h"
 
@@ -21,7 +23,6 @@ class SettingsTest : public ::testing::Test {
         dir = testutil::ScratchDir("settings/" + name);
         file = dir + "/Wendrel.ini";
     }
-    void TearDown() override { QRV_Globals_Restore(FactorySnapshot); }
 
     void WriteBytes(const QByteArray &bytes) const { WriteBytesTo(file, bytes); }
     static void WriteBytesTo(const QString &path, const QByteArray &bytes) {
@@ -41,4 +42,7 @@ class SettingsTest : public ::testing::Test {
 
     QString dir;
     QString file;
+
+  private:
+    testutil::EngineSettingsGuard guard_;
 };

@@ -26,10 +26,7 @@ const QStringList kSectionOrder = {
     "Saved Wendrel Settings",
 };
 
-class SettingsTableFileTest : public SettingsTest {
-  protected:
-    testutil::EngineSettingsGuard guard_;
-};
+class SettingsTableFileTest : public SettingsTest {};
 
 TEST_F(SettingsTableFileTest, EverySavedSettingHasItsKeyInItsSectionInTableOrder) {
     const QuorvelSettings distinct = testutil::DistinctSettings();

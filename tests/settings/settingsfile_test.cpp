@@ -1,8 +1,8 @@
 // The settings file as the program uses it: the skeleton, the startup reads,
 // the full save, the What's New key and the exit writes.
 #include "settings/converters.h"
-#include "settings/factory.h"
 #include "settings/settingsfile.h"
+#include "settings/startup.h"
 #include "settings_fixture.h"
 
 #include <QDate>
@@ -770,15 +770,7 @@ TEST_F(SettingsFileTest, ExitWithSavingAlsoSavesTheDesign) {
 
 // ---- Factory state -----------------------------------------------------------------------------
 
-TEST_F(SettingsFileTest, FactoryStateAndSampleTexts) {
-    ASSERT_EQ(FactorySnapshot.size(), QRV_SavedSettingCount);
-    EXPECT_EQ(FactorySnapshot[0].toString(), ""); // QRV_UD_OK
-    EXPECT_EQ(FactorySnapshot[18].toInt(), 0);    // QRV_Commands_No3D
-    EXPECT_EQ(U8(SampleMessageText()),
-              "Sample Message\r\n\r\n\"Vel illum dolore, dolor sit amet, con sectetuer "
-              "adipisching.\"\r\n\r\nAd Minim \"verniam\", quis nostrud exercitation.");
-    EXPECT_EQ(U8(SampleTitleText()), "\"Sample Title\"");
-    // The factory choices are the file's fallbacks.
+TEST_F(SettingsFileTest, FactoryChoicesAreTheFilesFallbacks) {
     WizardState empty;
     LoadAllSettings(file, empty);
     const OptionState f = FactoryOptionState();

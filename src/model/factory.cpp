@@ -1,7 +1,6 @@
-#include "settings/factory.h"
+#include "model/factory.h"
 
 #include "engine/quorvel.h"
-#include "settings/settingsfile.h"
 
 QList<QVariant> FactorySnapshot;
 
@@ -38,26 +37,4 @@ OptionState FactoryOptionState() {
     options.modality = MB_ApplModal;
     options.functionForm = true;
     return options;
-}
-
-void FillSampleTexts(WizardState &state) {
-    if (state.message.isEmpty())
-        state.message = SampleMessageText();
-    if (state.title.isEmpty())
-        state.title = SampleTitleText();
-}
-
-bool LoadDesignAsAtStartup(const QString &file, WizardState &state) {
-    TakeFactorySnapshot();
-    QRV_Commands_No3D = VbTrue;
-    const bool loaded = LoadAllSettings(file, state);
-    FillSampleTexts(state);
-    return loaded;
-}
-
-void LoadDesignAsAtStartup(const settings::IniDocument &document, WizardState &state) {
-    TakeFactorySnapshot();
-    QRV_Commands_No3D = VbTrue;
-    LoadAllSettings(document, state);
-    FillSampleTexts(state);
 }

@@ -1,10 +1,8 @@
 #pragma once
 // The factory state: the engine settings as the program starts, the sample
-// message and title, and the wizard's own factory choices.
+// message and title, and the wizard's factory option choices.
 
-#include "generator/typecode.h"
-#include "settings/inifile.h"
-#include "settings/wizardstate.h"
+#include "model/options.h"
 
 #include <QList>
 #include <QString>
@@ -25,13 +23,3 @@ QString SampleTitleText();
 // Yes/No/Cancel, third button default, information icon, application modal,
 // function form: the same as the settings file's fallbacks.
 OptionState FactoryOptionState();
-
-// The data half of SetSampleTexts: an empty message or title gets its sample text.
-void FillSampleTexts(WizardState &state);
-
-// Startup's steps that need no window, in its order: the factory snapshot,
-// QRV_Commands_No3D set True (the wizard's own start value), LoadAllSettings,
-// then the sample texts where the file held none. Returns LoadAllSettings' result.
-bool LoadDesignAsAtStartup(const QString &file, WizardState &state);
-// The same steps over a document already read.
-void LoadDesignAsAtStartup(const settings::IniDocument &document, WizardState &state);

@@ -1,0 +1,10 @@
+#pragma once
+// The line marks by which a one-line text (a settings-file value) holds the
+// line breaks of a message.
+
+#include <QString>
+
+// Line marks: "||" stands for a carriage return, "\\" for a line feed.
+// towardBreaks turns marks into break characters; otherwise breaks into marks.
+// One left-to-right pass without overlap ("|||" gives CR and one bar).
+QString TranslateLineMarks(const QString &text, bool towardBreaks);
