@@ -106,23 +106,27 @@ struct QuorvelRequest {
     bool wantHelp = false;
 };
 
-QList<app::CommandOption> Options(QuorvelRequest &r) {
+// Option values that are taken as they stand, and switches that turn a setting on.
+std::function<bool(const QString &)> Text(QString &target) {
+    return [&target](const QString &v) {
+        target = v;
+        return true;
+    };
+}
+
+std::function<bool(const QString &)> Flag(VbBoolean &target) {
+    return [&target](const QString &) {
+        target = VbTrue;
+        return true;
+    };
+}
+
+app::CommandOption Caption(const char *name, QString &target, const char *help = "") {
+    return app::CommandOption{name, "CAPTION", help, {}, Text(target)};
+}
+
+QList<app::CommandOption> MessageOptions(QuorvelRequest &r) {
     QuorvelSettings &s = r.settings;
-    const auto text = [](QString &target) {
-        return [&target](const QString &v) {
-            target = v;
-            return true;
-        };
-    };
-    const auto flag = [](VbBoolean &target) {
-        return [&target](const QString &) {
-            target = VbTrue;
-            return true;
-        };
-    };
-    const auto caption = [&](const char *name, QString &target, const char *help = "") {
-        return app::CommandOption{name, "CAPTION", help, {}, text(target)};
-    };
     return {
         {"type", "N",
          "type code: buttons 0 OK, 1 OKCancel, 2 AbortRetryIgnore,\n"
@@ -131,30 +135,34 @@ QList<app::CommandOption> Options(QuorvelRequest &r) {
          "button 256 second, 512 third; plus 4096 system modal",
          "Message and buttons:",
          [&r](const QString &v) { return SetWhole(v, -32768, 32767, r.type); }},
-        {"title", "TEXT", "title of the box", {}, text(r.title)},
-        caption("ok", s.UD_OK, "caption of that button (\"&\" marks the access key)"),
-        caption("cancel", s.UD_Cancel),
-        caption("abort", s.UD_Abort),
-        caption("retry", s.UD_Retry),
-        caption("ignore", s.UD_Ignore),
-        caption("yes", s.UD_Yes),
-        caption("no", s.UD_No),
+        {"title", "TEXT", "title of the box", {}, Text(r.title)},
+        Caption("ok", s.UD_OK, "caption of that button (\"&\" marks the access key)"),
+        Caption("cancel", s.UD_Cancel),
+        Caption("abort", s.UD_Abort),
+        Caption("retry", s.UD_Retry),
+        Caption("ignore", s.UD_Ignore),
+        Caption("yes", s.UD_Yes),
+        Caption("no", s.UD_No),
         {"no-buttons",
          {},
          "show no buttons: Enter or a click closes the box with\nthe default button's code",
          {},
-         flag(s.NoButtons)},
+         Flag(s.NoButtons)},
         {"no-title",
          {},
          "no caption bar; the box is moved by dragging its body",
          {},
-         flag(s.NoTitle)},
+         Flag(s.NoTitle)},
         {"splash",
          "MS",
          "close a box without buttons after MS milliseconds",
          {},
          [&s](const QString &v) { return SetWhole(v, 0, 32767, s.Splash); }},
+    };
+}
 
+QList<app::CommandOption> TextOptions(QuorvelSettings &s) {
+    return {
         {"font", "NAME", "font of the message",
          "Message text:", [&s](const QString &v) { return SetFontName(v, s.FontName); }},
         {"font-size",
@@ -162,8 +170,8 @@ QList<app::CommandOption> Options(QuorvelRequest &r) {
          "its size in points (0 < PT <= 144)",
          {},
          [&s](const QString &v) { return SetPoints(v, s.FontSize); }},
-        {"not-bold", {}, "message not bold", {}, flag(s.FontNotBold)},
-        {"italic", {}, "message italic", {}, flag(s.FontItalic)},
+        {"not-bold", {}, "message not bold", {}, Flag(s.FontNotBold)},
+        {"italic", {}, "message italic", {}, Flag(s.FontItalic)},
         {"align",
          "left|right|center",
          "alignment of the message",
@@ -175,9 +183,13 @@ QList<app::CommandOption> Options(QuorvelRequest &r) {
          "inset heavy",
          {},
          [&s](const QString &v) { return SetWhole(v, 0, 4, s.Font3D); }},
-        {"message-frame", {}, "a sunken frame around the message", {}, flag(s.MessageFrame)},
-        {"vga", {}, "size the message for a 640-pixel-wide screen", {}, flag(s.VGA_Messages)},
+        {"message-frame", {}, "a sunken frame around the message", {}, Flag(s.MessageFrame)},
+        {"vga", {}, "size the message for a 640-pixel-wide screen", {}, Flag(s.VGA_Messages)},
+    };
+}
 
+QList<app::CommandOption> ButtonLookOptions(QuorvelSettings &s) {
+    return {
         {"buttons-font", "NAME", "font of all buttons",
          "Buttons' look:", [&s](const QString &v) { return SetFontName(v, s.Commands_FontName); }},
         {"buttons-font-size",
@@ -190,7 +202,7 @@ QList<app::CommandOption> Options(QuorvelRequest &r) {
          "3D text style of the buttons (0 keeps 2, raised heavy)",
          {},
          [&s](const QString &v) { return SetWhole(v, 0, 4, s.Commands_Font3D); }},
-        {"buttons-no3d", {}, "plain button text", {}, flag(s.Commands_No3D)},
+        {"buttons-no3d", {}, "plain button text", {}, Flag(s.Commands_No3D)},
         {"bevel-width",
          "0..10",
          "bevel of the buttons",
@@ -203,8 +215,12 @@ QList<app::CommandOption> Options(QuorvelRequest &r) {
              s.BevelWidth = n == 0 ? -1 : VbInteger(n);
              return true;
          }},
-        {"no-separator", {}, "no line between message and buttons", {}, flag(s.NoSeparator)},
+        {"no-separator", {}, "no line between message and buttons", {}, Flag(s.NoSeparator)},
+    };
+}
 
+QList<app::CommandOption> IconOptions(QuorvelSettings &s) {
+    return {
         {"icon", "N|NAME",
          "alternate icon 1..24 or its name (Clip, Notice, Help,\n"
          "Exit, Bulb, Lightning, Check, Fire, Diskettes, Floppy,\n"
@@ -224,9 +240,13 @@ QList<app::CommandOption> Options(QuorvelRequest &r) {
              return true;
          },
          true},
+    };
+}
 
+QList<app::CommandOption> HelpButtonOptions(QuorvelSettings &s) {
+    return {
         {"help-file", "PATH", "help file",
-         "Help button (shown when --help-command is not 0; F1 presses it):", text(s.HelpFile),
+         "Help button (shown when --help-command is not 0; F1 presses it):", Text(s.HelpFile),
          true},
         {"help-command",
          "N",
@@ -248,8 +268,12 @@ QList<app::CommandOption> Options(QuorvelRequest &r) {
                  s.HelpData = QVariant(v);
              return true;
          }},
-        {"help-caption", "TEXT", "caption of the help button", {}, text(s.HelpCaption)},
+        {"help-caption", "TEXT", "caption of the help button", {}, Text(s.HelpCaption)},
+    };
+}
 
+QList<app::CommandOption> PlacementOptions(QuorvelSettings &s) {
+    return {
         {"zone", "L,T,W,H", "centre the box in this screen rectangle, in twips",
          "Placement:", [&s](const QString &v) { return SetZone(v, s); }},
         {"zone-left",
@@ -272,7 +296,11 @@ QList<app::CommandOption> Options(QuorvelRequest &r) {
          {},
          {},
          [&s](const QString &v) { return SetWhole(v, -2147483648LL, 2147483647LL, s.ZoneHeight); }},
+    };
+}
 
+QList<app::CommandOption> OtherOptions(QuorvelRequest &r) {
+    return {
         {"print",
          {},
          "also print the code and its name (\"6 IDYes\") on stdout",
@@ -290,6 +318,12 @@ QList<app::CommandOption> Options(QuorvelRequest &r) {
              return true;
          }},
     };
+}
+
+QList<app::CommandOption> Options(QuorvelRequest &r) {
+    return MessageOptions(r) + TextOptions(r.settings) + ButtonLookOptions(r.settings) +
+           IconOptions(r.settings) + HelpButtonOptions(r.settings) + PlacementOptions(r.settings) +
+           OtherOptions(r);
 }
 
 } // namespace
