@@ -1,6 +1,7 @@
 // The program's entry: the wizard window, or one of its command-line forms.
 #include "app/quorvel_command.h"
 #include "app/source_command.h"
+#include "help/winhelp.h"
 #include "platform/application.h"
 #include "platform/boundedfile.h"
 #include "platform/sanitizer_defaults.h"
@@ -10,6 +11,7 @@
 #include <cstring>
 
 int main(int argc, char **argv) {
+    help::UseHelpViewer(); // WinHelp (the engine's help button) opens our viewer
     for (int i = 1; i < argc; ++i) {
         // The generators need no display: a core application is enough.
         if (std::strcmp(argv[i], "--source") == 0 || std::strncmp(argv[i], "--source=", 9) == 0) {
