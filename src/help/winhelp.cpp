@@ -1,100 +1,26 @@
 // The help program: each WinHelp command has its handler, found in one table
-// by the command's number. The viewers, one per help file, and what the
-// program remembers of each file live here between calls.
+// by the command's number; HELP_COMMAND's macros have a table of their own.
 #include "help/winhelp.h"
 
 #include "help/helpfile.h"
 #include "help/helpmacros.h"
+#include "help/helpstate.h"
 #include "help/helpviewer.h"
-#include "platform/boundedfile.h"
 #include "platform/vbnum.h"
 #include "platform/winhelp.h"
 
 #include <QCoreApplication>
-#include <QHash>
-#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
 #include <iterator>
-#include <sys/stat.h>
 
 namespace help {
 
 using namespace platform; // the HELP_ command numbers
+using namespace detail;
 
 namespace {
-
-const QString kHelpOnHelpKey = QStringLiteral(":help-on-help");
-
-// What the help program remembers of a file between calls.
-struct FileState {
-    QPointer<HelpViewer> viewer;
-    HelpFile file;
-    bool loaded = false;
-    qint64 modified = -1; // nanoseconds since the epoch
-    qint64 size = -1;
-    int indexTopic = -1; // chosen by HELP_SETINDEX
-};
-
-QHash<QString, FileState> &Files() {
-    static QHash<QString, FileState> files;
-    return files;
-}
-
-QPointer<HelpPopup> &Popup() {
-    static QPointer<HelpPopup> popup;
-    return popup;
-}
-
-// The name under which a file's state is kept: the file found, or the name
-// as given when there is none.
-QString KeyOf(const QString &helpFile, const QString &path) {
-    return path.isEmpty() ? helpFile.trimmed() : path;
-}
-
-HelpViewer *OpenViewer(const QString &key) {
-    auto it = Files().find(key);
-    return it == Files().end() || !it->viewer || it->viewer->Closing() ? nullptr
-                                                                       : it->viewer.data();
-}
-
-// Reads the file again when it changed on disk since the last call. Only
-// stat is asked, which never waits on a pipe or a device.
-FileState &Load(const QString &key, const QString &path) {
-    FileState &state = Files()[key];
-    struct stat st {};
-    const bool exists = !path.isEmpty() && ::stat(NativePath(path).constData(), &st) == 0;
-    const qint64 modified =
-        exists ? qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec : -1;
-    const qint64 size = exists ? qint64(st.st_size) : -1;
-    if (!state.loaded || state.modified != modified || state.size != size || !state.file.ok()) {
-        if (path.isEmpty()) {
-            state.file = HelpFile();
-            state.file.error = QStringLiteral("The help file does not exist.");
-        } else {
-            state.file = LoadHelpFile(path);
-        }
-        state.loaded = true;
-        state.modified = modified;
-        state.size = size;
-        if (state.indexTopic >= state.file.topics.size())
-            state.indexTopic = -1;
-        if (state.viewer)
-            state.viewer->SetFile(state.file);
-    }
-    return state;
-}
-
-HelpViewer *ViewerOf(const QString &key, const QString &path, FileState &state) {
-    // A window the user has just closed is on its way out; open a new one.
-    if (state.viewer && state.viewer->Closing())
-        state.viewer = nullptr;
-    if (!state.viewer)
-        state.viewer = new HelpViewer(key, path, state.file);
-    state.viewer->SetContentsTopic(state.indexTopic);
-    return state.viewer;
-}
 
 // One call, as its handler sees it.
 struct Request {
@@ -408,28 +334,6 @@ int AnswerWinHelp(QWidget *owner, const QString &helpFile, unsigned command, con
         request.file = &request.state->file;
     }
     return found->handler(request);
-}
-
-HelpViewer *HelpViewerFor(const QString &helpFile) {
-    return OpenViewer(KeyOf(helpFile, ResolveHelpPath(helpFile)));
-}
-
-HelpViewer *HelpOnHelpViewer() {
-    return OpenViewer(kHelpOnHelpKey);
-}
-
-HelpPopup *ActiveHelpPopup() {
-    return Popup() && Popup()->isVisible() ? Popup().data() : nullptr;
-}
-
-void CloseAllHelpWindows() {
-    if (Popup())
-        Popup()->close();
-    for (FileState &state : Files()) {
-        state.indexTopic = -1;
-        if (state.viewer)
-            state.viewer->close();
-    }
 }
 
 } // namespace help
