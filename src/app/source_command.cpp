@@ -5,6 +5,7 @@
 #include "platform/boundedfile.h"
 #include "platform/programs.h"
 
+#include "engine/quorvel_settings.h"
 #include "generator/source.h"
 #include "model/linemarks.h"
 #include "settings/settingsfile.h"
@@ -101,6 +102,8 @@ int Run(const QStringList &arguments) {
     request.message = TranslateLineMarks(state.message, true);
     request.title = state.title;
     request.options = state.options;
+    // The engine settings as the load left them, as the wizard's would be.
+    request.settings = QuorvelSettings::Capture();
     request.exeName = platform::ProgramExeName();
     request.versionText = VersionText;
     request.moment = QDateTime::currentDateTime();

@@ -1,14 +1,9 @@
 #include "generator/source.h"
 
-#include "engine/helpdata.h"
 #include "generator/literal.h"
 #include "platform/clipboard.h"
-#include "platform/vbnum.h"
-#include "platform/winhelp.h"
 
 #include <QLocale>
-
-#include <cmath>
 
 namespace {
 
@@ -33,119 +28,6 @@ QString Declarations(const QString &prefix) {
            "_Title as String " + Tabs(2) + "'The Title is passed in this variable" + kLineEnd +
            kTab + "Dim " + prefix + "_Type as Integer " + Tabs(2) +
            "'Icon information, number of buttons, etc. is passed in this integer" + kLineEnd;
-}
-
-QString BoolText(VbBoolean value) {
-    return value == VbTrue ? QStringLiteral("True") : QStringLiteral("False");
-}
-
-QString Font3DName(int style) {
-    switch (style) {
-    case 1:
-        return QStringLiteral("Raised_Light");
-    case 2:
-        return QStringLiteral("Raised_Heavy");
-    case 3:
-        return QStringLiteral("Inset_Light");
-    case 4:
-        return QStringLiteral("Inset_Heavy");
-    default:
-        return QStringLiteral("None");
-    }
-}
-
-struct HelpCommandText {
-    int value;
-    const char *description;
-};
-
-const HelpCommandText kHelpCommands[] = {
-    {platform::HELP_CONTEXT, "Help_Context [Numeric Data is the index number]"},
-    {platform::HELP_QUIT, "Help_Quit [Terminate Help File]"},
-    {platform::HELP_CONTENTS, "Help_Contents or Help_Index"},
-    {platform::HELP_HELPONHELP, "Help_On_Help [Help on using Help]"},
-    {platform::HELP_SETINDEX, "Help_SetIndex or Help_Contents"},
-    {platform::HELP_CONTEXTPOPUP, "Help_ContextPopup [Set Context Popup]"},
-    {platform::HELP_FORCEFILE, "Help_ForceFile"},
-    {platform::HELP_KEY, "Help_Key [Use Data string as keyword]"},
-    {platform::HELP_COMMAND, "Help_Command"},
-    {platform::HELP_PARTIALKEY, "Help_PartialKey [Search uses Data string]"},
-};
-
-bool IsNumberVariant(const QVariant &v) {
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// A number as a text the help rule reads back as the same number: whole
-// numbers with every digit, others in their shortest exact form with Visual
-// Basic's capital E. A value that is not finite (only program code can store
-// one) has no such text; an overflowing exponent reads as too large as well.
-QString NumberText(const QVariant &v) {
-    switch (v.typeId()) {
-    case QMetaType::ULongLong:
-    case QMetaType::ULong:
-    case QMetaType::UInt:
-    case QMetaType::UShort:
-        return QString::number(v.toULongLong());
-    case QMetaType::LongLong:
-    case QMetaType::Long:
-    case QMetaType::Int:
-    case QMetaType::Short:
-        return QString::number(v.toLongLong());
-    default:
-        break;
-    }
-    const double value = v.toDouble();
-    if (!std::isfinite(value))
-        return value < 0 ? QStringLiteral("-1E+400") : QStringLiteral("1E+400");
-    return QString::number(value, 'g', QLocale::FloatingPointShortest).toUpper();
-}
-
-// The help data is written as what the help button makes of it (one rule,
-// engine/helpdata.h): a context number as that number, which is what Visual
-// Basic reads back from the literal whatever form the data had (" 17 ",
-// "&H10", "1.5" rounded); a keyword, or a number too large to be a context
-// number, as the data's own text, which the engine reads the same way. Only
-// empty data and the number 0 itself (a number, or the text "0" that the
-// settings file stores it as) give no line: empty data reads as 0 as well.
-QString HelpDataLines(const QVariant &data, const QString &lineEnd, const QString &quote,
-                      const QString &tab) {
-    if (!data.isValid() || data.isNull())
-        return {};
-    const bool isText = data.typeId() == QMetaType::QString;
-    if (isText && data.toString().isEmpty())
-        return {};
-    const engine::HelpDataMeaning meaning = engine::InterpretHelpData(data);
-    switch (meaning.kind) {
-    case engine::HelpDataMeaning::Kind::Context: {
-        const bool plainZero =
-            isText ? data.toString() == QLatin1String("0") : IsNumberVariant(data);
-        if (meaning.context == 0 && plainZero)
-            return {};
-        return tab + "QRV_HelpData = " + QString::number(meaning.context) + lineEnd;
-    }
-    case engine::HelpDataMeaning::Kind::TooLarge:
-        return VbAssignmentLines(isText ? data.toString() : NumberText(data), "QRV_HelpData",
-                                 lineEnd, quote, tab);
-    case engine::HelpDataMeaning::Kind::Keyword:
-        break;
-    }
-    return VbAssignmentLines(data.toString(), "QRV_HelpData", lineEnd, quote, tab);
 }
 
 // The locale's time format, the one with seconds: its long format without the
@@ -197,84 +79,6 @@ QString StampText(const QDateTime &moment, const QLocale &locale) {
            locale.toString(moment.time(), TimeFormatWithoutZone(locale));
 }
 
-QString BuildSettingLines(const QString &lineEnd, const QString &quote, const QString &tab) {
-    QString out;
-    auto line = [&](const char *name, const QString &value, const QString &after = QString()) {
-        out += tab + QLatin1String(name) + " = " + value + after + lineEnd;
-    };
-    auto text = [&](const char *name, const QString &value) {
-        if (!value.isEmpty())
-            out += VbAssignmentLines(value, QLatin1String(name), lineEnd, quote, tab);
-    };
-    auto boolean = [&](const char *name, VbBoolean value) {
-        if (value != 0)
-            line(name, BoolText(value));
-    };
-    auto tabs = [&](int n) { return tab.repeated(n); };
-
-    text("QRV_UD_OK", QRV_UD_OK);
-    text("QRV_UD_Cancel", QRV_UD_Cancel);
-    text("QRV_UD_Abort", QRV_UD_Abort);
-    text("QRV_UD_Retry", QRV_UD_Retry);
-    text("QRV_UD_Ignore", QRV_UD_Ignore);
-    text("QRV_UD_Yes", QRV_UD_Yes);
-    text("QRV_UD_No", QRV_UD_No);
-    if (QRV_Alignment != 0)
-        line("QRV_Alignment", vb::FormatNumber(QRV_Alignment),
-             tabs(6) + "'" +
-                 (QRV_Alignment == 1 ? QStringLiteral("Right") + "_Justify"
-                                     : QStringLiteral("Center")));
-    text("QRV_FontName", QRV_FontName);
-    if (QRV_FontSize != 0)
-        line("QRV_FontSize", vb::FormatSingle(QRV_FontSize));
-    boolean("QRV_FontNotBold", QRV_FontNotBold);
-    boolean("QRV_FontItalic", QRV_FontItalic);
-    if (QRV_Font3D != 0)
-        line("QRV_Font3D", vb::FormatNumber(QRV_Font3D),
-             tabs(7) + "'SS_Font3D_" + Font3DName(QRV_Font3D));
-    text("QRV_Commands_FontName", QRV_Commands_FontName);
-    if (QRV_Commands_FontSize != 0)
-        line("QRV_Commands_FontSize", vb::FormatSingle(QRV_Commands_FontSize));
-    boolean("QRV_Commands_FontNotBold", QRV_Commands_FontNotBold);
-    boolean("QRV_Commands_FontItalic", QRV_Commands_FontItalic);
-    if (QRV_Commands_Font3D != 0)
-        line("QRV_Commands_Font3D", vb::FormatNumber(QRV_Commands_Font3D),
-             tabs(4) + "'SS_Font3D_" + Font3DName(QRV_Commands_Font3D));
-    boolean("QRV_Commands_No3D", QRV_Commands_No3D);
-    if (QRV_Splash != 0)
-        line("QRV_Splash", vb::FormatNumber(QRV_Splash));
-    if (QRV_Icon_Which != 0)
-        line("QRV_Icon_Which", vb::FormatNumber(QRV_Icon_Which),
-             tabs(5) + "'QRV_Icon_" + QRV_IconName(QRV_Icon_Which));
-    text("QRV_Icon_FileName", QRV_Icon_FileName);
-    boolean("QRV_NoButtons", QRV_NoButtons);
-    return out;
-}
-
-QString BuildHelpLines(const QString &lineEnd, const QString &quote, const QString &tab) {
-    QString out;
-    if (!QRV_HelpFile.isEmpty())
-        out += VbAssignmentLines(QRV_HelpFile, "QRV_HelpFile", lineEnd, quote, tab);
-    if (QRV_HelpCommand != 0) {
-        // The number in its 16-bit hexadecimal form, as Hex$ writes it (-1 is
-        // &HFFFF); one outside the table (only a hand-edited settings file
-        // gives one) still needs a literal, or the pasted line would not
-        // compile, and gets no comment.
-        const QString literal =
-            QStringLiteral("&H") +
-            QString::number(static_cast<quint16>(QRV_HelpCommand), 16).toUpper();
-        QString description;
-        for (const HelpCommandText &h : kHelpCommands)
-            if (h.value == QRV_HelpCommand)
-                description = QLatin1String(h.description);
-        out += tab + "QRV_HelpCommand = " + literal + tab.repeated(3) + "'" + description + lineEnd;
-    }
-    out += HelpDataLines(QRV_HelpData, lineEnd, quote, tab);
-    if (!QRV_HelpCaption.isEmpty() && QRV_HelpCaption != QLatin1String("&Help"))
-        out += VbAssignmentLines(QRV_HelpCaption, "QRV_HelpCaption", lineEnd, quote, tab);
-    return out;
-}
-
 QString BuildReturnCodeSkeleton(const QString &variable, const QString &lineEnd, const QString &tab,
                                 int buttonSet) {
     const QList<int> codes = ReturnCodesOf(buttonSet);
@@ -308,29 +112,11 @@ QString GenerateEngineCall(const SourceRequest &request) {
     out += ConvertTitleLiteral(request.title, "QRV_Title", kLineEnd, kQuote, kTab);
     int buttonSet = 0;
     out += RenderTypeLines(request.options, "QRV_Type", kTab, kLineEnd, buttonSet);
-    out += BuildSettingLines(kLineEnd, kQuote, kTab);
-    out += BuildHelpLines(kLineEnd, kQuote, kTab);
+    out += BuildSettingLines(request.settings, kLineEnd, kQuote, kTab);
+    out += BuildHelpLines(request.settings, kLineEnd, kQuote, kTab);
     out += kTab + "'QRV_Zone Me" + Tabs(3) +
            "'Zone based on current form, remove comment if you want this." + kLineEnd;
-    out += QRV_VGA_Messages ? kTab + "QRV_VGA_Messages = True" + Tabs(3) + "'VGA Sized Message"
-                            : kTab + "'QRV_VGA_Messages = False" + Tabs(3) +
-                                  "'Screen Resolution Determines Message Size, this is the default";
-    out += kLineEnd;
-    out += QRV_UseCtl3D ? kTab + "QRV_UseCtl3D = True" + Tabs(3) + "'Register with Ctl3D.DLL"
-                        : kTab + "'QRV_UseCtl3D = False" + Tabs(3) +
-                              "'Register with Ctl3D.DLL, this is the default";
-    out += kLineEnd;
-    out += QRV_NoTitle
-               ? kTab + "QRV_NoTitle = True" + Tabs(4) + "'Message has no title"
-               : kTab + "'QRV_NoTitle = False" + Tabs(4) + "'Message has a title [Caption].";
-    out += kLineEnd;
-    out += QRV_NoSeparator ? kTab + "QRV_NoSeparator = True" + Tabs(3) + "'No Message Separator"
-                           : kTab + "'QRV_NoSeparator = False" + Tabs(3) +
-                                 "'Use a Message Separator, this is the default";
-    out += kLineEnd;
-    out += (QRV_BevelWidth != 0 ? kTab + "QRV_BevelWidth = " + vb::FormatNumber(QRV_BevelWidth)
-                                : kTab + "'QRV_BevelWidth = 1") +
-           Tabs(3) + "'Command Button's BevelWidth" + kLineEnd;
+    out += BuildAppearanceLines(request.settings, kLineEnd, kQuote, kTab);
     out += kLineEnd;
     if (fun)
         out += kTab + "QRV_ReturnCode = QuorvelFun(QRV_Msg, QRV_Type, QRV_Title)" + kLineEnd;

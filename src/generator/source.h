@@ -1,9 +1,12 @@
 #pragma once
 // The two source generators: Visual Basic text that rebuilds the designed
 // message box through the Quorvel engine or through the standard MsgBox.
-// Both are pure functions returning the text; PutSourceOnClipboard is the
-// one step that touches the clipboard.
+// Both are pure functions of the request, which carries the engine settings
+// as a value (QuorvelSettings::Capture() for the program's own), and return
+// the text; PutSourceOnClipboard is the one step that touches the clipboard.
 
+#include "engine/quorvel_settings.h"
+#include "generator/settinglines.h"
 #include "generator/typecode.h"
 
 #include <QDateTime>
@@ -14,21 +17,18 @@ struct SourceRequest {
     QString message; // already translated toward breaks
     QString title;
     OptionState options;
+    QuorvelSettings settings;           // the engine settings the engine call sets
     QString exeName;                    // e.g. "WENDREL"
     QString versionText;                // "3.04"
     QDateTime moment;                   // for the stamp line
     QLocale locale = QLocale::system(); // whose date and time formats the stamp uses
 };
 
-// The engine call, with every changed engine setting (read from quorvel.h).
+// The engine call, with a line for every engine setting of the request that is set.
 QString GenerateEngineCall(const SourceRequest &request);
-// The standard MsgBox call; never reads the engine settings.
+// The standard MsgBox call; never looks at the engine settings.
 QString GenerateStandardCall(const SourceRequest &request);
 
-// One line per engine setting that differs from its empty value.
-QString BuildSettingLines(const QString &lineEnd, const QString &quote, const QString &tab);
-// The help file, command, data and caption lines.
-QString BuildHelpLines(const QString &lineEnd, const QString &quote, const QString &tab);
 // The header and one empty If block per return code of the button set; empty for MB_OK.
 QString BuildReturnCodeSkeleton(const QString &variable, const QString &lineEnd, const QString &tab,
                                 int buttonSet);

@@ -119,6 +119,7 @@ class SourceCommand : public SettingsTest {
         request.message = TranslateLineMarks(state.message, true);
         request.title = state.title;
         request.options = state.options;
+        request.settings = QuorvelSettings::Capture();
         request.exeName = "WENDREL";
         request.versionText = VersionText;
         request.moment = QDateTime::currentDateTime();

@@ -50,21 +50,12 @@ QVariant ValueOfLines(const QString &lines) {
     return QVariant(v);
 }
 
-class HelpDataLineTest : public testing::TestWithParam<HelpDataCase> {
-  protected:
-    void SetUp() override {
-        QRV_Globals_Save(saved_);
-        for (int i = 0; i < QRV_SavedSettingCount; ++i)
-            QRV_SetSetting(i, QVariant());
-    }
-    void TearDown() override { QRV_Globals_Restore(saved_); }
-
-    QList<QVariant> saved_;
-};
+class HelpDataLineTest : public testing::TestWithParam<HelpDataCase> {};
 
 TEST_P(HelpDataLineTest, WrittenAsTheEngineReadsIt) {
-    QRV_HelpData = GetParam().data;
-    const QString lines = BuildHelpLines("\r\n", "\"", "\t");
+    QuorvelSettings settings;
+    settings.HelpData = GetParam().data;
+    const QString lines = BuildHelpLines(settings, "\r\n", "\"", "\t");
     EXPECT_EQ(U8(lines), GetParam().lines);
 
     // Pasted and run, the line leaves the help button with the same calls

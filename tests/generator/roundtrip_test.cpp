@@ -217,28 +217,20 @@ TEST(LiteralRoundTrip, LongRandomTextsFromFixedSeed) {
 
 // Every text of a design far longer than a source line: both generators keep
 // every line within the editor's limit, and the lines rebuild every text.
-class LongDesignTest : public testing::Test {
-  protected:
-    void SetUp() override { QRV_Globals_Save(saved_); }
-    void TearDown() override { QRV_Globals_Restore(saved_); }
-    QList<QVariant> saved_;
-};
-
-TEST_F(LongDesignTest, EveryLineFitsAndRebuildsTheTexts) {
+TEST(LongDesignTest, EveryLineFitsAndRebuildsTheTexts) {
     std::mt19937 rng(4096);
-    QString *const texts[] = {&QRV_UD_OK,         &QRV_UD_Cancel, &QRV_UD_Abort,
-                              &QRV_UD_Retry,      &QRV_UD_Ignore, &QRV_UD_Yes,
-                              &QRV_UD_No,         &QRV_FontName,  &QRV_Commands_FontName,
-                              &QRV_Icon_FileName, &QRV_HelpFile,  &QRV_HelpCaption};
-    const QStringList names = {"QRV_UD_OK",         "QRV_UD_Cancel", "QRV_UD_Abort",
-                               "QRV_UD_Retry",      "QRV_UD_Ignore", "QRV_UD_Yes",
-                               "QRV_UD_No",         "QRV_FontName",  "QRV_Commands_FontName",
-                               "QRV_Icon_FileName", "QRV_HelpFile",  "QRV_HelpCaption"};
-    for (QString *t : texts)
-        *t = LongText(rng, 3000);
+    // Every text setting (captions, font names, file names, help caption).
+    QuorvelSettings settings;
+    QStringList names, texts;
+    for (const engine::SettingDescriptor &d : engine::SettingDescriptors())
+        if (d.kind == QrvKind::Text) {
+            names << d.Name();
+            texts << LongText(rng, 3000);
+            d.Set(settings, texts.back());
+        }
     const QString helpData = "keyword " + LongText(rng, 3000);
-    QRV_HelpData = helpData;
-    QRV_HelpCommand = 257;
+    settings.HelpData = helpData;
+    settings.HelpCommand = 257;
 
     // A long message in each form: many lines with quotes and breaks, and one
     // plain literal that used to be written as a single line.
@@ -249,6 +241,7 @@ TEST_F(LongDesignTest, EveryLineFitsAndRebuildsTheTexts) {
         request.title = LongText(rng, 5000);
         request.options.buttons = 3;
         request.options.functionForm = true;
+        request.settings = settings;
         request.exeName = "WENDREL";
         request.versionText = "3.04";
         request.moment = QDateTime(QDate(1995, 6, 21), QTime(10, 30, 15));
@@ -269,7 +262,7 @@ TEST_F(LongDesignTest, EveryLineFitsAndRebuildsTheTexts) {
             if (!engine)
                 continue;
             for (qsizetype i = 0; i < names.size(); ++i)
-                EXPECT_EQ(r.values.value(names[i]), *texts[i]) << U8(names[i]);
+                EXPECT_EQ(r.values.value(names[i]), texts[i]) << U8(names[i]);
             EXPECT_EQ(r.values.value("QRV_HelpData"), helpData);
         }
     }

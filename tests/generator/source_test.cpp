@@ -5,6 +5,7 @@
 #include "vbeval.h"
 
 #include "common/testutil.h"
+#include "engine_settings.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -83,19 +84,6 @@ SourceRequest Request(int buttons, int icon, int defaultButton, int modality, bo
     return r;
 }
 
-// Every test starts from all engine settings empty and leaves them as found.
-class GeneratorTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        QRV_Globals_Save(saved_);
-        for (int i = 0; i < QRV_SavedSettingCount; ++i)
-            QRV_SetSetting(i, QVariant());
-    }
-    void TearDown() override { QRV_Globals_Restore(saved_); }
-
-    QList<QVariant> saved_;
-};
-
 const std::vector<std::string> kEngineDefaults = {
     "\t'QRV_Zone Me\t\t\t'Zone based on current form, remove comment if you want this.",
     "\t'QRV_VGA_Messages = False\t\t\t'Screen Resolution Determines Message Size, this is the "
@@ -126,9 +114,10 @@ std::vector<std::string> YesNoCancelBlocks(const std::string &v) {
     };
 }
 
-TEST_F(GeneratorTest, EngineCallFunctionForm) {
-    QRV_Commands_No3D = VbTrue;
-    EXPECT_EQ(U8(GenerateEngineCall(Request(3, 64, 512, 0, true))),
+TEST(GeneratorTest, EngineCallFunctionForm) {
+    SourceRequest r = Request(3, 64, 512, 0, true);
+    r.settings.Commands_No3D = VbTrue;
+    EXPECT_EQ(U8(GenerateEngineCall(r)),
               Join({{kRule, Stamp(),
                      "\tDim QRV_Msg as String \t\t\t'The Message is passed in this variable",
                      "\tDim QRV_Title as String \t\t'The Title is passed in this variable",
@@ -150,9 +139,10 @@ TEST_F(GeneratorTest, EngineCallFunctionForm) {
                     {kRule}}));
 }
 
-TEST_F(GeneratorTest, EngineCallSubroutineForm) {
-    QRV_Commands_No3D = VbTrue;
-    EXPECT_EQ(U8(GenerateEngineCall(Request(3, 64, 512, 0, false))),
+TEST(GeneratorTest, EngineCallSubroutineForm) {
+    SourceRequest r = Request(3, 64, 512, 0, false);
+    r.settings.Commands_No3D = VbTrue;
+    EXPECT_EQ(U8(GenerateEngineCall(r)),
               Join({{kRule, Stamp(),
                      "\tDim QRV_Msg as String \t\t\t'The Message is passed in this variable",
                      "\tDim QRV_Title as String \t\t'The Title is passed in this variable",
@@ -171,7 +161,7 @@ TEST_F(GeneratorTest, EngineCallSubroutineForm) {
                     {kRule}}));
 }
 
-TEST_F(GeneratorTest, EngineCallOkFunctionFormHasNoTypeLinesAndNoBlocks) {
+TEST(GeneratorTest, EngineCallOkFunctionFormHasNoTypeLinesAndNoBlocks) {
     SourceRequest r = Request(0, 0, 0, 0, true);
     r.message = "Hi";
     r.title = "";
@@ -190,7 +180,7 @@ TEST_F(GeneratorTest, EngineCallOkFunctionFormHasNoTypeLinesAndNoBlocks) {
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
 }
 
-TEST_F(GeneratorTest, StandardCallFunctionForm) {
+TEST(GeneratorTest, StandardCallFunctionForm) {
     SourceRequest r = Request(3, 64, 512, 0, true);
     r.moment.setTime(QTime(10, 31, 2));
     EXPECT_EQ(U8(GenerateStandardCall(r)),
@@ -209,7 +199,7 @@ TEST_F(GeneratorTest, StandardCallFunctionForm) {
                     {kRule}}));
 }
 
-TEST_F(GeneratorTest, StandardCallSubroutineFormOneLineMessage) {
+TEST(GeneratorTest, StandardCallSubroutineFormOneLineMessage) {
     SourceRequest r = Request(0, 0, 0, 0, false);
     r.message = "Sample Message";
     r.title = "";
@@ -224,34 +214,47 @@ TEST_F(GeneratorTest, StandardCallSubroutineFormOneLineMessage) {
                          "\tMsgBox MBVB_Msg, MBVB_Type, MBVB_Title", kRule}));
 }
 
-TEST_F(GeneratorTest, StandardCallStopUnderSystemModalWritesOnlyModality) {
+TEST(GeneratorTest, StandardCallStopUnderSystemModalWritesOnlyModality) {
     const std::string text = U8(GenerateStandardCall(Request(0, 16, 0, 4096, false)));
     EXPECT_NE(text.find("\tMBVB_Type =  4096\t\t\t\t\t\t'MB_SystemModal\r\n"), std::string::npos);
     EXPECT_EQ(text.find("MB_ICONSTOP"), std::string::npos);
 }
 
-TEST_F(GeneratorTest, StandardCallNeverReadsEngineSettings) {
-    const SourceRequest r = Request(4, 32, 256, 0, true);
+TEST(GeneratorTest, StandardCallNeverWritesEngineSettings) {
+    SourceRequest r = Request(4, 32, 256, 0, true);
     const QString plain = GenerateStandardCall(r);
-    QRV_UD_OK = "Fine";
-    QRV_UD_No = "Nope";
-    QRV_FontName = "Arial";
-    QRV_Commands_FontSize = 12;
-    QRV_HelpCommand = 1;
-    QRV_HelpFile = "x.hlp";
-    QRV_HelpData = 5;
-    QRV_NoButtons = VbTrue;
-    QRV_NoTitle = VbTrue;
-    QRV_VGA_Messages = VbTrue;
-    QRV_BevelWidth = 4;
+    r.settings.UD_OK = "Fine";
+    r.settings.UD_No = "Nope";
+    r.settings.FontName = "Arial";
+    r.settings.Commands_FontSize = 12;
+    r.settings.HelpCommand = 1;
+    r.settings.HelpFile = "x.hlp";
+    r.settings.HelpData = 5;
+    r.settings.NoButtons = VbTrue;
+    r.settings.NoTitle = VbTrue;
+    r.settings.VGA_Messages = VbTrue;
+    r.settings.BevelWidth = 4;
     EXPECT_EQ(U8(GenerateStandardCall(r)), U8(plain));
     EXPECT_EQ(plain.indexOf("QRV_"), plain.indexOf("QRV_ReturnCode statements"));
+}
+
+// The generators take the settings from the request alone: whatever the
+// program-wide settings hold, the text stays the same.
+class GeneratorGlobalsTest : public testutil::EngineSettingsTest {};
+
+TEST_F(GeneratorGlobalsTest, ProgramWideSettingsAreNeverRead) {
+    const SourceRequest r = Request(3, 64, 512, 0, true);
+    const QString engine = GenerateEngineCall(r);
+    const QString standard = GenerateStandardCall(r);
+    testutil::DistinctSettings().Apply();
+    EXPECT_EQ(U8(GenerateEngineCall(r)), U8(engine));
+    EXPECT_EQ(U8(GenerateStandardCall(r)), U8(standard));
 }
 
 // One engine setting changed at a time, and the line it yields.
 struct SettingCase {
     const char *name;
-    std::function<void()> set;
+    std::function<void(QuorvelSettings &)> set;
     std::string lines;
 };
 
@@ -259,68 +262,69 @@ void PrintTo(const SettingCase &c, std::ostream *os) {
     *os << c.name;
 }
 
-class SettingLinesTest : public GeneratorTest, public testing::WithParamInterface<SettingCase> {};
+class SettingLinesTest : public testing::TestWithParam<SettingCase> {};
 
 TEST_P(SettingLinesTest, WritesTheSetting) {
-    GetParam().set();
-    EXPECT_EQ(U8(BuildSettingLines("\r\n", "\"", "\t") + BuildHelpLines("\r\n", "\"", "\t")),
+    QuorvelSettings s;
+    GetParam().set(s);
+    EXPECT_EQ(U8(BuildSettingLines(s, "\r\n", "\"", "\t") + BuildHelpLines(s, "\r\n", "\"", "\t")),
               GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     OneAtATime, SettingLinesTest,
     testing::Values(
-        SettingCase{"Nothing", [] {}, ""},
+        SettingCase{"Nothing", [](QuorvelSettings &) {}, ""},
         SettingCase{
             "AllCaptionsInOrder",
-            [] {
-                QRV_UD_No = "n";
-                QRV_UD_Yes = "y";
-                QRV_UD_Ignore = "i";
-                QRV_UD_Retry = "r";
-                QRV_UD_Abort = "a";
-                QRV_UD_Cancel = "c";
-                QRV_UD_OK = "o";
+            [](QuorvelSettings &s) {
+                s.UD_No = "n";
+                s.UD_Yes = "y";
+                s.UD_Ignore = "i";
+                s.UD_Retry = "r";
+                s.UD_Abort = "a";
+                s.UD_Cancel = "c";
+                s.UD_OK = "o";
             },
             CrLfLines({"\tQRV_UD_OK = \"o\"", "\tQRV_UD_Cancel = \"c\"", "\tQRV_UD_Abort = \"a\"",
                        "\tQRV_UD_Retry = \"r\"", "\tQRV_UD_Ignore = \"i\"", "\tQRV_UD_Yes = \"y\"",
                        "\tQRV_UD_No = \"n\""})},
-        SettingCase{"CaptionQuoteDoubled", [] { QRV_UD_Yes = "&\"Yes\""; },
+        SettingCase{"CaptionQuoteDoubled", [](QuorvelSettings &s) { s.UD_Yes = "&\"Yes\""; },
                     CrLfLines({"\tQRV_UD_Yes = \"&\"\"Yes\"\"\""})},
-        SettingCase{"AlignmentRight", [] { QRV_Alignment = 1; },
+        SettingCase{"AlignmentRight", [](QuorvelSettings &s) { s.Alignment = 1; },
                     CrLfLines({"\tQRV_Alignment = 1\t\t\t\t\t\t'Right_Justify"})},
-        SettingCase{"AlignmentCenter", [] { QRV_Alignment = 2; },
+        SettingCase{"AlignmentCenter", [](QuorvelSettings &s) { s.Alignment = 2; },
                     CrLfLines({"\tQRV_Alignment = 2\t\t\t\t\t\t'Center"})},
-        SettingCase{"AlignmentOther", [] { QRV_Alignment = 7; },
+        SettingCase{"AlignmentOther", [](QuorvelSettings &s) { s.Alignment = 7; },
                     CrLfLines({"\tQRV_Alignment = 7\t\t\t\t\t\t'Center"})},
         SettingCase{"FontNameAndSize",
-                    [] {
-                        QRV_FontName = "Times New Roman";
-                        QRV_FontSize = 9.75f;
+                    [](QuorvelSettings &s) {
+                        s.FontName = "Times New Roman";
+                        s.FontSize = 9.75f;
                     },
                     CrLfLines({"\tQRV_FontName = \"Times New Roman\"", "\tQRV_FontSize = 9.75"})},
         SettingCase{"FontBooleans",
-                    [] {
-                        QRV_FontNotBold = VbTrue;
-                        QRV_FontItalic = 1;
+                    [](QuorvelSettings &s) {
+                        s.FontNotBold = VbTrue;
+                        s.FontItalic = 1;
                     },
                     CrLfLines({"\tQRV_FontNotBold = True", "\tQRV_FontItalic = False"})},
         SettingCase{"Font3DStyles",
-                    [] {
-                        QRV_Font3D = 3;
-                        QRV_Commands_Font3D = 9;
+                    [](QuorvelSettings &s) {
+                        s.Font3D = 3;
+                        s.Commands_Font3D = 9;
                     },
                     CrLfLines({"\tQRV_Font3D = 3\t\t\t\t\t\t\t'SS_Font3D_Inset_Light",
                                "\tQRV_Commands_Font3D = 9\t\t\t\t'SS_Font3D_None"})},
         SettingCase{
             "CommandsFont",
-            [] {
-                QRV_Commands_FontName = "Arial";
-                QRV_Commands_FontSize = 12;
-                QRV_Commands_FontNotBold = VbTrue;
-                QRV_Commands_FontItalic = VbTrue;
-                QRV_Commands_Font3D = 4;
-                QRV_Commands_No3D = VbTrue;
+            [](QuorvelSettings &s) {
+                s.Commands_FontName = "Arial";
+                s.Commands_FontSize = 12;
+                s.Commands_FontNotBold = VbTrue;
+                s.Commands_FontItalic = VbTrue;
+                s.Commands_Font3D = 4;
+                s.Commands_No3D = VbTrue;
             },
             CrLfLines({"\tQRV_Commands_FontName = \"Arial\"", "\tQRV_Commands_FontSize = 12",
                        "\tQRV_Commands_FontNotBold = True", "\tQRV_Commands_FontItalic = True",
@@ -328,81 +332,82 @@ INSTANTIATE_TEST_SUITE_P(
                        "\tQRV_Commands_No3D = True"})},
         SettingCase{
             "SplashIconsAndNoButtons",
-            [] {
-                QRV_Splash = 2500;
-                QRV_Icon_Which = 1;
-                QRV_Icon_FileName = "C:\\ICONS\\a\"b.ICO";
-                QRV_NoButtons = VbTrue;
+            [](QuorvelSettings &s) {
+                s.Splash = 2500;
+                s.Icon_Which = 1;
+                s.Icon_FileName = "C:\\ICONS\\a\"b.ICO";
+                s.NoButtons = VbTrue;
             },
             CrLfLines({"\tQRV_Splash = 2500", "\tQRV_Icon_Which = 1\t\t\t\t\t'QRV_Icon_Clip",
                        "\tQRV_Icon_FileName = \"C:\\ICONS\\a\"\"b.ICO\"",
                        "\tQRV_NoButtons = True"})},
-        SettingCase{"LastIcon", [] { QRV_Icon_Which = 24; },
+        SettingCase{"LastIcon", [](QuorvelSettings &s) { s.Icon_Which = 24; },
                     CrLfLines({"\tQRV_Icon_Which = 24\t\t\t\t\t'QRV_Icon_Balloon"})},
-        SettingCase{"IconOutOfRange", [] { QRV_Icon_Which = 25; },
+        SettingCase{"IconOutOfRange", [](QuorvelSettings &s) { s.Icon_Which = 25; },
                     CrLfLines({"\tQRV_Icon_Which = 25\t\t\t\t\t'QRV_Icon_"})},
         SettingCase{"HelpFileCommandDataCaption",
-                    [] {
-                        QRV_HelpFile = "Quorvel.hlp";
-                        QRV_HelpCommand = 257;
-                        QRV_HelpData = QString("Layout");
-                        QRV_HelpCaption = "&Assist";
+                    [](QuorvelSettings &s) {
+                        s.HelpFile = "Quorvel.hlp";
+                        s.HelpCommand = 257;
+                        s.HelpData = QString("Layout");
+                        s.HelpCaption = "&Assist";
                     },
                     CrLfLines({"\tQRV_HelpFile = \"Quorvel.hlp\"",
                                "\tQRV_HelpCommand = &H101\t\t\t'Help_Key [Use Data string as "
                                "keyword]",
                                "\tQRV_HelpData = \"Layout\"", "\tQRV_HelpCaption = \"&Assist\""})},
         // A number outside the table keeps a literal, so the line compiles.
-        SettingCase{"HelpCommandUnknown", [] { QRV_HelpCommand = 6; },
+        SettingCase{"HelpCommandUnknown", [](QuorvelSettings &s) { s.HelpCommand = 6; },
                     CrLfLines({"\tQRV_HelpCommand = &H6\t\t\t'"})},
-        SettingCase{"HelpCommandUnknownWide", [] { QRV_HelpCommand = 300; },
+        SettingCase{"HelpCommandUnknownWide", [](QuorvelSettings &s) { s.HelpCommand = 300; },
                     CrLfLines({"\tQRV_HelpCommand = &H12C\t\t\t'"})},
-        SettingCase{"HelpCommandNegative", [] { QRV_HelpCommand = -1; },
+        SettingCase{"HelpCommandNegative", [](QuorvelSettings &s) { s.HelpCommand = -1; },
                     CrLfLines({"\tQRV_HelpCommand = &HFFFF\t\t\t'"})},
-        SettingCase{"HelpDataNumber", [] { QRV_HelpData = 42; },
+        SettingCase{"HelpDataNumber", [](QuorvelSettings &s) { s.HelpData = 42; },
                     CrLfLines({"\tQRV_HelpData = 42"})},
-        SettingCase{"HelpDataNumberZero", [] { QRV_HelpData = 0; }, ""},
-        SettingCase{"HelpDataTextZero", [] { QRV_HelpData = QString("0"); }, ""},
-        SettingCase{"HelpDataNumericText", [] { QRV_HelpData = QString(" 17 "); },
+        SettingCase{"HelpDataNumberZero", [](QuorvelSettings &s) { s.HelpData = 0; }, ""},
+        SettingCase{"HelpDataTextZero", [](QuorvelSettings &s) { s.HelpData = QString("0"); }, ""},
+        SettingCase{"HelpDataNumericText", [](QuorvelSettings &s) { s.HelpData = QString(" 17 "); },
                     CrLfLines({"\tQRV_HelpData = 17"})},
-        SettingCase{"HelpDataEmptyText", [] { QRV_HelpData = QString(""); }, ""},
+        SettingCase{"HelpDataEmptyText", [](QuorvelSettings &s) { s.HelpData = QString(""); }, ""},
         SettingCase{"HelpDataTextWithQuoteAndBreak",
-                    [] { QRV_HelpData = QString("say \"x\"\r\n"); },
+                    [](QuorvelSettings &s) { s.HelpData = QString("say \"x\"\r\n"); },
                     CrLfLines({"\tQRV_HelpData = \"say \"\"x\"\"\" & Chr$(13) & Chr$(10)"})},
-        SettingCase{"HelpCaptionDefaultNotWritten", [] { QRV_HelpCaption = "&Help"; }, ""}),
+        SettingCase{"HelpCaptionDefaultNotWritten",
+                    [](QuorvelSettings &s) { s.HelpCaption = "&Help"; }, ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // With every setting changed, the setting and help lines stand in their fixed
 // order between the type lines and the zone line.
-TEST_F(GeneratorTest, EverySettingInOrder) {
-    QRV_UD_OK = "1";
-    QRV_UD_Cancel = "2";
-    QRV_UD_Abort = "3";
-    QRV_UD_Retry = "4";
-    QRV_UD_Ignore = "5";
-    QRV_UD_Yes = "6";
-    QRV_UD_No = "7";
-    QRV_Alignment = 2;
-    QRV_FontName = "Serif";
-    QRV_FontSize = 10.5f;
-    QRV_FontNotBold = VbTrue;
-    QRV_FontItalic = VbTrue;
-    QRV_Font3D = 1;
-    QRV_Commands_FontName = "Sans";
-    QRV_Commands_FontSize = 8;
-    QRV_Commands_FontNotBold = VbTrue;
-    QRV_Commands_FontItalic = VbTrue;
-    QRV_Commands_Font3D = 2;
-    QRV_Commands_No3D = VbTrue;
-    QRV_Splash = 100;
-    QRV_Icon_Which = 5;
-    QRV_Icon_FileName = "a.ico";
-    QRV_NoButtons = VbTrue;
-    QRV_HelpFile = "h.hlp";
-    QRV_HelpCommand = 1;
-    QRV_HelpData = 12;
-    QRV_HelpCaption = "?";
+TEST(GeneratorTest, EverySettingInOrder) {
     SourceRequest r = Request(1, 0, 0, 0, false);
+    r.settings.UD_OK = "1";
+    r.settings.UD_Cancel = "2";
+    r.settings.UD_Abort = "3";
+    r.settings.UD_Retry = "4";
+    r.settings.UD_Ignore = "5";
+    r.settings.UD_Yes = "6";
+    r.settings.UD_No = "7";
+    r.settings.Alignment = 2;
+    r.settings.FontName = "Serif";
+    r.settings.FontSize = 10.5f;
+    r.settings.FontNotBold = VbTrue;
+    r.settings.FontItalic = VbTrue;
+    r.settings.Font3D = 1;
+    r.settings.Commands_FontName = "Sans";
+    r.settings.Commands_FontSize = 8;
+    r.settings.Commands_FontNotBold = VbTrue;
+    r.settings.Commands_FontItalic = VbTrue;
+    r.settings.Commands_Font3D = 2;
+    r.settings.Commands_No3D = VbTrue;
+    r.settings.Splash = 100;
+    r.settings.Icon_Which = 5;
+    r.settings.Icon_FileName = "a.ico";
+    r.settings.NoButtons = VbTrue;
+    r.settings.HelpFile = "h.hlp";
+    r.settings.HelpCommand = 1;
+    r.settings.HelpData = 12;
+    r.settings.HelpCaption = "?";
     r.message = "m";
     r.title = "t";
     const std::string expected =
@@ -444,7 +449,7 @@ TEST_F(GeneratorTest, EverySettingInOrder) {
     EXPECT_EQ(text.substr(from, expected.size()), expected);
 }
 
-TEST_F(GeneratorTest, HelpCommandLiterals) {
+TEST(GeneratorTest, HelpCommandLiterals) {
     const struct {
         int value;
         const char *line;
@@ -460,20 +465,22 @@ TEST_F(GeneratorTest, HelpCommandLiterals) {
         {258, "\tQRV_HelpCommand = &H102\t\t\t'Help_Command"},
         {261, "\tQRV_HelpCommand = &H105\t\t\t'Help_PartialKey [Search uses Data string]"},
     };
+    QuorvelSettings s;
     for (const auto &c : cases) {
-        QRV_HelpCommand = static_cast<VbInteger>(c.value);
-        EXPECT_EQ(U8(BuildHelpLines("\r\n", "\"", "\t")), CrLfLines({c.line}));
+        s.HelpCommand = static_cast<VbInteger>(c.value);
+        EXPECT_EQ(U8(BuildHelpLines(s, "\r\n", "\"", "\t")), CrLfLines({c.line}));
     }
 }
 
 // The five appearance lines are always written: commented defaults, or the assignment.
-TEST_F(GeneratorTest, AppearanceLinesWhenSet) {
-    QRV_VGA_Messages = VbTrue;
-    QRV_UseCtl3D = VbTrue;
-    QRV_NoTitle = VbTrue;
-    QRV_NoSeparator = VbTrue;
-    QRV_BevelWidth = 3;
-    const std::string text = U8(GenerateEngineCall(Request(0, 0, 0, 0, false)));
+TEST(GeneratorTest, AppearanceLinesWhenSet) {
+    SourceRequest r = Request(0, 0, 0, 0, false);
+    r.settings.VGA_Messages = VbTrue;
+    r.settings.UseCtl3D = VbTrue;
+    r.settings.NoTitle = VbTrue;
+    r.settings.NoSeparator = VbTrue;
+    r.settings.BevelWidth = 3;
+    const std::string text = U8(GenerateEngineCall(r));
     const std::string expected =
         Join({{"\t'QRV_Zone Me\t\t\t'Zone based on current form, remove comment if you want this.",
                "\tQRV_VGA_Messages = True\t\t\t'VGA Sized Message",
@@ -483,25 +490,26 @@ TEST_F(GeneratorTest, AppearanceLinesWhenSet) {
                "\tQRV_BevelWidth = 3\t\t\t'Command Button's BevelWidth", ""}});
     EXPECT_NE(text.find(expected), std::string::npos) << text;
 
-    QRV_BevelWidth = -1;
-    EXPECT_NE(U8(GenerateEngineCall(Request(0, 0, 0, 0, false)))
+    r.settings.BevelWidth = -1;
+    EXPECT_NE(U8(GenerateEngineCall(r))
                   .find("\tQRV_BevelWidth = -1\t\t\t'Command Button's BevelWidth\r\n"),
               std::string::npos);
 }
 
 // Whatever the captions, names and help data hold, the setting lines compile
 // and rebuild the values exactly.
-TEST_F(GeneratorTest, QuotedSettingValuesRoundTrip) {
+TEST(GeneratorTest, QuotedSettingValuesRoundTrip) {
     const QString values[] = {"\"", "a\"\"b",     "x\r\ny", "\x01", "C:\\a b\\\"c\".ico",
                               "é€", "trailing \""};
     for (const QString &v : values) {
-        QRV_UD_Retry = v;
-        QRV_FontName = v;
-        QRV_Icon_FileName = v;
-        QRV_HelpFile = v;
-        QRV_HelpData = v;
-        QRV_HelpCaption = v;
-        const QString text = GenerateEngineCall(Request(5, 0, 0, 0, true));
+        SourceRequest request = Request(5, 0, 0, 0, true);
+        request.settings.UD_Retry = v;
+        request.settings.FontName = v;
+        request.settings.Icon_FileName = v;
+        request.settings.HelpFile = v;
+        request.settings.HelpData = v;
+        request.settings.HelpCaption = v;
+        const QString text = GenerateEngineCall(request);
         const QStringList names = {"QRV_UD_Retry", "QRV_FontName", "QRV_Icon_FileName",
                                    "QRV_HelpFile", "QRV_HelpData", "QRV_HelpCaption"};
         const vbeval::Result r = vbeval::Run(text, names);
