@@ -3,6 +3,7 @@
 #include "engine/quorvel.h"
 
 #include <QDate>
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -40,8 +41,21 @@ AboutText BuildAboutText(bool noTitle, int year) {
     return about;
 }
 
-AboutText BuildAboutText() {
-    return BuildAboutText(QRV_NoTitle != VbFalse, QDate::currentDate().year());
+AboutText BuildAboutText(const QuorvelSettings &settings) {
+    return BuildAboutText(settings.NoTitle != VbFalse, QDate::currentDate().year());
+}
+
+AboutLayout LayOutAbout(int textHeight) {
+    const int extra = std::max(0, textHeight - kAboutLabelHeight);
+    const int buttonTop = 2362 + extra;
+    AboutLayout a;
+    a.width = 5340;
+    a.height = 3320 + extra;
+    a.label = QRect(997, 180, kAboutLabelWidth, kAboutLabelHeight + extra);
+    a.button = QRect(1997, buttonTop, 1200, 0);
+    a.separatorTop = buttonTop - 175;
+    a.icon = QPoint(250, 907 + extra / 2);
+    return a;
 }
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/icons.h"
 #include "engine/systemmenu.h"
 #include "platform/fonts.h"
+#include "platform/linebreaks.h"
 #include "platform/programs.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
@@ -115,6 +116,19 @@ Form3DMsgBox::Form3DMsgBox() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindow
     body_ = new FormBody(this);
     systemMenu_ = new SystemMenu(this);
 
+    BuildMessageArea();
+    BuildButtons();
+    BuildIconPlaces();
+    BuildHiddenHelpers();
+    ConnectTimers();
+    ConnectCaptionBar();
+
+    SetFrameStyle(false, false);
+    resize(TwipsToPixelsX(QRV_MinimumWidth), TwipsToPixelsY(QRV_MinimumHeight));
+}
+
+// The label and the 3D panel that show the message.
+void Form3DMsgBox::BuildMessageArea() {
     labelBox_ = new QLabel(body_);
     labelBox_->setObjectName(QStringLiteral("LabelBox"));
     labelBox_->setTextFormat(Qt::PlainText);
@@ -140,11 +154,17 @@ Form3DMsgBox::Form3DMsgBox() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindow
                                                 : Qt::LeftButton;
         MouseDownOn(engine::MouseTarget::Panel, b);
     });
+}
 
+// Button 0 and the help button; further buttons are made per message.
+void Form3DMsgBox::BuildButtons() {
     CreateCommand(0);
     CreateCommand(QRV_HelpButtonIndex)->SetCaption(QStringLiteral("&Help"));
     commands_[QRV_HelpButtonIndex]->hide();
+}
 
+// The four standard icon places and the user's picture, all in the 32 slot's size.
+void Form3DMsgBox::BuildIconPlaces() {
     const int iconPx = TwipsToPixelsX(engine::kStandardIconSize);
     const int iconSlots[4] = {16, 32, 48, 64};
     for (int i = 0; i < 4; ++i) {
@@ -163,7 +183,10 @@ Form3DMsgBox::Form3DMsgBox() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindow
     imageUserLoaded_->setFixedSize(iconPx, TwipsToPixelsY(engine::kStandardIconSize));
     imageUserLoaded_->hide();
     imageUserLoaded_->installEventFilter(this);
+}
 
+// The separator shape and the button the mouse pointer snaps to.
+void Form3DMsgBox::BuildHiddenHelpers() {
     shape1_ = new QWidget(body_);
     shape1_->setObjectName(QStringLiteral("Shape1"));
     shape1_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -177,7 +200,9 @@ Form3DMsgBox::Form3DMsgBox() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindow
     commandForMouseSnap_->resize(TwipsToPixelsX(engine::kSnapButtonSize),
                                  TwipsToPixelsY(engine::kSnapButtonSize));
     commandForMouseSnap_->hide();
+}
 
+void Form3DMsgBox::ConnectTimers() {
     timerSetCommandFocus_.setSingleShot(true);
     connect(&timerSetCommandFocus_, &QTimer::timeout, this, [this]() {
         timerSetCommandFocus_.stop();
@@ -187,7 +212,9 @@ Form3DMsgBox::Form3DMsgBox() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindow
     // interval is ignored and the next one counts.
     timerForSplash_.setSingleShot(false);
     connect(&timerForSplash_, &QTimer::timeout, this, &Form3DMsgBox::SplashElapsed);
+}
 
+void Form3DMsgBox::ConnectCaptionBar() {
     connect(captionBar_, &CaptionBar::MenuBoxPressed, this, &Form3DMsgBox::OpenSystemMenu);
     connect(captionBar_, &CaptionBar::DragRequested, this, [this]() { StartDrag(); });
     connect(captionBar_, &CaptionBar::MenuBoxDoubleClicked, this, [this]() {
@@ -195,9 +222,6 @@ Form3DMsgBox::Form3DMsgBox() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindow
             CloseFromSystemMenu();
     });
     connect(systemMenu_, &SystemMenu::CommandChosen, this, &Form3DMsgBox::SystemCommand);
-
-    SetFrameStyle(false, false);
-    resize(TwipsToPixelsX(QRV_MinimumWidth), TwipsToPixelsY(QRV_MinimumHeight));
 }
 
 Form3DMsgBox::~Form3DMsgBox() {
@@ -461,9 +485,7 @@ void Form3DMsgBox::LayOutMessage() {
 
     SetOuterSizeTwips(layout_.width, layout_.height);
 
-    QString shown = msg;
-    shown.replace(u'\r', u'\n');
-    labelBox_->setText(shown);
+    labelBox_->setText(platform::ToLineFeeds(msg));
     labelCaption_ = msg;
     // A few pixels of slack: the label wraps a text that measured exactly its
     // width, and the 3D styles draw their shade up to two pixels to the right,

@@ -149,6 +149,13 @@ class Form3DMsgBox : public QDialog {
 
   private:
     friend class FormBody;
+    // The build steps of the window, in the order the constructor runs them.
+    void BuildMessageArea();
+    void BuildButtons();
+    void BuildIconPlaces();
+    void BuildHiddenHelpers();
+    void ConnectTimers();
+    void ConnectCaptionBar();
     engine::DialogContext Context() const;
     void Execute(const engine::Decision &d);
     // Key preview: the window sees every key before its controls.

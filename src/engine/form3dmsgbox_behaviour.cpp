@@ -7,6 +7,7 @@
 
 #include "engine/systemmenu.h"
 #include "platform/fonts.h"
+#include "platform/linebreaks.h"
 #include "platform/services.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
@@ -17,6 +18,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -28,11 +30,6 @@ using platform::TwipsToPixelsX;
 using platform::TwipsToPixelsY;
 
 namespace {
-
-// The About display's label and button, twips.
-constexpr int kAboutLabelWidth = 3200;
-constexpr int kAboutLabelHeight = 1965;
-constexpr int kAboutButtonTop = 2362;
 
 // The window as a screen reader reads it: an alert, as Qt's own message box
 // reads, named by its title, modal, and for a message without buttons its
@@ -469,34 +466,28 @@ void Form3DMsgBox::ShowAboutText() {
             commands_[i]->hide();
 
     // The text and its font come first: the box is made as tall as the text
-    // needs. At 5340 x 3320 the label holds 1965 twips of text, which this
-    // platform's substitute for the 9.5-point font overflows, and the last
-    // lines (the notice among them) would be cut off; the extra height goes
-    // to the label, and the button and separator move down with it.
-    const engine::AboutText about = engine::BuildAboutText();
+    // needs (LayOutAbout).
+    const engine::AboutText about = engine::BuildAboutText(noTitle_, QDate::currentDate().year());
     const QFont aboutFont = platform::MakeFont(QStringLiteral("MS Sans Serif"), 9.5, true, false);
     labelBox_->setFont(aboutFont);
-    QString shown = about.text;
-    labelBox_->setText(shown.replace(u'\r', u'\n'));
-    const int textTwips =
-        platform::PixelsToTwipsY(labelBox_->heightForWidth(TwipsToPixelsX(kAboutLabelWidth)));
-    const int extra = std::max(0, textTwips - kAboutLabelHeight);
-    const int buttonTop = kAboutButtonTop + extra;
+    labelBox_->setText(platform::ToLineFeeds(about.text));
+    const engine::AboutLayout layout = engine::LayOutAbout(platform::PixelsToTwipsY(
+        labelBox_->heightForWidth(TwipsToPixelsX(engine::kAboutLabelWidth))));
 
-    SetOuterSizeTwips(5340, 3320 + extra);
+    SetOuterSizeTwips(layout.width, layout.height);
     QRV_CenterInZone(this, 0, 0);
 
     UseScrollArea(false, {});
-    labelBox_->setGeometry(TwipsToPixelsX(997), TwipsToPixelsY(180),
-                           TwipsToPixelsX(kAboutLabelWidth),
-                           TwipsToPixelsY(kAboutLabelHeight + extra));
-    zero->setGeometry(TwipsToPixelsX(1997), TwipsToPixelsY(buttonTop), TwipsToPixelsX(1200),
-                      zero->height());
+    labelBox_->setGeometry(TwipsToPixelsX(layout.label.x()), TwipsToPixelsY(layout.label.y()),
+                           TwipsToPixelsX(layout.label.width()),
+                           TwipsToPixelsY(layout.label.height()));
+    zero->setGeometry(TwipsToPixelsX(layout.button.x()), TwipsToPixelsY(layout.button.y()),
+                      TwipsToPixelsX(layout.button.width()), zero->height());
     if (QLabel *pic = PictureForBmp(st.iconSlot))
         pic->hide();
-    shape1_->setGeometry(0, TwipsToPixelsY(buttonTop - 175), body_->width(), shape1_->height());
+    shape1_->setGeometry(0, TwipsToPixelsY(layout.separatorTop), body_->width(), shape1_->height());
     QLabel *info = PictureForBmp(64);
-    info->move(TwipsToPixelsX(250), TwipsToPixelsY(907 + extra / 2));
+    info->move(TwipsToPixelsX(layout.icon.x()), TwipsToPixelsY(layout.icon.y()));
     info->show();
 
     SetLabelAlignment(2);

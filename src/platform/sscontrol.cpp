@@ -2,6 +2,7 @@
 
 #include "platform/accessible.h"
 #include "platform/fonts.h"
+#include "platform/linebreaks.h"
 #include "platform/threedpaint.h"
 #include "platform/twips.h"
 
@@ -151,8 +152,7 @@ void SSControl::SetTwipsHeight(int twips) {
 }
 
 QString SSControl::DisplayCaption() const {
-    QString text = caption_;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QString text = ToLineFeeds(caption_);
     if (!useMnemonic_)
         text.replace(u'&', QStringLiteral("&&"));
     return text;

@@ -1,5 +1,7 @@
 #include "platform/vbmsgbox.h"
 
+#include "platform/linebreaks.h"
+#include "platform/msgboxcodes.h"
 #include "platform/programs.h"
 
 #include <QApplication>
@@ -10,16 +12,6 @@
 
 namespace platform {
 namespace {
-
-// The six button sets of the type code's low nibble, left to right.
-const QList<int> kButtonSets[6] = {
-    {VbOK},                       // 0 vbOKOnly
-    {VbOK, VbCancel},             // 1 vbOKCancel
-    {VbAbort, VbRetry, VbIgnore}, // 2 vbAbortRetryIgnore
-    {VbYes, VbNo, VbCancel},      // 3 vbYesNoCancel
-    {VbYes, VbNo},                // 4 vbYesNo
-    {VbRetry, VbCancel},          // 5 vbRetryCancel
-};
 
 QMessageBox::Icon IconFor(int icon) {
     switch (icon) {
@@ -36,14 +28,6 @@ QMessageBox::Icon IconFor(int icon) {
     }
 }
 
-// VB passes the prompt to the box as plain text whose lines may end in CR LF,
-// CR alone or LF alone; the label wants LF.
-QString NormalizeLineBreaks(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
 } // namespace
 
 VbMsgBoxPlan DecodeVbMsgBoxType(int type) {
@@ -53,7 +37,8 @@ VbMsgBoxPlan DecodeVbMsgBoxType(int type) {
     const int set = bits & 0x0F;
     // 6 and 7 (and 8..15) name no button set on this box: VB's box falls back to
     // the plain OK box rather than showing a box that cannot be closed.
-    plan.buttons = set <= 5 ? kButtonSets[set] : kButtonSets[0];
+    const ButtonSetCodes &buttons = ButtonSetOf(set);
+    plan.buttons = QList<int>(buttons.codes.begin(), buttons.codes.begin() + buttons.count);
 
     const int icon = bits & 0xF0;
     plan.icon = (icon == 16 || icon == 32 || icon == 48 || icon == 64) ? icon : 0;
@@ -125,7 +110,8 @@ QMessageBox *CreateVbMsgBox(const QString &prompt, int type, const QString &titl
     auto *box = new QMessageBox(parent);
     // The prompt is the caller's text, never markup: "<b>" stays "<b>".
     box->setTextFormat(Qt::PlainText);
-    box->setText(NormalizeLineBreaks(prompt));
+    // VB passes the prompt with lines ended by CR LF, CR or LF; the label wants LF.
+    box->setText(ToLineFeeds(prompt));
     box->setWindowTitle(title.isEmpty() ? VbDefaultTitle() : title);
     box->setIcon(IconFor(plan.icon));
     // Qt's box shows the icon as an unnamed picture; a screen reader says

@@ -240,7 +240,7 @@ TEST_F(EngineDialogTest, TheAboutDisplayReadsAndGivesTheMessageBack) {
             f->Command3DCommand(1)->ClickNow();
         },
         "Shall we go on?", "A question");
-    const engine::AboutText about = engine::BuildAboutText();
+    const engine::AboutText about = engine::BuildAboutText(QuorvelSettings::Capture());
     EXPECT_EQ(aboutName, about.title);
     EXPECT_EQ(aboutLabels, QStringList{QString(about.text).replace(u'\r', u'\n')});
     EXPECT_EQ(aboutButtons, QStringList{"OK"});

@@ -120,13 +120,38 @@ TEST(About, TitleLessTextCarriesTheProductLine) {
 }
 
 TEST(About, FollowsTheNoTitleSettingAndTheCurrentYear) {
-    const VbBoolean old = QRV_NoTitle;
-    QRV_NoTitle = VbTrue;
+    QuorvelSettings settings;
+    settings.NoTitle = VbTrue;
     const int year = QDate::currentDate().year();
-    EXPECT_EQ(BuildAboutText().text, BuildAboutText(true, year).text);
-    QRV_NoTitle = VbFalse;
-    EXPECT_EQ(BuildAboutText().text, BuildAboutText(false, year).text);
-    QRV_NoTitle = old;
+    EXPECT_EQ(BuildAboutText(settings).text, BuildAboutText(true, year).text);
+    settings.NoTitle = VbFalse;
+    EXPECT_EQ(BuildAboutText(settings).text, BuildAboutText(false, year).text);
+}
+
+// The About display's geometry in twips: the design's places for a text that
+// fits its label, and everything below the label's top moved down by what a
+// taller text needs (the icon by half of it, in whole twips).
+TEST(About, LayoutGrowsWithItsText) {
+    struct Case {
+        int textHeight;
+        int height, labelHeight, buttonTop, separatorTop, iconTop;
+    };
+    const Case cases[] = {
+        {0, 3320, 1965, 2362, 2187, 907},     {1965, 3320, 1965, 2362, 2187, 907},
+        {1966, 3321, 1966, 2363, 2188, 907},  {1967, 3322, 1967, 2364, 2189, 908},
+        {2565, 3920, 2565, 2962, 2787, 1207},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.textHeight);
+        const AboutLayout a = LayOutAbout(c.textHeight);
+        EXPECT_EQ(a.width, 5340);
+        EXPECT_EQ(a.height, c.height);
+        EXPECT_EQ(a.label, QRect(997, 180, 3200, c.labelHeight));
+        EXPECT_EQ(a.button.topLeft(), QPoint(1997, c.buttonTop));
+        EXPECT_EQ(a.button.width(), 1200);
+        EXPECT_EQ(a.separatorTop, c.separatorTop);
+        EXPECT_EQ(a.icon, QPoint(250, c.iconTop));
+    }
 }
 
 } // namespace

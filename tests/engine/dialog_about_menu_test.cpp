@@ -117,9 +117,9 @@ TEST_F(AboutTest, RightClickOnTheIconShowsAboutAndEachWayOutRestoresTheMessage) 
         EXPECT_GE(aboutTwips.height(), 3315) << name;
         EXPECT_NEAR(aboutTwips.height() - about.label.height() * 15, 3320 - 1965, 15) << name;
         EXPECT_EQ(about.label.topLeft(), QPoint(997 / 15, 180 / 15)) << name;
-        QString aboutText = engine::BuildAboutText().text;
+        QString aboutText = engine::BuildAboutText(QuorvelSettings::Capture()).text;
         EXPECT_EQ(about.labelText, aboutText.replace(u'\r', u'\n'));
-        EXPECT_EQ(about.caption, engine::BuildAboutText().title);
+        EXPECT_EQ(about.caption, engine::BuildAboutText(QuorvelSettings::Capture()).title);
         EXPECT_EQ(about.icons, QList<int>({64}));
         ASSERT_EQ(about.buttons.size(), 1);
         EXPECT_TRUE(about.buttons[0].startsWith("&OK@"));
