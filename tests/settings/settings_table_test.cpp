@@ -1,6 +1,7 @@
 // The engine's settings table against the settings file: every saved setting
 // has its key in its section, in the table's order, and comes back on a load;
-// the two switches never reach the file. A setting added to the table without
+// the two switches never reach the file (the round trip of every saved value
+// is EverySavedSettingComesBack in settingsfile_test.cpp). A setting added to the table without
 // a place in the file (or the other way round) fails here.
 #include "engine/quorvel_settings.h"
 #include "engine_settings.h"
@@ -62,25 +63,6 @@ TEST_F(SettingsTableFileTest, EverySavedSettingHasItsKeyInItsSectionInTableOrder
         }
         ASSERT_TRUE(value.has_value());
         EXPECT_EQ(*value, SettingToFileText(d, distinct));
-    }
-}
-
-TEST_F(SettingsTableFileTest, EverySavedSettingComesBackOnALoad) {
-    const QuorvelSettings distinct = testutil::DistinctSettings();
-    distinct.Apply();
-    ASSERT_TRUE(SaveAllSettings(file, WizardState()));
-    QuorvelSettings().Apply();
-    WizardState state;
-    ASSERT_TRUE(LoadAllSettings(file, state));
-    const QuorvelSettings loaded = QuorvelSettings::Capture();
-    for (const SettingDescriptor &d : SettingDescriptors()) {
-        SCOPED_TRACE(d.name);
-        // The help data comes back as the text of its number, which reads the same.
-        const QVariant want = d.Get(distinct), got = d.Get(loaded);
-        if (d.saveIndex < 0)
-            EXPECT_EQ(got, d.Get(QuorvelSettings())) << "a switch is not loaded";
-        else
-            EXPECT_EQ(got.toString(), want.toString());
     }
 }
 

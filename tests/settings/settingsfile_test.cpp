@@ -321,43 +321,18 @@ TEST_F(SettingsFileTest, ObsoleteKeysAreGoneAfterAFullSaveEvenWhenRepeated) {
 }
 
 TEST_F(SettingsFileTest, EverySavedSettingComesBack) {
-    // Every engine setting the file holds, away from its start value.
-    QRV_UD_OK = "&D'accord";
-    QRV_UD_Cancel = QString::fromUtf8("&Annulé");
-    QRV_UD_Abort = "Abort\r\nNow";
-    QRV_UD_Retry = "&Retry";
-    QRV_UD_Ignore = "I&gnore";
-    QRV_UD_Yes = "&Ja";
-    QRV_UD_No = "&Nein";
-    QRV_Alignment = 1;
-    QRV_FontName = "Courier New";
-    QRV_FontSize = 9.75f;
-    QRV_FontNotBold = VbTrue;
-    QRV_FontItalic = VbTrue;
-    QRV_Font3D = 3;
-    QRV_Commands_FontName = "Arial";
-    QRV_Commands_FontSize = 8.25f;
-    QRV_Commands_FontNotBold = VbTrue;
-    QRV_Commands_FontItalic = VbTrue;
-    QRV_Commands_Font3D = 1;
-    QRV_Commands_No3D = VbTrue;
-    QRV_Splash = 1500;
-    QRV_NoButtons = VbTrue;
-    QRV_Icon_Which = 13;
-    QRV_Icon_FileName = "C:\\ICONS\\BULB.ICO";
-    QRV_HelpCommand = 1;
-    QRV_HelpFile = "C:\\APP\\APP.HLP";
-    QRV_HelpData = "keyword\nwith break";
-    QRV_HelpCaption = "&Hilfe";
-    QRV_ZoneLeft = -120;
-    QRV_ZoneTop = 345;
-    QRV_ZoneWidth = 6795;
-    QRV_ZoneHeight = 123456789;
-    QRV_VGA_Messages = VbTrue;
-    QRV_NoTitle = VbTrue;
-    QRV_UseCtl3D = VbTrue;
-    QRV_NoSeparator = VbTrue;
-    QRV_BevelWidth = -3;
+    // Every engine setting away from its start value, with the texts and
+    // numbers that are hardest to keep: line breaks, a huge zone, a negative bevel.
+    QuorvelSettings design = testutil::DistinctSettings();
+    design.UD_OK = "&D'accord";
+    design.UD_Cancel = QString::fromUtf8("&Annulé");
+    design.UD_Abort = "Abort\r\nNow";
+    design.Icon_Which = 13;
+    design.HelpData = "keyword\nwith break";
+    design.ZoneLeft = -120;
+    design.ZoneHeight = 123456789;
+    design.BevelWidth = -3;
+    design.Apply();
     QList<QVariant> saved;
     QRV_Globals_Save(saved);
 
@@ -371,6 +346,9 @@ TEST_F(SettingsFileTest, EverySavedSettingComesBack) {
     for (int i = 0; i < QRV_SavedSettingCount; ++i)
         EXPECT_EQ(U8(QRV_GetSetting(i).toString()), U8(saved[i].toString()))
             << U8(QRV_SettingName(i));
+    // The two switches are not design settings: a load leaves them as they are.
+    EXPECT_EQ(QRV_UnloadAfterDisplay, design.UnloadAfterDisplay);
+    EXPECT_EQ(QRV_MessageFrame, design.MessageFrame);
     EXPECT_EQ(back.options.buttons, 2);
     EXPECT_EQ(back.options.icon, 48);
     EXPECT_EQ(back.options.defaultButton, 256);
