@@ -40,6 +40,25 @@ HelpDataMeaning FromNumber(double value) {
 
 } // namespace
 
+bool IsNumberHelpData(const QVariant &data) {
+    switch (data.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
 HelpDataMeaning InterpretHelpData(const QVariant &data) {
     if (!data.isValid() || data.isNull())
         return {};
@@ -56,7 +75,7 @@ HelpDataMeaning InterpretHelpData(const QVariant &data) {
         m.keyword = vb::Trim(text);
         return m;
     }
-    if (data.canConvert<double>())
+    if (IsNumberHelpData(data))
         return FromNumber(data.toDouble());
     HelpDataMeaning m;
     m.kind = HelpDataMeaning::Kind::Keyword;

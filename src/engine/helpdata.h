@@ -26,4 +26,8 @@ struct HelpDataMeaning {
 // keyword.
 HelpDataMeaning InterpretHelpData(const QVariant &data);
 
+// Whether the data holds a number itself (any integer or floating kind, or a
+// Boolean, which is a number in Visual Basic) rather than a text.
+bool IsNumberHelpData(const QVariant &data);
+
 } // namespace engine

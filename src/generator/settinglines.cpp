@@ -109,25 +109,6 @@ const HelpCommandText kHelpCommands[] = {
     {platform::HELP_PARTIALKEY, "Help_PartialKey [Search uses Data string]"},
 };
 
-bool IsNumberVariant(const QVariant &v) {
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // A number as a text the help rule reads back as the same number: whole
 // numbers with every digit, others in their shortest exact form with Visual
 // Basic's capital E. A value that is not finite (only program code can store
@@ -171,7 +152,7 @@ QString HelpDataLines(const QVariant &data, const QString &name, const QString &
     switch (meaning.kind) {
     case engine::HelpDataMeaning::Kind::Context: {
         const bool plainZero =
-            isText ? data.toString() == QLatin1String("0") : IsNumberVariant(data);
+            isText ? data.toString() == QLatin1String("0") : engine::IsNumberHelpData(data);
         if (meaning.context == 0 && plainZero)
             return {};
         return tab + name + " = " + QString::number(meaning.context) + lineEnd;

@@ -1,5 +1,7 @@
 #include "settings/converters.h"
 
+#include "engine/helpdata.h"
+
 #include "platform/vbnum.h"
 
 #include <cmath>
@@ -181,23 +183,12 @@ int ConvertIconWhich(const QString &name) {
 
 namespace {
 
-// The help datum is a number or a text; a number is written in its decimal form.
+// The help datum is a number or a text (the help rule's own test); a number is
+// written in its decimal form.
 QString HelpDataText(const QVariant &data) {
-    switch (data.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Float:
-    case QMetaType::Double:
+    if (engine::IsNumberHelpData(data))
         return vb::FormatNumber(data.toDouble());
-    default:
-        return data.isValid() ? data.toString() : QString();
-    }
+    return data.isValid() ? data.toString() : QString();
 }
 
 } // namespace
