@@ -2,6 +2,7 @@
 // button that shows a run of characteristic Quorvel messages one after another.
 // Not a test: build the target `gallery` and start build/bin/gallery.
 #include "engine/quorvel.h"
+#include "help/winhelp.h"
 #include "platform/sanitizer_defaults.h"
 #include "platform/sscheck.h"
 #include "platform/sscommand.h"
@@ -60,6 +61,7 @@ void ShowMessages() {
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
+    help::UseHelpViewer();
     QWidget window;
     window.setWindowTitle("Wendrel gallery");
     QPalette grey = window.palette();
