@@ -278,7 +278,7 @@ platform::SSCommand *Form3DMsgBox::CreateCommand(int index) {
     cmd->setObjectName(QStringLiteral("Command3DCommand%1").arg(index));
     cmd->setFont(designFont_);
     cmd->SetFont3D(QRV_DefaultCommandsFont3D);
-    cmd->SetCaption(QStringLiteral("&OK"));
+    cmd->SetCaption(QRV_DefaultCaption(IDOK));
     cmd->resize(TwipsToPixelsX(QRV_ButtonWidth), TwipsToPixelsY(engine::kButtonHeight));
     cmd->hide();
     connect(cmd, &platform::SSCommand::Click, this, [this, index]() { CommandClick(index); });

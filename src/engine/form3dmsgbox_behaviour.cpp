@@ -459,7 +459,7 @@ void Form3DMsgBox::ShowAboutText() {
     for (QLabel *img : imageOther_)
         if (img)
             img->hide();
-    zero->SetCaption(QStringLiteral("&OK"));
+    zero->SetCaption(QRV_DefaultCaption(IDOK));
     zero->show();
     for (int i = 1; i < 4; ++i)
         if (commands_[i])
