@@ -5,9 +5,9 @@
 #include "platform/application.h"
 #include "platform/boundedfile.h"
 #include "platform/sanitizer_defaults.h"
+#include "wizard/wizard.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
 #include <cstring>
 
 int main(int argc, char **argv) {
@@ -26,10 +26,10 @@ int main(int argc, char **argv) {
         if (std::strcmp(argv[i], "--quorvel") == 0)
             return RunQuorvelCommand(argc, argv);
     }
-    // The wizard window comes later; until then say what the program can do.
-    QTextStream(stderr)
-        << "wendrel: the wizard window is not built yet; use\n"
-           "  wendrel --source standard|engine [--settings FILE]\n"
-           "  wendrel --quorvel [OPTION]... MESSAGE   (--quorvel --help lists them)\n";
-    return 1;
+    // No command: the wizard. Qt gets the program's name only, so nothing on
+    // the command line is taken as a Qt option.
+    const auto app = platform::OpenGuiApplication(argv[0]);
+    if (!app)
+        return platform::kExitNoDisplay;
+    return RunWizard(*app);
 }

@@ -1,0 +1,292 @@
+// Form3DMsgGenerate's controls and menus in their design state.
+#include "wizard/form3dmsggenerate.h"
+
+#include "generator/typecode.h"
+#include "platform/fonts.h"
+#include "platform/sscheck.h"
+#include "platform/sscommand.h"
+#include "platform/ssoption.h"
+#include "platform/sspanel.h"
+#include "platform/twips.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+using platform::SSCheck;
+using platform::SSCommand;
+using platform::SSOption;
+using platform::SSPanel;
+
+namespace {
+
+constexpr int kClientWidth = 6795;
+constexpr int kClientHeight = 6345;
+const QColor kLightGray(192, 192, 192);
+
+QRect PixelsOf(const QRect &twips) {
+    return QRect(platform::TwipsToPixelsX(twips.left()), platform::TwipsToPixelsY(twips.top()),
+                 platform::TwipsToPixelsX(twips.width()), platform::TwipsToPixelsY(twips.height()));
+}
+
+SSPanel *MakePanel(QWidget *parent, const char *name, QRect twips) {
+    auto *p = new SSPanel(parent);
+    p->setObjectName(QString::fromLatin1(name));
+    p->SetTwipsGeometry(twips);
+    return p;
+}
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, QRect twips,
+                  Qt::Alignment alignment) {
+    auto *l = new QLabel(QString::fromLatin1(text), parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setAlignment(alignment | Qt::AlignTop);
+    l->setGeometry(PixelsOf(twips));
+    return l;
+}
+
+SSCheck *MakeCheck(QWidget *parent, const char *name, const char *caption, QRect twips) {
+    auto *c = new SSCheck(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->SetCaption(QString::fromLatin1(caption));
+    c->SetTwipsGeometry(twips);
+    return c;
+}
+
+// One option group: the options share their panel, which makes them a group;
+// each carries its type-code value as its index.
+void MakeOptions(QWidget *parent, const char *array, std::map<int, SSOption *> &options,
+                 const QList<OptionChoice> &items, int left, int width, const QList<int> &tops,
+                 int height) {
+    for (qsizetype k = 0; k < items.size(); ++k) {
+        auto *o = new SSOption(parent);
+        o->setObjectName(
+            QStringLiteral("%1(%2)").arg(QString::fromLatin1(array)).arg(items[k].value));
+        o->SetCaption(items[k].caption);
+        o->SetFont3D(3); // inset light
+        o->SetTwipsGeometry(QRect(left, tops[k], width, height));
+        options[items[k].value] = o;
+    }
+}
+
+QPlainTextEdit *MakeTextBox(SSPanel *panel, const char *accessibleName, QRect twips,
+                            bool scrollBar) {
+    auto *t = new QPlainTextEdit(panel);
+    t->setAccessibleName(QString::fromLatin1(accessibleName));
+    t->setGeometry(PixelsOf(twips));
+    t->setFrameShape(QFrame::NoFrame);
+    t->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setTabChangesFocus(true);
+    return t;
+}
+
+SSCommand *MakeCommand(QWidget *parent, const QString &name, const char *caption, QRect twips) {
+    auto *c = new SSCommand(parent);
+    c->setObjectName(name);
+    c->SetCaption(QString::fromLatin1(caption));
+    c->SetTwipsGeometry(twips);
+    return c;
+}
+
+} // namespace
+
+Form3DMsgGenerate::Form3DMsgGenerate(const QString &settingsFile, QWidget *parent)
+    : QMainWindow(parent), settingsFile_(settingsFile),
+      endProgram_([] { QCoreApplication::exit(0); }) {
+    setObjectName(QStringLiteral("Form3DMsgGenerate"));
+    setWindowTitle(QStringLiteral("MsgBox Wizard"));
+    BuildControls();
+    BuildMenus();
+    ConnectHandlers();
+    adjustSize(); // the client area and the menu bar, nothing more
+}
+
+Form3DMsgGenerate::~Form3DMsgGenerate() = default;
+
+void Form3DMsgGenerate::BuildControls() {
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Form3DMsgGenerateClient"));
+    client->setAutoFillBackground(true);
+    QPalette pal = client->palette();
+    pal.setColor(QPalette::Window, kLightGray);
+    client->setPalette(pal);
+    client->setFixedSize(platform::TwipsToPixelsX(kClientWidth),
+                         platform::TwipsToPixelsY(kClientHeight));
+    setCentralWidget(client);
+
+    const Qt::Alignment centre = Qt::AlignHCenter;
+    SSPanelForAllOptions = MakePanel(client, "SSPanelForAllOptions", {0, 0, 6795, 4440});
+    SSPanelForLeftOptions =
+        MakePanel(SSPanelForAllOptions, "SSPanelForLeftOptions", {0, 0, 3405, 4440});
+    SSPanelForButtonOptions =
+        MakePanel(SSPanelForLeftOptions, "SSPanelForButtonOptions", {0, 0, 3405, 2900});
+    Label1 = MakeLabel(SSPanelForButtonOptions, "Label1", "Buttons", {90, 120, 3225, 225}, centre);
+    Check3DNoButtons = MakeCheck(SSPanelForButtonOptions, "Check3DNoButtons", "QRV_NoButtons",
+                                 {720, 480, 2535, 255});
+    MakeOptions(SSPanelForButtonOptions, "Option3DButtons", Option3DButtons,
+                OptionChoices(OptionGroup::Buttons), 720, 2205, {840, 1080, 1440, 1680, 2040, 2280},
+                255);
+    Check3DHelpButton = MakeCheck(SSPanelForButtonOptions, "Check3DHelpButton",
+                                  "Include a Help Button", {720, 2520, 2295, 255});
+
+    SSPanelForDefaultOptn =
+        MakePanel(SSPanelForLeftOptions, "SSPanelForDefaultOptn", {0, 2900, 3405, 1540});
+    Label3 =
+        MakeLabel(SSPanelForDefaultOptn, "Label3", "Default Button", {400, 150, 2445, 345}, centre);
+    MakeOptions(SSPanelForDefaultOptn, "Option3DDefaultButton", Option3DDefaultButton,
+                OptionChoices(OptionGroup::DefaultButton), 750, 2205, {400, 700, 1000}, 255);
+
+    SSPanelForRightOptions =
+        MakePanel(SSPanelForAllOptions, "SSPanelForRightOptions", {3405, 0, 3390, 4440});
+    SSPanelForIconOptions =
+        MakePanel(SSPanelForRightOptions, "SSPanelForIconOptions", {0, 0, 3390, 2160});
+    Label2 = MakeLabel(SSPanelForIconOptions, "Label2", "Icons", {120, 120, 3210, 195}, centre);
+    MakeOptions(SSPanelForIconOptions, "Option3DIcons", Option3DIcons,
+                OptionChoices(OptionGroup::Icon), 750, 2190, {300, 615, 885, 1200, 1485}, 255);
+    Check3DAlternateIcon = MakeCheck(SSPanelForIconOptions, "Check3DAlternateIcon",
+                                     "Use an Alternate Icon", {750, 1820, 2295, 255});
+
+    SSPanelModalOptions =
+        MakePanel(SSPanelForRightOptions, "SSPanelModalOptions", {0, 2160, 3390, 1110});
+    Label4 = MakeLabel(SSPanelModalOptions, "Label4", "Modal Type", {120, 120, 3210, 255}, centre);
+    MakeOptions(SSPanelModalOptions, "Option3DModal", Option3DModal,
+                OptionChoices(OptionGroup::Modality), 750, 2190, {420, 750}, 255);
+
+    SSPanelSubFun = MakePanel(SSPanelForRightOptions, "SSPanelSubFun", {0, 3275, 3390, 1165});
+    Label5 =
+        MakeLabel(SSPanelSubFun, "Label5", "MsgBox or x=MsgBox()", {90, 150, 3210, 200}, centre);
+    MakeOptions(SSPanelSubFun, "Option3DSubFun", Option3DSubFun,
+                {{0, CallFormCaption(false), {}}, {1, CallFormCaption(true), {}}}, 750, 2085,
+                {460, 775}, 255);
+
+    Panel3D1 = MakePanel(client, "Panel3D1", {0, 4440, 6795, 1120});
+    LabelMessage =
+        MakeLabel(Panel3D1, "LabelMessage", "Message:", {120, 180, 855, 255}, Qt::AlignRight);
+    Panel3DInput[0] = MakePanel(Panel3D1, "Panel3DInput(0)", {1080, 120, 4700, 375});
+    TextInput[0] = MakeTextBox(Panel3DInput[0], "Message", {15, 15, 4665, 345}, true);
+    TextInput[0]->setObjectName(QStringLiteral("TextInput(0)"));
+    CommandEditMessage = MakeCommand(Panel3D1, QStringLiteral("CommandEditMessage"), "&Edit..",
+                                     {5880, 120, 735, 375});
+    Check3DTitle = MakeCheck(Panel3D1, "Check3DTitle", "&Title:", {275, 660, 700, 255});
+    Check3DTitle->setChecked(true); // the design state, not a click
+    Panel3DInput[1] = MakePanel(Panel3D1, "Panel3DInput(1)", {1080, 600, 3250, 375});
+    TextInput[1] = MakeTextBox(Panel3DInput[1], "Title", {15, 15, 3225, 345}, false);
+    TextInput[1]->setObjectName(QStringLiteral("TextInput(1)"));
+    Panel3DInput[2] = MakePanel(Panel3D1, "Panel3DInput(2)", {4680, 600, 1935, 375});
+    for (SSPanel *p : Panel3DInput)
+        p->SetBevelOuter(1);
+    LabelFunctionValue =
+        MakeLabel(Panel3DInput[2], "LabelFunctionValue", "", {15, 15, 1905, 345}, Qt::AlignHCenter);
+    LabelFunctionValue->setAlignment(Qt::AlignCenter);
+    LabelFunctionValue->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 9.75));
+    LabelFunctionValue->setStyleSheet(
+        QStringLiteral("QLabel { color: rgb(255, 0, 0); background: rgb(192, 192, 192); }"));
+
+    SSPanelForCommands = MakePanel(client, "SSPanelForCommands", {0, 5565, 6795, 780});
+    const QRect commandRects[4] = {{150, 150, 1545, 480},
+                                   {1815, 150, 1515, 480},
+                                   {3480, 150, 1515, 480},
+                                   {5145, 150, 1500, 480}};
+    const char *commandCaptions[4] = {"&VB MsgBox", "3D &MsgBox", "F&onts...", "&Captions..."};
+    for (int i = 0; i < 4; ++i)
+        Command1[i] = MakeCommand(SSPanelForCommands, QStringLiteral("Command1(%1)").arg(i),
+                                  commandCaptions[i], commandRects[i]);
+    Command1[0]->SetFontName(QStringLiteral("MS Sans Serif"));
+    Command1[0]->SetFontSize(9.75);
+
+    for (QPlainTextEdit *t : TextInput)
+        t->installEventFilter(this);
+}
+
+QAction *Form3DMsgGenerate::AddMenuItem(QMenu *menu, const QString &name, const QString &caption,
+                                        const QString &shortcut, bool checkable) {
+    QAction *a = caption == QStringLiteral("-") ? menu->addSeparator() : menu->addAction(caption);
+    a->setObjectName(name);
+    if (!shortcut.isEmpty())
+        a->setShortcut(QKeySequence(shortcut));
+    a->setCheckable(checkable);
+    menus_[name] = a;
+    return a;
+}
+
+QAction *Form3DMsgGenerate::Menu(const QString &name) const {
+    const auto it = menus_.find(name);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+void Form3DMsgGenerate::BuildMenus() {
+    QMenuBar *bar = menuBar();
+    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    menus_[QStringLiteral("MenuFile")] = file->menuAction();
+    AddMenuItem(file, QStringLiteral("MenuFileFonts"), QStringLiteral("&Message Fonts..."),
+                QStringLiteral("Ctrl+O"));
+    AddMenuItem(file, QStringLiteral("MenuFileCaptions"), QStringLiteral("&Command Captions..."),
+                QStringLiteral("Ctrl+C"));
+    AddMenuItem(file, QStringLiteral("MenuFileAlternateIcon"),
+                QStringLiteral("&Select an Alternate Icon..."), QStringLiteral("Ctrl+S"));
+    AddMenuItem(file, QStringLiteral("MenuFileSelectHelpFile"),
+                QStringLiteral("Select a &Help File..."), QStringLiteral("Ctrl+H"));
+    AddMenuItem(file, QStringLiteral("MenuFileSep1"), QStringLiteral("-"));
+    AddMenuItem(file, QStringLiteral("MenuFileOutputToClipboard"),
+                QStringLiteral("&Write Generated Code to the Clipboard"), QStringLiteral("Ctrl+W"),
+                true)
+        ->setChecked(true);
+    AddMenuItem(file, QStringLiteral("MenuFileSaveOptionsToIni"),
+                QStringLiteral("Save Selected Options in &Ini File"), QStringLiteral("Ctrl+I"),
+                true)
+        ->setChecked(true);
+    AddMenuItem(file, QStringLiteral("MenuFileResetOptions"),
+                QStringLiteral("Reset all Options to &Factory Settings"), QStringLiteral("Ctrl+R"));
+    AddMenuItem(file, QStringLiteral("MenuFileStartClipboard"),
+                QStringLiteral("Start Clipboard &Viewer"), QStringLiteral("Ctrl+V"));
+    AddMenuItem(file, QStringLiteral("MenuFileSep2"), QStringLiteral("-"));
+    AddMenuItem(file, QStringLiteral("MenuFileCenterMe"), QStringLiteral("C&enter Me"),
+                QStringLiteral("F9"));
+    AddMenuItem(file, QStringLiteral("MenuFileQuorvelUnload"),
+                QStringLiteral("&Unload the Quorvel Form"));
+    AddMenuItem(file, QStringLiteral("MenuFileSep3"), QStringLiteral("-"));
+    AddMenuItem(file, QStringLiteral("MenuFileUseCtl3D"), QStringLiteral("&Register with Ctl3D"),
+                {}, true);
+    AddMenuItem(file, QStringLiteral("MenuFileVGAMessage"),
+                QStringLiteral("Maximum Size is VGA Messages [&640x480]"), {}, true);
+    AddMenuItem(file, QStringLiteral("MenuFileSeparatorLine"),
+                QStringLiteral("No Message Separator &Line"), {}, true);
+    AddMenuItem(file, QStringLiteral("MenuFileSep4"), QStringLiteral("-"));
+    AddMenuItem(file, QStringLiteral("MenuFileStartOssifer"),
+                QStringLiteral("Start Ossifer, the conversion utility.."));
+    AddMenuItem(file, QStringLiteral("MenuExit"), QStringLiteral("E&xit   "));
+
+    QMenu *sample = bar->addMenu(QStringLiteral("&Display Sample Message"));
+    menus_[QStringLiteral("MenuDoMessage")] = sample->menuAction();
+    AddMenuItem(sample, QStringLiteral("MenuDoSampleMessage(0)"),
+                QStringLiteral("&Standard VB MsgBox"));
+    AddMenuItem(sample, QStringLiteral("MenuDoSampleMessage(1)"),
+                QStringLiteral("&Enhanced 3D MsgBox"));
+
+    QMenu *whatsNew = bar->addMenu(QStringLiteral("&What's New in..."));
+    menus_[QStringLiteral("MenuWhatsNew")] = whatsNew->menuAction();
+    for (int i = 0; i <= 8; ++i)
+        AddMenuItem(whatsNew, QStringLiteral("MenuWhatsNewWhich(%1)").arg(i),
+                    QStringLiteral("Version 2.&") + QString::number(i) + u'0');
+    AddMenuItem(whatsNew, QStringLiteral("MenuWhatsNewWhich(9)"), QStringLiteral("Version &3.00"));
+    AddMenuItem(whatsNew, QStringLiteral("MenuWhatsNewWhich(10)"), QStringLiteral("-"));
+    AddMenuItem(whatsNew, QStringLiteral("MenuWhatsNewWhich(11)"), QStringLiteral("All Versions"));
+
+    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    menus_[QStringLiteral("MenuHelp")] = help->menuAction();
+    const char *helpItems[] = {"For this &Program",      "&Table of Contents",
+                               "&Search for Help On...", "-",
+                               "&About [Normal]",        "A&bout [Splash, No Title, No Buttons]"};
+    for (int i = 0; i < 6; ++i)
+        AddMenuItem(help, QStringLiteral("MenuHelpAction(%1)").arg(i),
+                    QString::fromLatin1(helpItems[i]));
+
+    // A menu title without items: it acts when chosen.
+    QAction *test = bar->addAction(QStringLiteral("Te&st"));
+    test->setObjectName(QStringLiteral("MenuTest"));
+    menus_[QStringLiteral("MenuTest")] = test;
+}

@@ -1,0 +1,123 @@
+#pragma once
+// Form3DMsgGenerate, "MsgBox Wizard": the wizard's one main window. Its
+// controls and menus carry the names of the design; the rules they follow are
+// in wizard/mainrules.h, the dialogs it opens go through wizard/wizarddialogs.h.
+
+#include "settings/wizardstate.h"
+#include "wizard/mainrules.h"
+
+#include <QFont>
+#include <QMainWindow>
+#include <functional>
+#include <map>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+
+namespace platform {
+class SSCheck;
+class SSCommand;
+class SSOption;
+class SSPanel;
+} // namespace platform
+
+class Form3DMsgGenerate : public QMainWindow {
+    Q_OBJECT
+  public:
+    // The window with every control and menu in its design state; `settingsFile`
+    // is the Wendrel.ini it reads and writes. Load() runs the startup.
+    explicit Form3DMsgGenerate(const QString &settingsFile, QWidget *parent = nullptr);
+    ~Form3DMsgGenerate() override;
+
+    // Startup: settings file, loaded state, placement, layout, What's New.
+    void Load();
+
+    // ---- Commands (also reached from the controls and menus) ---------------
+    void ShowSample(int index);
+    void ShowEngineSample();
+    void ShowStandardSample();
+    void ShowReturnValue(int code);
+    void HideReturnValue(bool forget);
+    void OpenMessageEditor();
+    void RecordWindowPlacement();
+    void ApplyMessageFont();
+    void SaveOrRestoreDesignFont(bool save);
+    void ApplyLoadedOptions();
+    void ArrangeOptionButtons();
+    void SetTabOrder();
+    void PlaceMainWindow();
+    void SetSampleTexts();
+    void ResetOptionButtons();
+    void ResetToFactorySettings();
+    void CenterMe();
+    void AlternateIconCommand();
+    void HelpFileCommand();
+    // The common end: help closed, preferences, placement and (when wanted)
+    // the design written, the engine's dialog unloaded, the program ended.
+    void ExitApplication();
+
+    // What ends the program after ExitApplication's writes; by default the
+    // event loop is left. Tests replace it to watch the end.
+    void SetEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
+
+    // ---- State, for the commands and for tests ------------------------------
+    bool Loading() const { return loading_; }
+    const MainOptionState &Options() const { return options_; }
+    const WizardState &State() const { return state_; }
+    QString MessageText() const { return messageText_; }
+    WizardState &State() { return state_; }
+    QString SettingsFilePath() const { return settingsFile_; }
+    bool ExitWritten() const { return exited_; }
+
+    // ---- Controls and menu items by their design names -----------------------
+    platform::SSPanel *SSPanelForAllOptions, *SSPanelForLeftOptions, *SSPanelForButtonOptions,
+        *SSPanelForDefaultOptn, *SSPanelForRightOptions, *SSPanelForIconOptions,
+        *SSPanelModalOptions, *SSPanelSubFun, *Panel3D1, *SSPanelForCommands;
+    platform::SSPanel *Panel3DInput[3];
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *LabelMessage, *LabelFunctionValue;
+    platform::SSCheck *Check3DNoButtons, *Check3DHelpButton, *Check3DAlternateIcon, *Check3DTitle;
+    std::map<int, platform::SSOption *> Option3DButtons, Option3DDefaultButton, Option3DIcons,
+        Option3DModal, Option3DSubFun;
+    QPlainTextEdit *TextInput[2];
+    platform::SSCommand *CommandEditMessage;
+    platform::SSCommand *Command1[4];
+    // Every menu item by its name ("MenuFileCenterMe", "MenuHelpAction(4)").
+    QAction *Menu(const QString &name) const;
+
+  protected:
+    void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+  private:
+    void BuildControls();
+    void BuildMenus();
+    void ConnectHandlers();
+    QAction *AddMenuItem(QMenu *menu, const QString &name, const QString &caption,
+                         const QString &shortcut = {}, bool checkable = false);
+    void OptionClick(OptionGroup group, int index);
+    void ApplyReturnValueDisplay();
+    void TitleCheckClick();
+    void HelpButtonClick();
+    void AlternateIconClick();
+    void WritePreference(const QString &key, bool value);
+    bool TextInputKey(int box, QKeyEvent *e);
+
+    QString settingsFile_;
+    bool loading_ = false;
+    bool exited_ = false;
+    bool iconChooserOpen_ = false;
+    bool helpSetupOpen_ = false;
+    MainOptionState options_;
+    WizardState state_;
+    QSize fixedSize_;
+    QFont designFont_;
+    // The message as the wizard holds it; the box shows it (and may show its
+    // line breaks otherwise), only the editor and the startup change it.
+    QString messageText_;
+    std::map<QString, QAction *> menus_;
+    std::function<void()> endProgram_;
+};
