@@ -4,11 +4,10 @@
 #include "engine/quorvel.h"
 #include "engine/quorvel_settings.h"
 #include "generator/source.h"
+#include "help/helpcommands.h"
 #include "model/factory.h"
 #include "model/linemarks.h"
-#include "platform/clipboardviewer.h"
 #include "platform/fonts.h"
-#include "platform/pathlookup.h"
 #include "platform/programs.h"
 #include "platform/services.h"
 #include "platform/sscheck.h"
@@ -19,6 +18,8 @@
 #include "platform/vbmsgbox.h"
 #include "platform/winhelp.h"
 #include "settings/settingsfile.h"
+#include "util/developertest.h"
+#include "util/helpstash.h"
 #include "wizard/form3dmsggenerate.h"
 #include "wizard/wizarddialogs.h"
 
@@ -117,7 +118,7 @@ void Form3DMsgGenerate::ConnectHandlers() {
         state_.saveSettingsOnExit = checked;
     });
     on(QStringLiteral("MenuFileResetOptions"), [this] { ResetToFactorySettings(); });
-    on(QStringLiteral("MenuFileStartClipboard"), [] { platform::ShowClipboardViewer(true); });
+    on(QStringLiteral("MenuFileStartClipboard"), [] { help::StartClipboardViewer(); });
     on(QStringLiteral("MenuFileCenterMe"), [this] { CenterMe(); });
     on(QStringLiteral("MenuFileQuorvelUnload"), [] { QRV_Unload(); });
     const std::pair<const char *, VbBoolean *> engineToggles[] = {
@@ -129,10 +130,7 @@ void Form3DMsgGenerate::ConnectHandlers() {
             if (!loading_)
                 *setting = checked ? VbTrue : VbFalse;
         });
-    on(QStringLiteral("MenuFileStartOssifer"), [] {
-        // Any failure to start the utility is ignored.
-        platform::StartProgram(platform::ProgramDirectory() + QStringLiteral("ossifer.exe"));
-    });
+    on(QStringLiteral("MenuFileStartOssifer"), [] { help::StartOssifer(); });
     on(QStringLiteral("MenuExit"), [this] {
         RecordWindowPlacement();
         ExitApplication();
@@ -142,12 +140,12 @@ void Form3DMsgGenerate::ConnectHandlers() {
     for (int i = 0; i <= 11; ++i)
         if (i != 10)
             on(QStringLiteral("MenuWhatsNewWhich(%1)").arg(i), [i] { WizardShowWhatsNew(i); });
-    on(QStringLiteral("MenuHelpAction(0)"), [] { WizardShowHelp(platform::HELP_CONTEXT, 1023); });
-    on(QStringLiteral("MenuHelpAction(1)"), [] { WizardShowHelp(platform::HELP_INDEX, 0); });
-    on(QStringLiteral("MenuHelpAction(2)"), [] { WizardShowHelp(platform::HELP_PARTIALKEY, 0); });
-    on(QStringLiteral("MenuHelpAction(4)"), [] { WizardShowAbout(false, 0); });
-    on(QStringLiteral("MenuHelpAction(5)"), [] { WizardShowAbout(true, 2500); });
-    on(QStringLiteral("MenuTest"), [] { WizardDeveloperTestMessage(); });
+    on(QStringLiteral("MenuHelpAction(0)"), [] { help::ShowHelp(platform::HELP_CONTEXT, 1023); });
+    on(QStringLiteral("MenuHelpAction(1)"), [] { help::ShowHelp(platform::HELP_INDEX, 0); });
+    on(QStringLiteral("MenuHelpAction(2)"), [] { help::ShowHelp(platform::HELP_PARTIALKEY, 0); });
+    on(QStringLiteral("MenuHelpAction(4)"), [this] { help::ShowAbout(false, 0, this); });
+    on(QStringLiteral("MenuHelpAction(5)"), [this] { help::ShowAbout(true, 2500, this); });
+    on(QStringLiteral("MenuTest"), [] { DeveloperTestMessage(); });
 }
 
 // ---- Options and check boxes ------------------------------------------------
@@ -179,11 +177,11 @@ void Form3DMsgGenerate::HelpButtonClick() {
         return;
     if (Check3DHelpButton->Value()) {
         if (!helpSetupOpen_) {
-            WizardStashHelpSettings(false);
+            StashHelpSettings(false, state_.helpStash);
             HelpFileCommand();
         }
     } else {
-        WizardStashHelpSettings(true);
+        StashHelpSettings(true, state_.helpStash);
     }
 }
 
@@ -297,7 +295,7 @@ bool Form3DMsgGenerate::TextInputKey(int box, QKeyEvent *e) {
 
 void Form3DMsgGenerate::keyPressEvent(QKeyEvent *e) {
     if (e->key() == Qt::Key_F12 && e->modifiers() == Qt::ControlModifier && IsDeveloperMode()) {
-        WizardDeveloperTestMessage();
+        DeveloperTestMessage();
         return;
     }
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
@@ -642,11 +640,7 @@ void Form3DMsgGenerate::Load() {
             SetBoxColours(box, kLightGray, Qt::black);
         LabelFunctionValue->setGeometry(LabelFunctionValue->x(), TextInput[1]->y(),
                                         LabelFunctionValue->width(), TextInput[1]->height());
-        Menu(QStringLiteral("MenuFileStartOssifer"))
-            ->setVisible(!platform::FindIgnoringCase(platform::ProgramDirectory(),
-                                                     QStringLiteral("ossifer.exe"),
-                                                     platform::EntryKind::RegularFile)
-                              .isEmpty());
+        Menu(QStringLiteral("MenuFileStartOssifer"))->setVisible(help::OssiferExists());
         ReadPreferences(settingsFile_, state_);
         Menu(QStringLiteral("MenuFileOutputToClipboard"))->setChecked(state_.outputToClipboard);
         Menu(QStringLiteral("MenuFileSaveOptionsToIni"))->setChecked(state_.saveSettingsOnExit);

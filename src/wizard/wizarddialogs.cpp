@@ -1,7 +1,9 @@
 #include "wizard/wizarddialogs.h"
 
+#include "dialogs/form3dmessageedit.h"
 #include "engine/quorvel.h"
 #include "model/factory.h"
+#include "util/handover.h"
 
 #include <QList>
 #include <QVariant>
@@ -9,8 +11,23 @@
 
 namespace {
 
+// The editor takes its place and text through the hand-over values and hands
+// the text back in MessageEditText on OK.
+bool RunMessageEditorDialog(QWidget *owner, MessageEditHandOver *edit) {
+    MessageEditLeft = edit->left;
+    MessageEditBottom = edit->bottom;
+    MessageEditWidth = edit->width;
+    MessageEditHeight = edit->height;
+    MessageEditText = edit->text;
+    const bool ok = RunMessageEditor(owner);
+    if (ok)
+        edit->text = MessageEditText;
+    return ok;
+}
+
 std::map<WizardDialog, WizardDialogRoutine> &Routines() {
-    static std::map<WizardDialog, WizardDialogRoutine> routines;
+    static std::map<WizardDialog, WizardDialogRoutine> routines = {
+        {WizardDialog::MessageEditor, RunMessageEditorDialog}};
     return routines;
 }
 
@@ -64,26 +81,6 @@ void ShowNotBuiltYet(const QString &what) {
     QRV_Globals_Restore(FactorySnapshot);
     QuorvelSub(what, 64, QStringLiteral("MsgBox Wizard"));
     QRV_Globals_Restore(design);
-}
-
-void WizardShowHelp(unsigned command, long data) {
-    ShowNotBuiltYet(
-        QStringLiteral("Help (command %1, data %2) is not built yet.").arg(command).arg(data));
-}
-
-void WizardShowAbout(bool splash, int time) {
-    Q_UNUSED(time);
-    ShowNotBuiltYet(splash ? QStringLiteral("The About splash is not built yet.")
-                           : QStringLiteral("The About message is not built yet."));
-}
-
-void WizardStashHelpSettings(bool stash) {
-    ShowNotBuiltYet(stash ? QStringLiteral("Stashing the help settings is not built yet.")
-                          : QStringLiteral("Restoring the help settings is not built yet."));
-}
-
-void WizardDeveloperTestMessage() {
-    ShowNotBuiltYet(QStringLiteral("The developer test message is not built yet."));
 }
 
 void WizardShowWhatsNew(int index) {

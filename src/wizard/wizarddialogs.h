@@ -2,11 +2,12 @@
 // The one place through which the main window opens its modal dialogs, and
 // the commands it borrows from other parts of the program.
 //
-// Each dialog is a slot: whoever builds the dialog installs the routine that
-// shows it (loads it with a copy of its settings, runs it modally, applies
-// the result on OK). A slot left empty shows a short engine message saying
-// the dialog is not built yet, so no menu command is ever silently dead.
-// Tests install their own routine to see which dialog was opened.
+// Each dialog is a slot holding the routine that shows it (loads it with a
+// copy of its settings, runs it modally, applies the result on OK). The
+// message editor's slot starts filled; a slot left empty (the dialogs still
+// to come) shows a short engine message saying the dialog is not built yet,
+// so no menu command is ever silently dead. Tests install their own routine
+// to see which dialog was opened.
 
 #include <QString>
 #include <functional>
@@ -55,10 +56,6 @@ bool RunWizardDialogIfBuilt(WizardDialog dialog, QWidget *owner);
 // afterwards, that says what is not built yet.
 void ShowNotBuiltYet(const QString &what);
 
-// Commands of other parts the main window calls; until they are built each
-// says so with ShowNotBuiltYet.
-void WizardShowHelp(unsigned command, long data);
-void WizardShowAbout(bool splash, int time);
-void WizardStashHelpSettings(bool stash);
-void WizardDeveloperTestMessage();
+// The What's New pages of one version (index 0..9) or of all (11); until they
+// are built this says so with ShowNotBuiltYet.
 void WizardShowWhatsNew(int index);

@@ -37,7 +37,7 @@ class WizardWindowTest : public testutil::EngineSettingsTest {
     void SetUp() override {
         file_ = testutil::ScratchDir(QStringLiteral("wizard")) + QStringLiteral("/Wendrel.ini");
         for (WizardDialog d : kDialogs)
-            SetWizardDialog(d, [this, d](QWidget *, MessageEditHandOver *edit) {
+            installed_[d] = SetWizardDialog(d, [this, d](QWidget *, MessageEditHandOver *edit) {
                 opened_.push_back(d);
                 const auto it = answers_.find(d);
                 return it != answers_.end() ? it->second(edit) : false;
@@ -47,7 +47,7 @@ class WizardWindowTest : public testutil::EngineSettingsTest {
     void TearDown() override {
         window_.reset();
         for (WizardDialog d : kDialogs)
-            SetWizardDialog(d, {});
+            SetWizardDialog(d, installed_[d]);
         for (QWidget *w : QApplication::topLevelWidgets())
             EXPECT_FALSE(w->isVisible() && w->isModal())
                 << "left over: " << testutil::U8(w->objectName());
@@ -114,6 +114,7 @@ class WizardWindowTest : public testutil::EngineSettingsTest {
     std::unique_ptr<Form3DMsgGenerate> window_;
     std::vector<WizardDialog> opened_;
     std::map<WizardDialog, std::function<bool(MessageEditHandOver *)>> answers_;
+    std::map<WizardDialog, WizardDialogRoutine> installed_; // the program's own routines
     int ended_ = 0;
     int expectedAnswers_ = 0;
     int answers_given_ = 0;

@@ -1,6 +1,7 @@
 // The samples: the clipboard written before the message shows (and left alone
 // while the menu mark is off), the return value beside the title, and the
 // dialogs that end in a sample only when they changed something.
+#include "dialogs/form3dmessageedit.h"
 #include "model/factory.h"
 #include "platform/clipboard.h"
 #include "window_fixture.h"
@@ -112,6 +113,32 @@ TEST_F(WizardWindowTest, AnEditedMessageGoesIntoTheBoxAndIsShown) {
     EXPECT_EQ(w.MessageText(), "a||b");
     EXPECT_EQ(messageShown_, "a\nb");
     EXPECT_EQ(w.State().message, "a||b");
+}
+
+TEST_F(WizardWindowTest, TheMessageEditorEditsTheMessageAndTheSampleFollows) {
+    Form3DMsgGenerate &w = Open();
+    SetWizardDialog(WizardDialog::MessageEditor, installed_[WizardDialog::MessageEditor]);
+    QString textSeen;
+    bool editorSeen = false;
+    testutil::WhenModalActive([&](QWidget *modal) {
+        auto *editor = qobject_cast<Form3DMessageEdit *>(modal);
+        if (!editor) {
+            ADD_FAILURE() << "not the message editor";
+            modal->hide();
+            return;
+        }
+        editorSeen = true;
+        textSeen = editor->Text1->toPlainText();
+        editor->Text1->setPlainText(QStringLiteral("Edited"));
+        AnswerEngine(0);
+        editor->Command1Click(2); // OK
+    });
+    w.CommandEditMessage->ClickNow();
+    EXPECT_TRUE(editorSeen);
+    ExpectAnswered();
+    EXPECT_EQ(textSeen, QString(SampleMessageText()).replace("\r\n", "\n"));
+    EXPECT_EQ(w.MessageText(), "Edited");
+    EXPECT_EQ(messageShown_, "Edited");
 }
 
 struct DialogSampleCase {

@@ -95,15 +95,50 @@ TEST_F(WizardWindowTest, AnIconChooserClosedWithoutAnIconLeavesTheBoxUnchecked) 
     EXPECT_EQ(answers_given_, 0); // no sample
 }
 
-TEST_F(WizardWindowTest, AHelpSetupWithoutACommandLeavesTheBoxUnchecked) {
+TEST_F(WizardWindowTest, AHelpSetupWithoutACommandLeavesTheBoxUncheckedAndClear) {
     Form3DMsgGenerate &w = Open();
-    // Putting the stash back and stashing are not built yet: each says so.
-    AnswerEngine(0);
-    AnswerEngine(0);
+    answers_[WizardDialog::HelpSetup] = [](MessageEditHandOver *) {
+        QRV_HelpFile = QStringLiteral("HALF.HLP"); // a file, but no command
+        return true;
+    };
     w.Check3DHelpButton->click();
-    QTRY_COMPARE(answers_given_, 2);
     EXPECT_EQ(opened_.back(), WizardDialog::HelpSetup);
     EXPECT_FALSE(w.Check3DHelpButton->Value());
+    EXPECT_TRUE(QRV_HelpFile.isEmpty());
+    EXPECT_EQ(answers_given_, 0); // no sample
+}
+
+TEST_F(WizardWindowTest, UncheckingAndRecheckingTheHelpButtonBringsTheHelpSettingsBack) {
+    Form3DMsgGenerate &w = Open();
+    answers_[WizardDialog::HelpSetup] = [](MessageEditHandOver *) {
+        QRV_HelpFile = QStringLiteral("QUORVEL.HLP");
+        QRV_HelpCommand = 1;
+        QRV_HelpData = 1027;
+        QRV_HelpCaption = QStringLiteral("&Aide");
+        return true;
+    };
+    AnswerEngine(0); // the new help button is shown at once
+    w.Check3DHelpButton->click();
+    ExpectAnswered();
+    ASSERT_TRUE(w.Check3DHelpButton->Value());
+    w.Check3DHelpButton->click();
+    EXPECT_TRUE(QRV_HelpFile.isEmpty());
+    EXPECT_EQ(QRV_HelpCommand, 0);
+    EXPECT_TRUE(QRV_HelpCaption.isEmpty());
+    // Ticked again: the setup dialog opens on the settings as they were.
+    QString fileSeen;
+    VbInteger commandSeen = 0;
+    answers_[WizardDialog::HelpSetup] = [&](MessageEditHandOver *) {
+        fileSeen = QRV_HelpFile;
+        commandSeen = QRV_HelpCommand;
+        return false;
+    };
+    w.Check3DHelpButton->click();
+    EXPECT_EQ(fileSeen, "QUORVEL.HLP");
+    EXPECT_EQ(commandSeen, 1);
+    EXPECT_TRUE(w.Check3DHelpButton->Value());
+    EXPECT_EQ(QRV_HelpCaption, "&Aide");
+    EXPECT_EQ(answers_given_, 1); // nothing changed: no second sample
 }
 
 TEST_F(WizardWindowTest, UncheckingTheTitleGreysAndDisablesTheTitleBox) {
