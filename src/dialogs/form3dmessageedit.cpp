@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextCursor>
+#include <QTimer>
 
 namespace {
 
@@ -134,12 +135,12 @@ Form3DMessageEdit::Form3DMessageEdit(QWidget *parent) : QDialog(parent) {
     setTabOrder(Command1[0], Command1[4]);
     setTabOrder(Command1[4], Command1[1]);
 
-    QRect rect =
-        MessageEditorRect(MessageEditLeft, MessageEditBottom, MessageEditWidth, MessageEditHeight);
     // The main window may sit near a screen edge; an editor partly off the
     // screen would hide its buttons.
-    rect = KeepInsideScreen(rect, ScreenTwips(this));
-    platform::SetWindowRectTwips(this, rect);
+    placement_ = KeepInsideScreen(
+        MessageEditorRect(MessageEditLeft, MessageEditBottom, MessageEditWidth, MessageEditHeight),
+        ScreenTwips(this));
+    platform::SetWindowRectTwips(this, placement_);
 
     // Loaded as the initial text, so the text box's undo never goes back past it.
     original_ = MessageEditText;
@@ -169,17 +170,23 @@ void Form3DMessageEdit::resizeEvent(QResizeEvent *event) {
         ArrangeControls();
 }
 
+void Form3DMessageEdit::showEvent(QShowEvent *event) {
+    // The window's frame is known only once the shown window has one; the
+    // placement is of the frame, so it is applied again then, the frame's
+    // size taken off.
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (platform::WindowRectTwips(this) != placement_)
+            platform::SetWindowRectTwips(this, placement_);
+    });
+}
+
 bool Form3DMessageEdit::eventFilter(QObject *watched, QEvent *event) {
     // The caret goes to the end whenever the text box gets the focus, so typing
     // goes on where the message ends.
     if (watched == Text1 && event->type() == QEvent::FocusIn)
         Text1->moveCursor(QTextCursor::End);
     return QDialog::eventFilter(watched, event);
-}
-
-void Form3DMessageEdit::reject() {
-    // Esc and the window's close both mean Cancel: nothing is handed back.
-    QDialog::reject();
 }
 
 void Form3DMessageEdit::Command1Click(int index) {
@@ -200,6 +207,7 @@ void Form3DMessageEdit::Command1Click(int index) {
         accept();
         break;
     case 3:
+        // Esc and the window's close land here too (QDialog's reject): nothing is handed back.
         reject();
         break;
     case 4:

@@ -62,11 +62,12 @@ class Form3DMessageEdit : public QDialog {
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void reject() override;
+    void showEvent(QShowEvent *event) override;
 
   private:
     void ArrangeControls();
     QString original_;
+    QRect placement_; // twips, the window's frame
 };
 
 // Runs the editor modally over owner from the hand-over values; true when it

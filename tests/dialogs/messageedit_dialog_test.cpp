@@ -1,0 +1,210 @@
+// The message editor as the user meets it: modal, answered by its buttons,
+// Esc and keys, with every control found by its accessible name.
+#include "dialogs/form3dmessageedit.h"
+#include "engine_settings.h"
+#include "platform/sscommand.h"
+#include "platform/sspanel.h"
+#include "platform/twips.h"
+#include "platform/winhelp.h"
+#include "testutil.h"
+#include "util/handover.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+struct HelpCall {
+    QString file;
+    unsigned command;
+    QVariant data;
+};
+std::vector<HelpCall> helpCalls;
+
+int RecordHelp(QWidget *, const QString &file, unsigned command, const QVariant &data) {
+    helpCalls.push_back({file, command, data});
+    return 1;
+}
+
+class MessageEditTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        platform::SetTwipsPerPixelForTesting(15);
+        MessageEditText = QStringLiteral("Save the changes?");
+        MessageEditLeft = 1450; // whole pixels at 15 twips per pixel
+        MessageEditBottom = 3000;
+        MessageEditWidth = 4900;
+        MessageEditHeight = 2400;
+        QRV_FontName.clear();
+        QRV_FontSize = 0;
+        helpCalls.clear();
+        previousHelp_ = platform::SetHelpProgram(&RecordHelp);
+    }
+    void TearDown() override {
+        platform::SetHelpProgram(previousHelp_);
+        platform::SetTwipsPerPixelForTesting(0);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // Runs the editor; answer() gets it once it is the active modal window.
+    bool Run(const std::function<void(Form3DMessageEdit *)> &answer) {
+        answered_ = false;
+        testutil::WhenModalActive([&](QWidget *w) {
+            auto *editor = qobject_cast<Form3DMessageEdit *>(w);
+            if (!editor) {
+                ADD_FAILURE() << "the active modal window is not the message editor";
+                w->close();
+                return;
+            }
+            answered_ = true;
+            answer(editor);
+            // An answer that left the editor open must not hang the test.
+            if (editor->isVisible()) {
+                ADD_FAILURE() << "the editor is still open";
+                editor->reject();
+            }
+        });
+        const bool ok = RunMessageEditor(nullptr);
+        EXPECT_TRUE(answered_) << "the editor never opened";
+        return ok;
+    }
+
+    static platform::SSCommand *Button(Form3DMessageEdit *e, const QString &name) {
+        for (platform::SSCommand *b : e->Command1)
+            if (b->AccessibleName() == name)
+                return b;
+        ADD_FAILURE() << "no button named " << name.toStdString();
+        return nullptr;
+    }
+
+    testutil::EngineSettingsGuard engine_;
+    platform::HelpProgram previousHelp_ = nullptr;
+    bool answered_ = false;
+};
+
+TEST_F(MessageEditTest, CancelEscAndCloseLeaveTheTextAsItWas) {
+    const std::function<void(Form3DMessageEdit *)> ends[] = {
+        [](Form3DMessageEdit *e) { Button(e, "Cancel")->ClickNow(); },
+        [](Form3DMessageEdit *e) { QTest::keyClick(e->Text1, Qt::Key_Escape); },
+        [](Form3DMessageEdit *e) { e->close(); },
+    };
+    for (const auto &end : ends) {
+        const bool ok = Run([&](Form3DMessageEdit *e) {
+            QTest::keyClicks(e->Text1, " Really?");
+            end(e);
+        });
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(MessageEditText, "Save the changes?");
+    }
+}
+
+TEST_F(MessageEditTest, OkHandsBackTheTypedTextWithEnterAsANewLine) {
+    EXPECT_TRUE(Run([](Form3DMessageEdit *e) {
+        // The caret starts at the end of the text.
+        QTest::keyClick(e->Text1, Qt::Key_Return);
+        QTest::keyClicks(e->Text1, "All of them");
+        Button(e, "OK")->ClickNow();
+    }));
+    EXPECT_EQ(MessageEditText, "Save the changes?\r\nAll of them");
+}
+
+TEST_F(MessageEditTest, ClearThenOkHandsBackAnEmptyText) {
+    EXPECT_TRUE(Run([](Form3DMessageEdit *e) {
+        Button(e, "Clear")->ClickNow();
+        EXPECT_TRUE(e->isVisible());
+        EXPECT_EQ(e->Text1->toPlainText(), "");
+        EXPECT_TRUE(e->Text1->hasFocus());
+        Button(e, "OK")->ClickNow();
+    }));
+    EXPECT_EQ(MessageEditText, "");
+}
+
+TEST_F(MessageEditTest, UndoTakesBackTheTextBoxsLastEditAndNotTheLoadedText) {
+    EXPECT_TRUE(Run([](Form3DMessageEdit *e) {
+        Button(e, "Clear")->ClickNow();
+        Button(e, "Undo")->ClickNow();
+        EXPECT_EQ(e->Text1->toPlainText(), "Save the changes?");
+        // Nothing before the loaded text to undo.
+        Button(e, "Undo")->ClickNow();
+        EXPECT_EQ(e->Text1->toPlainText(), "Save the changes?");
+        Button(e, "OK")->ClickNow();
+    }));
+    EXPECT_EQ(MessageEditText, "Save the changes?");
+}
+
+TEST_F(MessageEditTest, HelpAsksForTheEditorsTopicAndKeepsTheEditorOpen) {
+    Run([](Form3DMessageEdit *e) {
+        Button(e, "Help")->ClickNow();
+        EXPECT_TRUE(e->isVisible());
+        Button(e, "Cancel")->ClickNow();
+    });
+    ASSERT_EQ(helpCalls.size(), 1u);
+    EXPECT_TRUE(helpCalls[0].file.endsWith("/Quorvel.hlp"));
+    EXPECT_EQ(helpCalls[0].command, platform::HELP_CONTEXT);
+    EXPECT_EQ(helpCalls[0].data.toLongLong(), 1011);
+}
+
+TEST_F(MessageEditTest, TabOrderAndAccessibleNames) {
+    Run([](Form3DMessageEdit *e) {
+        EXPECT_TRUE(e->Text1->hasFocus());
+        EXPECT_EQ(e->Text1->accessibleName(), "Message");
+        EXPECT_EQ(e->windowTitle(), "");
+        QStringList order;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            auto *b = qobject_cast<platform::SSCommand *>(QApplication::focusWidget());
+            order << (b ? b->AccessibleName() : QStringLiteral("?"));
+        }
+        EXPECT_EQ(order, QStringList({"OK", "Cancel", "Clear", "Help", "Undo"}));
+        Button(e, "Cancel")->ClickNow();
+    });
+}
+
+TEST_F(MessageEditTest, OpensBelowTheFieldWithTheButtonRowAtTheBottom) {
+    Run([](Form3DMessageEdit *e) {
+        EXPECT_EQ(platform::WindowRectTwips(e), QRect(1500, 1290, 4950, 2400));
+        const QRect buttons = e->Panel3D2->TwipsGeometry();
+        EXPECT_EQ(buttons.height(), 495);
+        EXPECT_EQ(buttons.y() + buttons.height(), platform::PixelsToTwipsY(e->height()));
+        const QRect text = e->Panel3D1->TwipsGeometry();
+        EXPECT_EQ(text.topLeft(), QPoint(0, 0));
+        EXPECT_EQ(text.height(), buttons.y());
+        EXPECT_EQ(e->Command1[2]->TwipsGeometry().size(), QSize(855, 330));
+        Button(e, "Cancel")->ClickNow();
+    });
+}
+
+TEST_F(MessageEditTest, MainWindowAtTheScreensBottomRightKeepsTheEditorOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int screenRight = platform::PixelsToTwipsX(screen.x() + screen.width());
+    const int screenBottom = platform::PixelsToTwipsY(screen.y() + screen.height());
+    MessageEditLeft = screenRight - 1500;
+    MessageEditBottom = screenBottom - 300;
+    Run([&](Form3DMessageEdit *e) {
+        const QRect r = platform::WindowRectTwips(e);
+        EXPECT_EQ(r.x() + r.width(), screenRight);
+        EXPECT_EQ(r.y() + r.height(), screenBottom);
+        EXPECT_EQ(r.size(), QSize(4950, 2400));
+        Button(e, "Cancel")->ClickNow();
+    });
+}
+
+TEST_F(MessageEditTest, TextBoxShowsTheEnginesMessageFont) {
+    QRV_FontName = "DejaVu Serif";
+    QRV_FontSize = 14;
+    QRV_FontNotBold = VbTrue;
+    QRV_FontItalic = VbTrue;
+    Run([](Form3DMessageEdit *e) {
+        EXPECT_EQ(e->Text1->font().family(), "DejaVu Serif");
+        EXPECT_DOUBLE_EQ(e->Text1->font().pointSizeF(), 14);
+        EXPECT_FALSE(e->Text1->font().bold());
+        EXPECT_TRUE(e->Text1->font().italic());
+        Button(e, "Cancel")->ClickNow();
+    });
+}
+
+} // namespace
