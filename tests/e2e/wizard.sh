@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The wizard as a user meets it: `wendrel` without arguments opens the window
+# "MsgBox Wizard" (and without a display ends with status 69); over AT-SPI the
+# options and commands are found by their names, "3D MsgBox" shows the engine
+# sample with the source already on the X clipboard, No's code appears beside
+# the title, and Esc ends the wizard, which writes its settings file. The
+# program runs from a folder of its own, where it keeps Wendrel.ini.
+set -u
+source "$(dirname "$0")/lib/xserver.sh"
+source "$(dirname "$0")/lib/atspi.sh"
+require_tools import xclip
+
+HOME_DIR=$(mktemp -d)
+on_exit 'rm -rf "$HOME_DIR"'
+cp "$BIN" "$HOME_DIR/wendrel"
+cp "$(dirname "$BIN")/Quorvel.hlp" "$HOME_DIR/" 2>/dev/null
+WIZARD="$HOME_DIR/wendrel"
+INI="$HOME_DIR/Wendrel.ini"
+
+# No display: one line and status 69, nothing written.
+rc=0
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:999 "$WIZARD" 2>"$HOME_DIR/err" || rc=$?
+[ "$rc" = 69 ] || fail "no display: exit status $rc, expected 69"
+grep -q "cannot open display" "$HOME_DIR/err" || fail "no display: no message ($(cat "$HOME_DIR/err"))"
+[ -e "$INI" ] && fail "no display: a settings file was written"
+
+start_xserver
+start_atspi
+
+"$WIZARD" &
+PID=$!
+win=$(wait_window "MsgBox Wizard" $PID) || fail "no window titled 'MsgBox Wizard'"
+for name in "3D MsgBox" "VB MsgBox" "Fonts..." "Captions..." "Edit.."; do
+    a11y_wait $PID "push button" "$name" || fail "no push button '$name'"
+done
+for name in MB_OK MB_YesNoCancel MB_DefButton3 MB_IconInformation MB_ApplModal Function; do
+    a11y_wait $PID "radio button" "$name" || fail "no radio button '$name'"
+done
+for name in QRV_NoButtons "Include a Help Button" "Use an Alternate Icon" "Title:"; do
+    a11y_wait $PID "check box" "$name" || fail "no check box '$name'"
+done
+a11y_get $PID "radio button" MB_YesNoCancel states | grep -qx checked ||
+    fail "the factory button set is not checked"
+a11y_get $PID "push button" "3D MsgBox" keys | grep -qx "Alt+M" || fail "3D MsgBox has no Alt+M"
+a11y_dump $PID "$OUT/wizard_window.txt"
+if [ -n "${win:-}" ]; then
+    sleep 0.3 # the first paint
+    import -window root "$OUT/wizard_window.png"
+fi
+
+# The engine sample: the source is on the clipboard while the message shows.
+a11y_press $PID "push button" "3D MsgBox" || fail "3D MsgBox could not be pressed"
+a11y_wait $PID alert '"Sample Title"' || fail "engine sample: no alert named by the title"
+xclip -selection clipboard -o 2>/dev/null | grep -q "QuorvelFun(" ||
+    fail "engine sample: the clipboard has no engine call"
+import -window root "$OUT/wizard_engine_sample.png"
+a11y_press $PID "push button" No || fail "engine sample: No could not be pressed"
+a11y_wait $PID label " IDNo [7] " || fail "engine sample: the return value is not shown"
+
+# Esc in the window ends the wizard, which writes its placement and design.
+win=$(wait_window "MsgBox Wizard" $PID) && xdotool windowfocus "$win" 2>/dev/null
+sleep 0.3
+xdotool key Escape
+for _ in $(seq 200); do running "$PID" || break; sleep 0.1; done
+if running "$PID"; then
+    fail "Esc did not end the wizard"
+    kill "$PID"
+fi
+rc=0
+wait "$PID" || rc=$?
+[ "$rc" = 0 ] || fail "exit status $rc, expected 0"
+grep -q "^Screen Width=" "$INI" || fail "the window placement was not written"
+grep -q "^\[Saved Wendrel Settings\]" "$INI" || fail "the design was not saved"
+
+finish "wizard e2e (trees and screenshots in $OUT)"
