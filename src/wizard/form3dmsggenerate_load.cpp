@@ -1,0 +1,267 @@
+// Form3DMsgGenerate's startup and exit: fonts, placement and layout, the
+// sample texts, the factory reset and ExitApplication.
+#include "engine/ctl3d_registration.h"
+#include "engine/quorvel.h"
+#include "engine/quorvel_settings.h"
+#include "generator/source.h"
+#include "help/helpcommands.h"
+#include "model/factory.h"
+#include "model/linemarks.h"
+#include "platform/fonts.h"
+#include "platform/programs.h"
+#include "platform/services.h"
+#include "platform/sscheck.h"
+#include "platform/sscommand.h"
+#include "platform/ssoption.h"
+#include "platform/sspanel.h"
+#include "platform/twips.h"
+#include "platform/vbmsgbox.h"
+#include "platform/winhelp.h"
+#include "settings/settingsfile.h"
+#include "util/developertest.h"
+#include "util/helpstash.h"
+#include "wizard/form3dmsggenerate.h"
+#include "wizard/wizarddialogs.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+using platform::SSOption;
+
+#include "wizard/wizardlook.h"
+
+namespace {
+
+QString HelpFilePath() {
+    return platform::ProgramDirectory() + QStringLiteral("Quorvel.hlp");
+}
+
+} // namespace
+
+// ---- Fonts, placement and layout --------------------------------------------
+
+void Form3DMsgGenerate::RecordWindowPlacement() {
+    const QRect w = platform::WindowRectTwips(this);
+    state_.placement.left = VbSingle(w.left());
+    state_.placement.top = VbSingle(w.top());
+    state_.placement.screenWidth = VbSingle(platform::ScreenWidthTwips());
+    state_.placement.screenHeight = VbSingle(platform::ScreenHeightTwips());
+}
+
+void Form3DMsgGenerate::ApplyMessageFont() {
+    QFont font = TextInput[0]->font();
+    if (!QRV_FontName.isEmpty())
+        font.setFamily(platform::SubstituteFontName(QRV_FontName));
+    if (QRV_FontSize > 0)
+        font.setPointSizeF(QRV_FontSize);
+    font.setBold(!QRV_FontNotBold);
+    font.setItalic(QRV_FontItalic != VbFalse);
+    TextInput[0]->setFont(font);
+    Panel3D1->update();
+    update();
+}
+
+void Form3DMsgGenerate::SaveOrRestoreDesignFont(bool save) {
+    if (save)
+        designFont_ = TextInput[0]->font();
+    else
+        TextInput[0]->setFont(designFont_);
+}
+
+void Form3DMsgGenerate::ApplyLoadedOptions() {
+    Menu(QStringLiteral("MenuFileVGAMessage"))->setChecked(QRV_VGA_Messages != VbFalse);
+    Menu(QStringLiteral("MenuFileUseCtl3D"))->setChecked(QRV_UseCtl3D != VbFalse);
+    Menu(QStringLiteral("MenuFileSeparatorLine"))->setChecked(QRV_NoSeparator != VbFalse);
+    Check3DHelpButton->SetValue(QRV_HelpCommand != 0);
+    options_.alternateIcon = QRV_Icon_Which != 0 || !QRV_Icon_FileName.isEmpty();
+    Check3DAlternateIcon->SetValue(options_.alternateIcon);
+    const bool title = QRV_NoTitle == VbFalse;
+    Check3DTitle->SetValue(title);
+    TextInput[1]->setEnabled(title);
+    SetBoxColours(TextInput[1], kWizardLightGray, title ? Qt::black : kWizardDarkGray);
+    options_.noButtons = QRV_NoButtons != VbFalse;
+    Check3DNoButtons->SetValue(options_.noButtons);
+    // A remembered index the window has no option for keeps the factory choice.
+    const OptionState factory = FactoryOptionState();
+    const auto select = [](std::map<int, SSOption *> &group, int index, int fallback) {
+        const auto it = group.find(index);
+        const int chosen = it != group.end() ? index : fallback;
+        group.at(chosen)->SetValue(true);
+        return chosen;
+    };
+    OptionState &o = options_.options;
+    o.buttons = select(Option3DButtons, state_.options.buttons, factory.buttons);
+    o.defaultButton =
+        select(Option3DDefaultButton, state_.options.defaultButton, factory.defaultButton);
+    o.icon = select(Option3DIcons, state_.options.icon, factory.icon);
+    o.modality = select(Option3DModal, state_.options.modality, factory.modality);
+    o.functionForm = select(Option3DSubFun, state_.options.functionForm ? 1 : 0, 1) == 1;
+}
+
+void Form3DMsgGenerate::ArrangeOptionButtons() {
+    OptionDesign design;
+    design.noButtons = Check3DNoButtons->TwipsGeometry();
+    design.default0 = Option3DDefaultButton.at(0)->TwipsGeometry();
+    design.icons0 = Option3DIcons.at(0)->TwipsGeometry();
+    design.modal0 = Option3DModal.at(0)->TwipsGeometry();
+    design.subFun0 = Option3DSubFun.at(0)->TwipsGeometry();
+    const OptionArrangement a = ::ArrangeOptionButtons(design);
+    for (int i = 0; i < 6; ++i)
+        Option3DButtons.at(i)->SetTwipsGeometry(a.buttons[i]);
+    Check3DHelpButton->SetTwipsGeometry(a.helpButton);
+    const int defaults[] = {0, 256, 512};
+    for (int k = 0; k < 3; ++k)
+        Option3DDefaultButton.at(defaults[k])->SetTwipsGeometry(a.defaultButtons[k]);
+    const int icons[] = {0, 16, 32, 48, 64};
+    for (int k = 0; k < 5; ++k)
+        Option3DIcons.at(icons[k])->SetTwipsGeometry(a.icons[k]);
+    Check3DAlternateIcon->SetTwipsGeometry(a.alternateIcon);
+    Option3DModal.at(0)->SetTwipsGeometry(a.modal[0]);
+    Option3DModal.at(4096)->SetTwipsGeometry(a.modal[1]);
+    Option3DSubFun.at(0)->SetTwipsGeometry(a.subFun[0]);
+    Option3DSubFun.at(1)->SetTwipsGeometry(a.subFun[1]);
+}
+
+void Form3DMsgGenerate::SetTabOrder() {
+    QList<QWidget *> order;
+    for (const QString &name : TabOrderNames())
+        order << findChild<QWidget *>(name);
+    // The rest follow in their design order.
+    order << Option3DIcons.at(0) << CommandEditMessage << Check3DTitle;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        if (order[i - 1] && order[i])
+            QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void Form3DMsgGenerate::CenterMe() {
+    QRV_ZoneWidth = 0;
+    QRV_ZoneHeight = 0;
+    QRV_CenterInZone(this, 0, 0);
+}
+
+void Form3DMsgGenerate::PlaceMainWindow() {
+    const QSize screen(platform::ScreenWidthTwips(), platform::ScreenHeightTwips());
+    QRect window = platform::WindowRectTwips(this);
+    SavedPlacement saved{state_.placement.left, state_.placement.top, state_.placement.screenWidth,
+                         state_.placement.screenHeight};
+    QPoint centred = window.topLeft();
+    const MainWindowPlace shrunk = ::PlaceMainWindow(saved, screen, window.size(), centred);
+    if (shrunk.size != window.size()) {
+        window.setSize(shrunk.size);
+        platform::SetWindowRectTwips(this, window);
+    }
+    fixedSize_ = size();
+    setFixedSize(fixedSize_);
+    if (PlacementNeedsCentring(saved, screen)) {
+        CenterMe();
+        centred = platform::WindowRectTwips(this).topLeft();
+    }
+    const MainWindowPlace place = ::PlaceMainWindow(saved, screen, shrunk.size, centred);
+    if (platform::WindowRectTwips(this).topLeft() != place.position)
+        platform::SetWindowRectTwips(this, QRect(place.position, shrunk.size));
+}
+
+// ---- Sample texts and the factory reset ---------------------------------------
+
+void Form3DMsgGenerate::SetSampleTexts() {
+    if (messageText_.isEmpty()) {
+        messageText_ = SampleMessageText();
+        SaveOrRestoreDesignFont(false);
+    } else {
+        ApplyMessageFont();
+    }
+    TextInput[0]->setPlainText(messageText_);
+    if (state_.title.isEmpty())
+        state_.title = SampleTitleText();
+    TextInput[1]->setPlainText(state_.title);
+    Panel3D1->update();
+    update();
+}
+
+void Form3DMsgGenerate::ResetOptionButtons() {
+    Option3DButtons.at(3)->SetValue(true);
+    Option3DDefaultButton.at(512)->SetValue(true);
+    Option3DIcons.at(64)->SetValue(true);
+    Option3DModal.at(0)->SetValue(true);
+    Option3DSubFun.at(1)->SetValue(true);
+}
+
+void Form3DMsgGenerate::ResetToFactorySettings() {
+    QRV_Globals_Restore(FactorySnapshot);
+    messageText_.clear();
+    state_.message.clear();
+    state_.title.clear();
+    SetSampleTexts();
+    ResetOptionButtons();
+    Check3DTitle->SetValue(true);
+    Check3DHelpButton->SetValue(false);
+    Check3DAlternateIcon->SetValue(false);
+    for (const char *name : {"MenuFileUseCtl3D", "MenuFileVGAMessage", "MenuFileSeparatorLine"})
+        Menu(QString::fromLatin1(name))->setChecked(false);
+    CenterMe();
+    SaveWhatsNewChoice(settingsFile_, true);
+}
+
+// ---- Startup and exit -------------------------------------------------------
+
+void Form3DMsgGenerate::Load() {
+    {
+        platform::HourglassPointer busy;
+        loading_ = true;
+        TakeFactorySnapshot();
+        QRV_Commands_No3D = VbTrue; // the wizard's own start; the file may change it
+        SaveOrRestoreDesignFont(true);
+        Menu(QStringLiteral("MenuTest"))->setVisible(IsDeveloperMode());
+        const int v2 = engine::GetCtl3DVersion(QString::fromLatin1(engine::kCtl3DV2File));
+        const int v1 = engine::GetCtl3DVersion(QString::fromLatin1(engine::kCtl3DFile));
+        QAction *exit = Menu(QStringLiteral("MenuExit"));
+        exit->setText(exit->text() + QStringLiteral("\tAlt+F4"));
+        for (QPlainTextEdit *box : TextInput)
+            SetBoxColours(box, kWizardLightGray, Qt::black);
+        LabelFunctionValue->setGeometry(LabelFunctionValue->x(), TextInput[1]->y(),
+                                        LabelFunctionValue->width(), TextInput[1]->height());
+        Menu(QStringLiteral("MenuFileStartOssifer"))->setVisible(help::OssiferExists());
+        ReadPreferences(settingsFile_, state_);
+        Menu(QStringLiteral("MenuFileOutputToClipboard"))->setChecked(state_.outputToClipboard);
+        Menu(QStringLiteral("MenuFileSaveOptionsToIni"))->setChecked(state_.saveSettingsOnExit);
+        LoadAllSettings(settingsFile_, state_);
+        ApplyLoadedOptions();
+        const engine::Ctl3DMenuState ctl3d = engine::Ctl3DMenuCaption(v2, v1);
+        Menu(QStringLiteral("MenuFileUseCtl3D"))->setText(ctl3d.caption);
+        Menu(QStringLiteral("MenuFileUseCtl3D"))->setEnabled(ctl3d.enabled);
+        PlaceMainWindow();
+        messageText_ = state_.message;
+        SetSampleTexts();
+        ArrangeOptionButtons();
+        SetTabOrder();
+        HideReturnValue(true);
+    }
+    // The prompt is offered only once it is built: a note at every start
+    // would stand between the user and the window.
+    if (WhatsNewWanted(settingsFile_)) {
+        QRV_Zone(this);
+        if (RunWizardDialogIfBuilt(WizardDialog::WhatsNewPrompt, this))
+            WizardShowWhatsNew(9);
+    }
+    loading_ = false;
+    Command1[1]->setFocus();
+}
+
+void Form3DMsgGenerate::ExitApplication() {
+    if (exited_)
+        return;
+    exited_ = true;
+    WinHelp(this, HelpFilePath(), platform::HELP_QUIT, 0);
+    state_.options = options_.options;
+    state_.outputToClipboard = Menu(QStringLiteral("MenuFileOutputToClipboard"))->isChecked();
+    state_.saveSettingsOnExit = Menu(QStringLiteral("MenuFileSaveOptionsToIni"))->isChecked();
+    SaveSettingsAtExit(settingsFile_, state_);
+    QRV_Unload();
+    hide();
+    if (endProgram_)
+        endProgram_();
+}
