@@ -169,6 +169,10 @@ void Form3DMsgGenerate::BuildControls() {
     Panel3DInput[0] = MakePanel(Panel3D1, "Panel3DInput(0)", {1080, 120, 4700, 375});
     TextInput[0] = MakeTextBox(Panel3DInput[0], "Message", {15, 15, 4665, 345}, true);
     TextInput[0]->setObjectName(QStringLiteral("TextInput(0)"));
+    // The message changes only through the editor: no pasting from a menu,
+    // no dropped text (typed keys open the editor, see the handlers).
+    TextInput[0]->setContextMenuPolicy(Qt::NoContextMenu);
+    TextInput[0]->setAcceptDrops(false);
     CommandEditMessage = MakeCommand(Panel3D1, QStringLiteral("CommandEditMessage"), "&Edit..",
                                      {5880, 120, 735, 375});
     Check3DTitle = MakeCheck(Panel3D1, "Check3DTitle", "&Title:", {275, 660, 700, 255});

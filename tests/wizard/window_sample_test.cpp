@@ -99,6 +99,12 @@ TEST_F(WizardWindowTest, TypingIntoTheMessageOpensTheEditorInstead) {
     EXPECT_EQ(seen.width, w.Panel3DInput[0]->TwipsGeometry().width() + 820);
     // No change, no sample: nothing modal was shown.
     EXPECT_EQ(answers_given_, 0);
+    // Pasting is typing too: the editor opens and nothing is inserted.
+    platform::SetClipboardText(QStringLiteral("pasted"));
+    QTest::keyClick(w.TextInput[0], Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(opened_.size(), 2u);
+    EXPECT_FALSE(w.TextInput[0]->toPlainText().contains("pasted"));
+    EXPECT_EQ(w.TextInput[0]->contextMenuPolicy(), Qt::NoContextMenu);
 }
 
 TEST_F(WizardWindowTest, AnEditedMessageGoesIntoTheBoxAndIsShown) {
