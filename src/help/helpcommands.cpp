@@ -1,12 +1,51 @@
 #include "help/helpcommands.h"
 
+#include "engine/about.h"
+#include "engine/quorvel.h"
+#include "engine/quorvel_settings.h"
+#include "model/factory.h"
+#include "platform/clipboardviewer.h"
+#include "platform/pathlookup.h"
 #include "platform/programs.h"
+#include "platform/services.h"
 #include "platform/winhelp.h"
 #include "util/fontdialog.h"
 
+#include <QFileInfo>
+
 namespace help {
 
+namespace {
+
+const char *const kAboutIconName = "Quorvel.ico";
+const char *const kOssiferName = "ossifer.exe";
+
+// A file of that name in the program's folder (letter case ignored where no
+// exact match exists, as names from the original platform are often upper-cased).
+QString InProgramFolder(const QString &name) {
+    const QString exact = platform::ProgramDirectory() + name;
+    if (QFileInfo(exact).isFile())
+        return exact;
+    return platform::FindIgnoringCase(platform::ProgramDirectory(), name,
+                                      platform::EntryKind::RegularFile);
+}
+
+bool ShowOurClipboardViewer() {
+    platform::ShowClipboardViewer(true);
+    return platform::ClipboardViewerWindow() != nullptr;
+}
+
+ClipboardViewerStart &ViewerStart() {
+    static ClipboardViewerStart start;
+    return start;
+}
+
+} // namespace
+
 void ShowHelp(unsigned command, long data) {
+    // No owner: the help window must stay open after the dialog that asked
+    // for it has closed. The results are not examined; the help program
+    // reports a missing file itself.
     if (command == platform::HELP_PARTIALKEY) {
         WinHelp(nullptr, ProgramHelpFile(), platform::HELP_INDEX, 0);
         WinHelp(nullptr, ProgramHelpFile(), platform::HELP_PARTIALKEY, QString());
@@ -15,26 +54,69 @@ void ShowHelp(unsigned command, long data) {
     WinHelp(nullptr, ProgramHelpFile(), command, QVariant::fromValue<qlonglong>(data));
 }
 
+void ApplyAboutSettings(bool splash, int timeMs, const QString &iconFile) {
+    if (splash) {
+        QRV_Splash = static_cast<VbInteger>(timeMs);
+        QRV_NoButtons = VbTrue;
+        QRV_NoTitle = VbTrue;
+    } else {
+        QRV_NoSeparator = VbTrue;
+    }
+    QRV_Alignment = 2;
+    QRV_Commands_No3D = VbTrue;
+    if (!iconFile.isEmpty())
+        QRV_Icon_FileName = iconFile;
+}
+
 void ShowAbout(bool splash, int timeMs, QWidget *owner) {
-    Q_UNUSED(splash);
-    Q_UNUSED(timeMs);
-    Q_UNUSED(owner);
+    QList<QVariant> design;
+    QRV_Globals_Save(design);
+    TakeFactorySnapshot();
+    QRV_Globals_Restore(FactorySnapshot);
+    // Built with the factory settings in force, before the splash switches
+    // the title off: the text is that of a message with a title either way.
+    const engine::AboutText about = engine::BuildAboutText(QuorvelSettings::Capture());
+    ApplyAboutSettings(splash, timeMs, InProgramFolder(QString::fromLatin1(kAboutIconName)));
+    if (owner)
+        QRV_Zone(owner);
+    else
+        QRV_Zone_FullScreen();
+    QuorvelSub(about.text, 64, about.title);
+    QRV_Globals_Restore(design);
 }
 
 QString AboutIconFile() {
-    return platform::ProgramDirectory() + QStringLiteral("Quorvel.ico");
+    return platform::ProgramDirectory() + QString::fromLatin1(kAboutIconName);
 }
 
 QString OssiferFile() {
-    return platform::ProgramDirectory() + QStringLiteral("ossifer.exe");
+    return platform::ProgramDirectory() + QString::fromLatin1(kOssiferName);
 }
 
 bool OssiferExists() {
-    return false;
+    return !InProgramFolder(QString::fromLatin1(kOssiferName)).isEmpty();
 }
 
-void StartOssifer() {}
+void StartOssifer() {
+    // Only the program folder's copy: StartProgram looks there first, and a
+    // missing file is no error worth a word.
+    if (OssiferExists())
+        platform::StartProgram(QString::fromLatin1(kOssiferName), {},
+                               platform::ProgramWindowNormal);
+}
 
-void StartClipboardViewer() {}
+ClipboardViewerStart SetClipboardViewerStart(ClipboardViewerStart start) {
+    ClipboardViewerStart old = ViewerStart();
+    ViewerStart() = std::move(start);
+    return old;
+}
+
+bool StartClipboardViewer() {
+    const ClipboardViewerStart start = ViewerStart();
+    const bool started = start ? start() : ShowOurClipboardViewer();
+    if (!started)
+        platform::Beep();
+    return started;
+}
 
 } // namespace help

@@ -3,6 +3,7 @@
 // start other programs. The main window's menu items call these.
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -19,6 +20,11 @@ void ShowHelp(unsigned command, long data);
 // settings are as before afterwards. owner is the window the message centres on.
 void ShowAbout(bool splash, int timeMs, QWidget *owner = nullptr);
 
+// The settings the About message shows with, over the factory settings: a
+// splash (time, no buttons, no title) or a normal message without separator;
+// both centred with plain buttons, and the About picture when there is one.
+void ApplyAboutSettings(bool splash, int timeMs, const QString &iconFile);
+
 // The About picture: the program's folder, then "Quorvel.ico".
 QString AboutIconFile();
 
@@ -29,8 +35,13 @@ bool OssiferExists();
 // Starts it in a normal window; a failure is ignored.
 void StartOssifer();
 
-// Starts the clipboard viewer minimised and without the focus; beeps when it
-// cannot be started.
-void StartClipboardViewer();
+// Shows the clipboard viewer; true when it is there afterwards. The program's
+// own shows platform::ShowClipboardViewer minimised; tests replace it.
+using ClipboardViewerStart = std::function<bool()>;
+// Installs a routine (an empty one restores the program's) and returns the one before.
+ClipboardViewerStart SetClipboardViewerStart(ClipboardViewerStart start);
+// Starts the clipboard viewer minimised and without the focus; beeps and
+// returns false when it cannot be started (no message).
+bool StartClipboardViewer();
 
 } // namespace help
