@@ -7,8 +7,11 @@
 
 int RunWizard(QApplication &app) {
     Form3DMsgGenerate window(SettingsFile());
-    window.Load();
+    // Shown first, so that the placement counts the frame wherever the
+    // platform knows it: a window placed by its inside alone overhangs the
+    // screen's edge by its frame.
     window.show();
+    window.Load();
     // The window's own exit routine ends the loop; closing the last window
     // without it (never expected) ends it as well.
     return app.exec();

@@ -53,12 +53,13 @@ class WizardWindowTest : public testutil::EngineSettingsTest {
                 << "left over: " << testutil::U8(w->objectName());
     }
 
-    // The window after its startup; its end is counted instead of leaving the loop.
+    // The window shown and after its startup; its end is counted instead of
+    // leaving the loop.
     Form3DMsgGenerate &Open() {
         window_ = std::make_unique<Form3DMsgGenerate>(file_);
         window_->SetEndProgram([this] { ++ended_; });
+        window_->show(); // as the program does: the frame is known when it is placed
         window_->Load();
-        window_->show();
         return *window_;
     }
 

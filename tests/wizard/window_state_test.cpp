@@ -1,6 +1,7 @@
 // The window's state: the first start, the option and check-box clicks, the
 // factory reset and every way out.
 #include "model/factory.h"
+#include "platform/twips.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -214,6 +215,49 @@ TEST_F(WizardWindowTest, EscInATextBoxOnlyMovesTheFocusOn) {
     w.TextInput[1]->setFocus();
     QTest::keyClick(w.TextInput[1], Qt::Key_Escape);
     EXPECT_EQ(ended_, 0);
+}
+
+// Writes a settings file whose window section holds the given placement.
+void WritePlacement(const QString &file, int left, int top, int screenWidth, int screenHeight) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("[Window]\r\nLeft=%1\r\nTop=%2\r\nScreen Width=%3\r\nScreen "
+                           "Height=%4\r\n")
+                .arg(left)
+                .arg(top)
+                .arg(screenWidth)
+                .arg(screenHeight)
+                .toUtf8());
+}
+
+TEST_F(WizardWindowTest, AStartPutsTheWindowWhereItWasOrFullyOnTheScreen) {
+    const int sw = platform::ScreenWidthTwips();
+    const int sh = platform::ScreenHeightTwips();
+    // Where "C&enter Me" puts the window on this screen.
+    QPoint centred;
+    {
+        Form3DMsgGenerate &w = Open();
+        centred = platform::WindowRectTwips(&w).topLeft();
+        window_.reset();
+    }
+    const int width = platform::WindowRectTwips(&Open()).width();
+    window_.reset();
+    struct Case {
+        const char *name;
+        int left, top, screenWidth, screenHeight;
+        QPoint expected;
+    } cases[] = {
+        {"kept", 1200, 900, sw, sh, {1200, 900}},
+        {"another screen", 1200, 900, 9600, 7200, centred},
+        {"left -300", -300, 900, sw, sh, {0, 900}},
+        {"overhanging", sw - 100, 900, sw, sh, {sw - width, 900}},
+    };
+    for (const Case &c : cases) {
+        WritePlacement(file_, c.left, c.top, c.screenWidth, c.screenHeight);
+        Form3DMsgGenerate &w = Open();
+        EXPECT_EQ(platform::WindowRectTwips(&w).topLeft(), c.expected) << c.name;
+        window_.reset();
+    }
 }
 
 struct ExitCase {
