@@ -56,6 +56,8 @@ xclip -selection clipboard -o 2>/dev/null | grep -q "QuorvelFun(" ||
 import -window root "$OUT/wizard_engine_sample.png"
 a11y_press $PID "push button" No || fail "engine sample: No could not be pressed"
 a11y_wait $PID label " IDNo [7] " || fail "engine sample: the return value is not shown"
+sleep 0.3 # the repaint
+import -window root "$OUT/wizard_return_value.png"
 
 # Esc in the window ends the wizard, which writes its placement and design.
 win=$(wait_window "MsgBox Wizard" $PID) && xdotool windowfocus "$win" 2>/dev/null
