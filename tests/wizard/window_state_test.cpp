@@ -260,6 +260,23 @@ TEST_F(WizardWindowTest, AStartPutsTheWindowWhereItWasOrFullyOnTheScreen) {
     }
 }
 
+TEST_F(WizardWindowTest, CenterMeEmptiesTheZoneAndUnloadDropsTheEngineDialog) {
+    Form3DMsgGenerate &w = Open();
+    const QPoint centred = platform::WindowRectTwips(&w).topLeft(); // a first start centres
+    platform::SetWindowRectTwips(&w, QRect(QPoint(0, 0), platform::WindowRectTwips(&w).size()));
+    AnswerEngine(0);
+    w.ShowSample(1); // the zone is the window now
+    ExpectAnswered();
+    EXPECT_NE(QRV_ZoneWidth, 0);
+    ASSERT_NE(LoadedForm3DMsgBox(), nullptr);
+    w.Menu("MenuFileCenterMe")->trigger();
+    EXPECT_EQ(QRV_ZoneWidth, 0);
+    EXPECT_EQ(QRV_ZoneHeight, 0);
+    EXPECT_EQ(platform::WindowRectTwips(&w).topLeft(), centred);
+    w.Menu("MenuFileQuorvelUnload")->trigger();
+    EXPECT_EQ(LoadedForm3DMsgBox(), nullptr);
+}
+
 struct ExitCase {
     const char *name;
     std::function<void(Form3DMsgGenerate &)> leave;
