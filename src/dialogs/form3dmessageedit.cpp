@@ -149,6 +149,8 @@ Form3DMessageEdit::Form3DMessageEdit(QWidget *parent) : QDialog(parent) {
                                      QRV_FontNotBold != VbFalse, QRV_FontItalic != VbFalse));
     ArrangeControls();
     Text1->setFocus();
+    // Also before the window is active: a window manager may give the focus late.
+    Text1->moveCursor(QTextCursor::End);
 }
 
 void Form3DMessageEdit::ArrangeControls() {

@@ -117,7 +117,7 @@ TEST_F(MessageEditTest, ClearThenOkHandsBackAnEmptyText) {
         Button(e, "Clear")->ClickNow();
         EXPECT_TRUE(e->isVisible());
         EXPECT_EQ(e->Text1->toPlainText(), "");
-        EXPECT_TRUE(e->Text1->hasFocus());
+        EXPECT_EQ(e->focusWidget(), e->Text1);
         Button(e, "OK")->ClickNow();
     }));
     EXPECT_EQ(MessageEditText, "");
@@ -150,14 +150,18 @@ TEST_F(MessageEditTest, HelpAsksForTheEditorsTopicAndKeepsTheEditorOpen) {
 
 TEST_F(MessageEditTest, TabOrderAndAccessibleNames) {
     Run([](Form3DMessageEdit *e) {
-        EXPECT_TRUE(e->Text1->hasFocus());
+        // The window's focus, whether or not the window manager has made it active.
+        EXPECT_EQ(e->focusWidget(), e->Text1);
         EXPECT_EQ(e->Text1->accessibleName(), "Message");
         EXPECT_EQ(e->windowTitle(), "");
+        // The tab chain as Tab walks it: the controls that take the focus by Tab.
         QStringList order;
-        for (int i = 0; i < 5; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            auto *b = qobject_cast<platform::SSCommand *>(QApplication::focusWidget());
-            order << (b ? b->AccessibleName() : QStringLiteral("?"));
+        for (QWidget *w = e->Text1->nextInFocusChain(); w != e->Text1 && order.size() < 10;
+             w = w->nextInFocusChain()) {
+            if (!(w->focusPolicy() & Qt::TabFocus))
+                continue;
+            auto *b = qobject_cast<platform::SSCommand *>(w);
+            order << (b ? b->AccessibleName() : w->objectName());
         }
         EXPECT_EQ(order, QStringList({"OK", "Cancel", "Clear", "Help", "Undo"}));
         Button(e, "Cancel")->ClickNow();
