@@ -277,6 +277,31 @@ TEST_F(WizardWindowTest, CenterMeEmptiesTheZoneAndUnloadDropsTheEngineDialog) {
     EXPECT_EQ(LoadedForm3DMsgBox(), nullptr);
 }
 
+TEST_F(WizardWindowTest, ASavedMessageAndTitleAreKeptAndTheStandardSampleUsesTheTitleAnyway) {
+    {
+        QFile f(file_);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Saved Message and Title]\r\nQRV_Message=+++Hello||World+++\r\n"
+                "QRV_Title=+++Mine+++\r\n");
+    }
+    Form3DMsgGenerate &w = Open();
+    EXPECT_EQ(w.MessageText(), "Hello\rWorld");
+    EXPECT_EQ(w.TextInput[1]->toPlainText(), "Mine");
+    w.Check3DTitle->click(); // no title for the engine; the standard box has one all the same
+    QString title;
+    bool answered = false;
+    testutil::WhenModalActive([&](QWidget *modal) {
+        answered = true;
+        title = modal->windowTitle();
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        ASSERT_NE(box, nullptr);
+        box->buttons().first()->click();
+    });
+    w.ShowSample(0);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(title, "Mine");
+}
+
 struct ExitCase {
     const char *name;
     std::function<void(Form3DMsgGenerate &)> leave;
