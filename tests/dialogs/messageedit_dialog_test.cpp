@@ -9,6 +9,7 @@
 #include "testutil.h"
 #include "util/handover.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -164,6 +165,24 @@ TEST_F(MessageEditTest, TabOrderAndAccessibleNames) {
             order << (b ? b->AccessibleName() : w->objectName());
         }
         EXPECT_EQ(order, QStringList({"OK", "Cancel", "Clear", "Help", "Undo"}));
+        // What a screen reader is told.
+        struct Named {
+            QWidget *widget;
+            QAccessible::Role role;
+            const char *name;
+        };
+        const Named named[] = {{e->Text1, QAccessible::EditableText, "Message"},
+                               {e->Command1[0], QAccessible::Button, "Clear"},
+                               {e->Command1[1], QAccessible::Button, "Undo"},
+                               {e->Command1[2], QAccessible::Button, "OK"},
+                               {e->Command1[3], QAccessible::Button, "Cancel"},
+                               {e->Command1[4], QAccessible::Button, "Help"}};
+        for (const Named &n : named) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(n.widget);
+            ASSERT_NE(iface, nullptr) << n.name;
+            EXPECT_EQ(iface->role(), n.role) << n.name;
+            EXPECT_EQ(iface->text(QAccessible::Name), n.name);
+        }
         Button(e, "Cancel")->ClickNow();
     });
 }
