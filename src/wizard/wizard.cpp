@@ -1,5 +1,6 @@
 #include "wizard/wizard.h"
 
+#include "platform/termination.h"
 #include "settings/settingsfile.h"
 #include "wizard/form3dmsggenerate.h"
 
@@ -12,6 +13,8 @@ int RunWizard(QApplication &app) {
     // screen's edge by its frame.
     window.show();
     window.Load();
+    // The session's end (logout, SIGTERM, SIGHUP) is a close of the window.
+    platform::EndOnTerminationSignals(&window, [&window]() { window.close(); });
     // The window's own exit routine ends the loop; closing the last window
     // without it (never expected) ends it as well.
     return app.exec();

@@ -74,4 +74,26 @@ wait "$PID" || rc=$?
 grep -q "^Screen Width=" "$INI" || fail "the window placement was not written"
 grep -q "^\[Saved Wendrel Settings\]" "$INI" || fail "the design was not saved"
 
+# The session's end (SIGTERM) is a close of the window: an orderly exit that
+# writes the settings file.
+rm -f "$INI"
+"$WIZARD" &
+PID=$!
+if wait_window "MsgBox Wizard" $PID >/dev/null; then
+    a11y_wait $PID "push button" "3D MsgBox" || fail "second start: no 3D MsgBox"
+    kill -TERM "$PID"
+    for _ in $(seq 200); do running "$PID" || break; sleep 0.1; done
+    if running "$PID"; then
+        fail "SIGTERM did not end the wizard"
+        kill -KILL "$PID"
+    fi
+    rc=0
+    wait "$PID" || rc=$?
+    [ "$rc" = 0 ] || fail "SIGTERM: exit status $rc, expected 0"
+    grep -q "^Screen Width=" "$INI" || fail "SIGTERM: the window placement was not written"
+else
+    fail "second start: no window titled 'MsgBox Wizard'"
+    kill "$PID"
+fi
+
 finish "wizard e2e (trees and screenshots in $OUT)"
