@@ -51,13 +51,37 @@ fi
 # The engine sample: the source is on the clipboard while the message shows.
 a11y_press $PID "push button" "3D MsgBox" || fail "3D MsgBox could not be pressed"
 a11y_wait $PID alert '"Sample Title"' || fail "engine sample: no alert named by the title"
-xclip -selection clipboard -o 2>/dev/null | grep -q "QuorvelFun(" ||
-    fail "engine sample: the clipboard has no engine call"
+xclip -selection clipboard -o >"$HOME_DIR/engine.bas" 2>/dev/null
+grep -q "QuorvelFun(" "$HOME_DIR/engine.bas" || fail "engine sample: the clipboard has no engine call"
 import -window root "$OUT/wizard_engine_sample.png"
 a11y_press $PID "push button" No || fail "engine sample: No could not be pressed"
 a11y_wait $PID label " IDNo [7] " || fail "engine sample: the return value is not shown"
 sleep 0.3 # the repaint
 import -window root "$OUT/wizard_return_value.png"
+
+# The standard sample: the standard call on the clipboard while its box shows.
+a11y_press $PID "push button" "VB MsgBox" || fail "VB MsgBox could not be pressed"
+a11y_wait $PID "push button" Cancel || fail "standard sample: no Cancel button"
+xclip -selection clipboard -o >"$HOME_DIR/standard.bas" 2>/dev/null
+grep -q "MsgBox(" "$HOME_DIR/standard.bas" || fail "standard sample: the clipboard has no MsgBox call"
+a11y_press $PID "push button" Cancel || fail "standard sample: Cancel could not be pressed"
+a11y_wait $PID label " IDCancel [2] " || fail "standard sample: the return value is not shown"
+
+# With "Write Generated Code to the Clipboard" off (Ctrl+W) the clipboard keeps its text.
+win=$(wait_window "MsgBox Wizard" $PID) && xdotool windowfocus "$win" 2>/dev/null
+sleep 0.3
+xdotool key ctrl+w
+printf 'kept by the user' | xclip -selection clipboard -i
+a11y_press $PID "push button" "3D MsgBox" || fail "Ctrl+W off: 3D MsgBox could not be pressed"
+a11y_wait $PID alert '"Sample Title"' || fail "Ctrl+W off: no engine sample"
+[ "$(xclip -selection clipboard -o 2>/dev/null)" = "kept by the user" ] ||
+    fail "Ctrl+W off: the clipboard was written"
+a11y_press $PID "push button" No || fail "Ctrl+W off: No could not be pressed"
+a11y_wait $PID label " IDNo [7] " || fail "Ctrl+W off: the return value is not shown"
+win=$(wait_window "MsgBox Wizard" $PID) && xdotool windowfocus "$win" 2>/dev/null
+sleep 0.3
+xdotool key ctrl+w # back on, as the user had it
+first_place=$(xdotool getwindowgeometry "$win" 2>/dev/null | grep Position)
 
 # Esc in the window ends the wizard, which writes its placement and design.
 win=$(wait_window "MsgBox Wizard" $PID) && xdotool windowfocus "$win" 2>/dev/null
@@ -74,13 +98,27 @@ wait "$PID" || rc=$?
 grep -q "^Screen Width=" "$INI" || fail "the window placement was not written"
 grep -q "^\[Saved Wendrel Settings\]" "$INI" || fail "the design was not saved"
 
+# What the samples put on the clipboard is what --source prints for the saved
+# design, but for the stamp line (its second line).
+for kind in engine standard; do
+    "$WIZARD" --source "$kind" --settings "$INI" >"$HOME_DIR/$kind.expected" ||
+        fail "--source $kind failed"
+    cmp -s <(sed 2d "$HOME_DIR/$kind.bas") <(sed 2d "$HOME_DIR/$kind.expected") ||
+        fail "$kind sample: the clipboard differs from --source $kind"
+done
+
 # The session's end (SIGTERM) is a close of the window: an orderly exit that
 # writes the settings file.
-rm -f "$INI"
 "$WIZARD" &
 PID=$!
-if wait_window "MsgBox Wizard" $PID >/dev/null; then
+if win=$(wait_window "MsgBox Wizard" $PID); then
     a11y_wait $PID "push button" "3D MsgBox" || fail "second start: no 3D MsgBox"
+    # The same design at the same place.
+    a11y_get $PID "radio button" MB_YesNoCancel states | grep -qx checked ||
+        fail "second start: the saved button set is not checked"
+    [ "$(xdotool getwindowgeometry "$win" 2>/dev/null | grep Position)" = "$first_place" ] ||
+        fail "second start: the window is not where it was"
+    rm -f "$INI"
     kill -TERM "$PID"
     for _ in $(seq 200); do running "$PID" || break; sleep 0.1; done
     if running "$PID"; then
