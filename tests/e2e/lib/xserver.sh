@@ -33,7 +33,7 @@ require_tools() {
 start_xserver() {
     require_tools Xvfb xdotool
     XDFILE=$(mktemp)
-    Xvfb -displayfd 5 -nolisten tcp -noreset -screen 0 1024x768x24 5>"$XDFILE" >/dev/null 2>&1 &
+    Xvfb -displayfd 5 -nolisten tcp -noreset -screen 0 "${XSCREEN:-1024x768x24}" 5>"$XDFILE" >/dev/null 2>&1 &
     XPID=$!
     on_exit 'kill "$XPID" 2>/dev/null; wait "$XPID" 2>/dev/null; rm -f "$XDFILE"'
     for _ in $(seq 200); do [ -s "$XDFILE" ] && break; sleep 0.05; done

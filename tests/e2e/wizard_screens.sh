@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The wizard's windows to look at, at 96 DPI and at a scale factor of 2: the
+# main window, the message editor and both forms of the About message, each
+# found over AT-SPI before its picture is taken (screenshots under
+# artifacts/e2e/screens_*.png).
+set -u
+source "$(dirname "$0")/lib/xserver.sh"
+source "$(dirname "$0")/lib/atspi.sh"
+require_tools import
+
+XSCREEN=2048x1536x24 # room for the window at twice its size
+start_xserver
+start_atspi
+
+ABOUT_TITLE="Quorvel, Version 3.04, June 1995"
+
+shot() { sleep 0.4; import -window root "$OUT/screens_$1.png"; }
+
+for scale in 1 2; do
+    HOME_DIR=$(mktemp -d)
+    on_exit "rm -rf '$HOME_DIR'"
+    cp "$BIN" "$HOME_DIR/wendrel"
+    cp "$(dirname "$BIN")/Quorvel.hlp" "$(dirname "$BIN")/Quorvel.ico" "$HOME_DIR/" 2>/dev/null
+    QT_SCALE_FACTOR=$scale "$HOME_DIR/wendrel" &
+    PID=$!
+    if ! win=$(wait_window "MsgBox Wizard" $PID); then
+        fail "scale $scale: no window titled 'MsgBox Wizard'"
+        kill "$PID"
+        continue
+    fi
+    a11y_wait $PID "push button" "3D MsgBox" || fail "scale $scale: no 3D MsgBox"
+    shot "main_x$scale"
+
+    a11y_press $PID "push button" "Edit.." || fail "scale $scale: Edit.. could not be pressed"
+    a11y_wait $PID "push button" "Clear" || fail "scale $scale: the message editor did not open"
+    shot "editor_x$scale"
+    a11y_press $PID "push button" "Cancel" || fail "scale $scale: the editor's Cancel could not be pressed"
+    a11y_wait $PID "push button" "3D MsgBox" || fail "scale $scale: the main window is gone"
+
+    # Help > About [Normal], then Help > About [Splash] by their access keys.
+    win=$(wait_window "MsgBox Wizard" $PID) && xdotool windowfocus "$win" 2>/dev/null
+    sleep 0.3
+    xdotool key alt+h
+    sleep 0.3
+    xdotool key a
+    if a11y_wait $PID alert "$ABOUT_TITLE"; then
+        shot "about_x$scale"
+        a11y_press $PID "push button" OK || fail "scale $scale: the About message's OK could not be pressed"
+    else
+        fail "scale $scale: no About message"
+    fi
+    a11y_wait $PID "push button" "3D MsgBox" || fail "scale $scale: the main window is gone"
+    win=$(wait_window "MsgBox Wizard" $PID) && xdotool windowfocus "$win" 2>/dev/null
+    sleep 0.3
+    xdotool key alt+h
+    sleep 0.3
+    xdotool key b
+    sleep 0.6 # the splash has no title and no buttons; it ends by itself
+    shot "about_splash_x$scale"
+
+    # The splash gone, Esc ends the wizard.
+    sleep 3
+    win=$(wait_window "MsgBox Wizard" $PID) && xdotool windowfocus "$win" 2>/dev/null
+    sleep 0.3
+    xdotool key Escape
+    for _ in $(seq 200); do running "$PID" || break; sleep 0.1; done
+    if running "$PID"; then
+        fail "scale $scale: Esc did not end the wizard"
+        kill -KILL "$PID"
+    fi
+    wait "$PID" 2>/dev/null
+done
+
+finish "wizard screens (pictures in $OUT)"
