@@ -184,4 +184,26 @@ TEST_F(WizardWindowTest, ADialogNotBuiltYetSaysSoWithTheFactoryLook) {
     EXPECT_EQ(QRV_NoButtons, VbTrue);
 }
 
+// In a text box the editing keys edit: Ctrl+C copies the title instead of
+// opening "&Command Captions..."; elsewhere Ctrl+C is the menu's shortcut.
+TEST_F(WizardWindowTest, CtrlCCopiesInTheTitleBoxAndOpensCaptionsElsewhere) {
+    Form3DMsgGenerate &w = Open();
+    // Menu shortcuts act in the active window.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    answers_[WizardDialog::Captions] = [](MessageEditHandOver *) { return false; };
+    opened_.clear();
+    platform::SetClipboardText(QStringLiteral("before"));
+    w.TextInput[1]->setFocus();
+    w.TextInput[1]->selectAll();
+    QTest::keyClick(w.TextInput[1], Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(platform::ClipboardText(), SampleTitleText());
+    EXPECT_TRUE(opened_.empty());
+
+    w.Command1[1]->setFocus();
+    QTest::keyClick(w.Command1[1], Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(opened_, std::vector<WizardDialog>{WizardDialog::Captions});
+    EXPECT_EQ(answers_given_, 0);
+}
+
 } // namespace
