@@ -11,6 +11,8 @@
 #include "help/helpfile.h"
 #include "help/helpviewer.h"
 
+#include "recording_reporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>
@@ -61,27 +63,6 @@ void BM_OpenTopic(benchmark::State &state, const Shape *shape, int n) {
     }
     state.SetBytesProcessed(state.iterations() * text.size());
 }
-
-// Keeps the console output and remembers each benchmark's fastest CPU time
-// per iteration over its repetitions.
-class RecordingReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> seconds;
-
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations <= 0)
-                continue;
-            std::string name = run.benchmark_name();
-            name = name.substr(0, std::min(name.find("/min_time:"), name.find("/repeats:")));
-            const double t = run.cpu_accumulated_time / run.iterations;
-            auto [it, fresh] = seconds.emplace(name, t);
-            if (!fresh && t < it->second)
-                it->second = t;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 std::string Name(const Shape &shape, const char *range, int scale) {
     return std::string("OpenTopic/") + shape.name + "/" + range + "/" + std::to_string(scale) + "x";

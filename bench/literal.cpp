@@ -4,6 +4,8 @@
 #include "generator/literal.h"
 #include "model/linemarks.h"
 
+#include "recording_reporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QString>
@@ -67,27 +69,6 @@ BENCHMARK(BM_TranslateLineMarks)
     ->Args({1, 0})
     ->Args({4, 0})
     ->Unit(benchmark::kMillisecond);
-
-// Keeps the console output and remembers each benchmark's fastest CPU time
-// per iteration over its repetitions.
-class RecordingReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> seconds;
-
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations <= 0)
-                continue;
-            std::string name = run.benchmark_name();
-            name = name.substr(0, name.find("/repeats:"));
-            const double t = run.cpu_accumulated_time / run.iterations;
-            auto [it, fresh] = seconds.emplace(name, t);
-            if (!fresh && t < it->second)
-                it->second = t;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 void PrintRatio(const RecordingReporter &r, const char *label, const std::string &one,
                 const std::string &four) {

@@ -1,8 +1,10 @@
 #pragma once
 // Small helpers shared by the test programs.
 #include <QString>
+#include <gtest/gtest.h>
 
 class QWidget;
+#include <QDialog>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -25,5 +27,32 @@ QString ArtifactsDir();
 // Runs answer() once the next modal widget is active (polling the event loop),
 // so a test can schedule the reply before calling exec().
 void WhenModalActive(std::function<void(QWidget *)> answer, int timeoutMs = 5000);
+
+// Runs a modal dialog of type Dialog with open() and answers it with answer()
+// once it is the active modal window. The answer must end the dialog; one
+// left open is rejected so the test cannot hang. Fails the test when another
+// window answered, when the answer left the dialog open, or when it never
+// opened. Returns what open() returned.
+template <typename Dialog, typename Open>
+auto RunModalDialog(const char *what, const std::function<void(Dialog *)> &answer, Open open) {
+    bool answered = false;
+    WhenModalActive([&](QWidget *w) {
+        auto *dialog = qobject_cast<Dialog *>(w);
+        if (!dialog) {
+            ADD_FAILURE() << "the active modal window is not the " << what;
+            w->close();
+            return;
+        }
+        answered = true;
+        answer(dialog);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the " << what << " is still open";
+            dialog->reject();
+        }
+    });
+    const auto result = open();
+    EXPECT_TRUE(answered) << "the " << what << " never opened";
+    return result;
+}
 
 } // namespace testutil

@@ -52,26 +52,9 @@ class MessageEditTest : public ::testing::Test {
     }
 
     // Runs the editor; answer() gets it once it is the active modal window.
-    bool Run(const std::function<void(Form3DMessageEdit *)> &answer) {
-        answered_ = false;
-        testutil::WhenModalActive([&](QWidget *w) {
-            auto *editor = qobject_cast<Form3DMessageEdit *>(w);
-            if (!editor) {
-                ADD_FAILURE() << "the active modal window is not the message editor";
-                w->close();
-                return;
-            }
-            answered_ = true;
-            answer(editor);
-            // An answer that left the editor open must not hang the test.
-            if (editor->isVisible()) {
-                ADD_FAILURE() << "the editor is still open";
-                editor->reject();
-            }
-        });
-        const bool ok = RunMessageEditor(nullptr);
-        EXPECT_TRUE(answered_) << "the editor never opened";
-        return ok;
+    static bool Run(const std::function<void(Form3DMessageEdit *)> &answer) {
+        return testutil::RunModalDialog<Form3DMessageEdit>(
+            "message editor", answer, [] { return RunMessageEditor(nullptr); });
     }
 
     static platform::SSCommand *Button(Form3DMessageEdit *e, const QString &name) {
@@ -84,7 +67,6 @@ class MessageEditTest : public ::testing::Test {
 
     testutil::EngineSettingsGuard engine_;
     platform::HelpProgram previousHelp_ = nullptr;
-    bool answered_ = false;
 };
 
 TEST_F(MessageEditTest, CancelEscAndCloseLeaveTheTextAsItWas) {

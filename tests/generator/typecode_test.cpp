@@ -2,6 +2,7 @@
 #include "generator/typecode.h"
 
 #include "common/testutil.h"
+#include "model/options_of.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,7 @@ using testutil::U8;
 
 namespace {
 
-OptionState Options(int buttons, int icon, int defaultButton, int modality) {
-    OptionState o;
-    o.buttons = buttons;
-    o.icon = icon;
-    o.defaultButton = defaultButton;
-    o.modality = modality;
-    return o;
-}
+using testutil::Options;
 
 struct TermCase {
     const char *name;

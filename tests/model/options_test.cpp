@@ -1,18 +1,12 @@
 // The type code of the option choices.
 #include "model/options.h"
+#include "model/options_of.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-OptionState Options(int buttons, int icon, int defaultButton, int modality) {
-    OptionState o;
-    o.buttons = buttons;
-    o.icon = icon;
-    o.defaultButton = defaultButton;
-    o.modality = modality;
-    return o;
-}
+using testutil::Options;
 
 struct CodeCase {
     const char *name;

@@ -66,25 +66,9 @@ class FontChooserTest : public ::testing::Test {
         platform::SetHelpProgram(previous_);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
-    bool Run(FontDialogOptions &d, const std::function<void(FontChooser *)> &answer) {
-        bool answered = false;
-        testutil::WhenModalActive([&](QWidget *w) {
-            auto *chooser = qobject_cast<FontChooser *>(w);
-            if (!chooser) {
-                ADD_FAILURE() << "the active modal window is not the font chooser";
-                w->close();
-                return;
-            }
-            answered = true;
-            answer(chooser);
-            if (chooser->isVisible()) {
-                ADD_FAILURE() << "the chooser is still open";
-                chooser->reject();
-            }
-        });
-        const bool ok = ShowFontDialog(nullptr, d);
-        EXPECT_TRUE(answered) << "the chooser never opened";
-        return ok;
+    static bool Run(FontDialogOptions &d, const std::function<void(FontChooser *)> &answer) {
+        return testutil::RunModalDialog<FontChooser>("font chooser", answer,
+                                                     [&] { return ShowFontDialog(nullptr, d); });
     }
     platform::HelpProgram previous_ = nullptr;
 };
