@@ -1,0 +1,31 @@
+#pragma once
+// The file-open chooser behind the option dialogs' Browse commands: a real
+// chooser of this system's files (Qt's own, non-native form, so that it looks
+// and behaves the same everywhere and tests can drive it).
+
+#include <QString>
+#include <QStringList>
+
+class QFileDialog;
+class QWidget;
+
+// Flags of the original platform's file chooser that saved code speaks of.
+inline constexpr unsigned OFN_HIDEREADONLY = 0x4;
+
+// What the caller sets before the chooser is shown; filters are in the
+// original platform's form "Description|pattern" (several patterns separated
+// by ";"), offered in the order given.
+struct FileChooserOptions {
+    QString title;
+    QString startFolder; // where the chooser opens; empty: the current folder
+    QString fileName;    // the name it proposes
+    QStringList filters;
+    unsigned flags = OFN_HIDEREADONLY;
+};
+
+// The chooser made ready but not shown, for tests that drive it.
+QFileDialog *MakeFileChooser(QWidget *owner, const FileChooserOptions &options);
+
+// Shows the chooser modally between BeginDialog3D and EndDialog3D. Returns
+// the chosen file's full path, or an empty string on Cancel (nothing chosen).
+QString ChooseFileToOpen(QWidget *owner, const FileChooserOptions &options);

@@ -1,0 +1,3 @@
+#include "wizard/wizardroutines.h"
+
+WizardDialogRoutine AlternateIconRoutine() { return {}; }
