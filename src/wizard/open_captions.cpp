@@ -1,3 +1,5 @@
 #include "wizard/wizardroutines.h"
 
-WizardDialogRoutine CaptionsRoutine() { return {}; }
+WizardDialogRoutine CaptionsRoutine() {
+    return {};
+}

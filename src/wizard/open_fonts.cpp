@@ -1,3 +1,5 @@
 #include "wizard/wizardroutines.h"
 
-WizardDialogRoutine MessageFontsRoutine() { return {}; }
+WizardDialogRoutine MessageFontsRoutine() {
+    return {};
+}

@@ -1,3 +1,5 @@
 #include "wizard/wizardroutines.h"
 
-WizardDialogRoutine HelpSetupRoutine() { return {}; }
+WizardDialogRoutine HelpSetupRoutine() {
+    return {};
+}

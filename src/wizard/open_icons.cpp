@@ -1,3 +1,5 @@
 #include "wizard/wizardroutines.h"
 
-WizardDialogRoutine AlternateIconRoutine() { return {}; }
+WizardDialogRoutine AlternateIconRoutine() {
+    return {};
+}

@@ -1,4 +1,5 @@
 #include "wizard/wizarddialogs.h"
+#include "wizard/wizardroutines.h"
 
 #include "dialogs/form3dmessageedit.h"
 #include "engine/quorvel.h"
@@ -27,7 +28,12 @@ bool RunMessageEditorDialog(QWidget *owner, MessageEditHandOver *edit) {
 
 std::map<WizardDialog, WizardDialogRoutine> &Routines() {
     static std::map<WizardDialog, WizardDialogRoutine> routines = {
-        {WizardDialog::MessageEditor, RunMessageEditorDialog}};
+        {WizardDialog::MessageFonts, MessageFontsRoutine()},
+        {WizardDialog::Captions, CaptionsRoutine()},
+        {WizardDialog::HelpSetup, HelpSetupRoutine()},
+        {WizardDialog::AlternateIcon, AlternateIconRoutine()},
+        {WizardDialog::MessageEditor, RunMessageEditorDialog},
+        {WizardDialog::WhatsNewPrompt, WhatsNewPromptRoutine()}};
     return routines;
 }
 
@@ -81,8 +87,4 @@ void ShowNotBuiltYet(const QString &what) {
     QRV_Globals_Restore(FactorySnapshot);
     QuorvelSub(what, 64, QStringLiteral("MsgBox Wizard"));
     QRV_Globals_Restore(design);
-}
-
-void WizardShowWhatsNew(int index) {
-    ShowNotBuiltYet(QStringLiteral("The What's New pages (%1) are not built yet.").arg(index));
 }
