@@ -85,6 +85,13 @@ void CaptionBar::SetCaption(const QString &caption) {
     QAccessible::updateAccessibility(&event);
 }
 
+void CaptionBar::SetNote(const QString &note) {
+    if (note == note_)
+        return;
+    note_ = note;
+    update();
+}
+
 QRect CaptionBar::MenuBoxRect() const {
     return QRect(0, 0, height(), height());
 }
@@ -119,6 +126,12 @@ void CaptionBar::paintEvent(QPaintEvent *) {
     QRect textRect = rect().adjusted(box.width() + 4, 0, -4, 0);
     p.setPen(Qt::white);
     p.setFont(font());
+    if (!note_.isEmpty()) {
+        const int noteWidth = fontMetrics().horizontalAdvance(note_);
+        p.drawText(textRect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, note_);
+        // The title keeps its centre but stays clear of the note on both sides.
+        textRect.adjust(noteWidth + 6, 0, -(noteWidth + 6), 0);
+    }
     const QString shown =
         fontMetrics().elidedText(caption_, Qt::ElideRight, qMax(0, textRect.width()));
     p.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, shown);

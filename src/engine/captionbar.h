@@ -16,6 +16,10 @@ class CaptionBar : public QWidget {
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString &caption);
+    // A short note at the bar's right end (a countdown); empty for none. It is
+    // drawn only: the caption a screen reader reads stays the caption.
+    QString Note() const { return note_; }
+    void SetNote(const QString &note);
 
     // The system-menu box, in the bar's coordinates.
     QRect MenuBoxRect() const;
@@ -36,4 +40,5 @@ class CaptionBar : public QWidget {
 
   private:
     QString caption_;
+    QString note_;
 };

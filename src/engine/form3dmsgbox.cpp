@@ -6,6 +6,7 @@
 #include "engine/captionbar.h"
 #include "engine/ctl3d_registration.h"
 #include "engine/icons.h"
+#include "engine/run_options.h"
 #include "engine/systemmenu.h"
 #include "platform/fonts.h"
 #include "platform/linebreaks.h"
@@ -19,12 +20,14 @@
 #include "platform/vbnum.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -200,6 +203,14 @@ void Form3DMsgBox::BuildHiddenHelpers() {
     commandForMouseSnap_->resize(TwipsToPixelsX(engine::kSnapButtonSize),
                                  TwipsToPixelsY(engine::kSnapButtonSize));
     commandForMouseSnap_->hide();
+
+    countdownLabel_ = new QLabel(body_);
+    countdownLabel_->setObjectName(QStringLiteral("LabelCountdown"));
+    countdownLabel_->setTextFormat(Qt::PlainText);
+    countdownLabel_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    countdownLabel_->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 7, false));
+    countdownLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    countdownLabel_->hide();
 }
 
 void Form3DMsgBox::ConnectTimers() {
@@ -212,6 +223,10 @@ void Form3DMsgBox::ConnectTimers() {
     // interval is ignored and the next one counts.
     timerForSplash_.setSingleShot(false);
     connect(&timerForSplash_, &QTimer::timeout, this, &Form3DMsgBox::SplashElapsed);
+    timerForTimeout_.setSingleShot(true);
+    timerForTimeout_.setTimerType(Qt::PreciseTimer);
+    connect(&timerForTimeout_, &QTimer::timeout, this, &Form3DMsgBox::TimeoutElapsed);
+    connect(&timerForCountdown_, &QTimer::timeout, this, &Form3DMsgBox::UpdateCountdown);
 }
 
 void Form3DMsgBox::ConnectCaptionBar() {
@@ -472,12 +487,19 @@ void Form3DMsgBox::LayOutMessage() {
     in.wrappedHeight = [&m, labelFont, msg](int w) {
         return m.WrappedTextHeight(labelFont, msg, w);
     };
-    in.referenceWidth = engine::ReferenceWidth(QRV_VGA_Messages != 0, platform::ScreenWidthTwips());
+    const QRect screen = TargetScreenTwips();
+    in.referenceWidth = engine::ReferenceWidth(QRV_VGA_Messages != 0, screen.width());
+    if (const int chars = engine::CurrentRunOptions().widthChars; chars > 0) {
+        // Characters of the message's own font: the unit a caller thinks in.
+        const int average = engine::AverageCharWidth(
+            m.TextWidth(labelFont, QString::fromLatin1(engine::kAverageWidthSample)));
+        in.fixedWidth = engine::MessageWidthForChars(chars, average);
+    }
     in.iconSlot = st.iconSlot;
     in.noButtons = QRV_NoButtons != 0;
     in.buttonHeight = engine::kButtonHeight;
     in.minimumWidth = st.minimumWidth;
-    in.screenHeight = platform::ScreenHeightTwips();
+    in.screenHeight = screen.height();
     const int b = FrameBorderPixels();
     in.frameWidth = platform::PixelsToTwipsX(2 * b);
     in.frameHeight = platform::PixelsToTwipsY(2 * b + CaptionPixels());
@@ -723,6 +745,45 @@ void Form3DMsgBox::SetSysModalWindow(bool systemModal) {
     setWindowModality(Qt::ApplicationModal);
     if (systemModal != bool(windowFlags() & Qt::WindowStaysOnTopHint))
         setWindowFlag(Qt::WindowStaysOnTopHint, systemModal);
+}
+
+QRect Form3DMsgBox::TargetScreenTwips() const {
+    const engine::RunOptions &o = engine::CurrentRunOptions();
+    const QScreen *screen = nullptr;
+    if (o.atMouse) {
+        screen = QGuiApplication::screenAt(QCursor::pos());
+    } else if (o.screen >= 0) {
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        if (o.screen < screens.size())
+            screen = screens[o.screen];
+    }
+    if (!screen)
+        return QRect(0, 0, platform::ScreenWidthTwips(), platform::ScreenHeightTwips());
+    const QRect g = screen->geometry();
+    return QRect(platform::PixelsToTwipsX(g.x()), platform::PixelsToTwipsY(g.y()),
+                 platform::PixelsToTwipsX(g.width()), platform::PixelsToTwipsY(g.height()));
+}
+
+void Form3DMsgBox::PlaceOnScreen() {
+    if (isMinimized() || isMaximized())
+        return;
+    const engine::RunOptions &o = engine::CurrentRunOptions();
+    engine::PlaceInput in;
+    in.zoneLeft = QRV_ZoneLeft;
+    in.zoneTop = QRV_ZoneTop;
+    in.zoneWidth = QRV_ZoneWidth;
+    in.zoneHeight = QRV_ZoneHeight;
+    in.screen = TargetScreenTwips();
+    in.window = platform::WindowRectTwips(this);
+    if (o.position)
+        in.position = QPoint(platform::PixelsToTwipsX(o.position->x()),
+                             platform::PixelsToTwipsY(o.position->y()));
+    if (o.atMouse) {
+        const QPoint mouse = QCursor::pos();
+        in.mouse = QPoint(platform::PixelsToTwipsX(mouse.x()), platform::PixelsToTwipsY(mouse.y()));
+    }
+    const QPoint at = engine::PlaceBox(in);
+    move(TwipsToPixelsX(at.x()), TwipsToPixelsY(at.y()));
 }
 
 // ---- Design snapshot and reset -----------------------------------------------------

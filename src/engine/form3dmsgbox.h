@@ -9,6 +9,7 @@
 #include "engine/layout.h"
 #include "engine/quorvel.h"
 
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QFont>
 #include <QList>
@@ -74,6 +75,9 @@ class Form3DMsgBox : public QDialog {
     void RebuildSystemMenu();
     void SetSplashInterval(int ms);
     void SetSysModalWindow(bool systemModal);
+    // Places the window by the call's options (engine/run_options.h): at a
+    // position, on the mouse, or centred in the zone of a chosen screen.
+    void PlaceOnScreen();
     // Shows the window modally until it hides itself or is closed.
     void ShowModal();
     // Cleanup after a message: stop the splash timer, put the design fonts
@@ -95,6 +99,14 @@ class Form3DMsgBox : public QDialog {
     void CloseFromSystemMenu();
     // True when the last message ended by a close that destroys the window.
     bool ClosedFromSystemMenu() const { return closedFromMenu_; }
+    // True when the call's timeout ended the last message.
+    bool TimedOut() const { return timedOut_; }
+    // The message's content as plain text (title, message, the shown buttons'
+    // captions), as Ctrl+C or Ctrl+Insert puts it on the clipboard.
+    QString CopyText() const;
+    // The countdown's text as shown (caption bar, or under the message without
+    // a title bar); empty without a countdown.
+    QString CountdownShown() const;
 
     // ---- What a screen reader is told ------------------------------------------
     // The window reads as an alert named by its title (also without a title
@@ -117,6 +129,7 @@ class Form3DMsgBox : public QDialog {
     QPushButton *CommandForMouseSnap() const { return commandForMouseSnap_; }
     QTimer &TimerSetCommandFocus() { return timerSetCommandFocus_; }
     QTimer &TimerForSplash() { return timerForSplash_; }
+    QTimer &TimerForTimeout() { return timerForTimeout_; }
     CaptionBar *Caption() const { return captionBar_; }
     SystemMenu *Menu() const { return systemMenu_; }
     // The message area scrolls (a message taller than the screen).
@@ -164,6 +177,13 @@ class Form3DMsgBox : public QDialog {
     void MouseDownOn(engine::MouseTarget target, Qt::MouseButton button);
     void DragMove(QMouseEvent *e);
     void SplashElapsed();
+    void TimeoutElapsed();
+    void UpdateCountdown();
+    void StartTimeout();
+    void StopTimeout();
+    // The screen the call's options name, in twips on the desktop (the
+    // primary screen's size at 0, 0 without options).
+    QRect TargetScreenTwips() const;
     void SystemCommand(int command);
     void HideMessage();
     void SetOuterSizeTwips(int width, int height);
@@ -201,6 +221,10 @@ class Form3DMsgBox : public QDialog {
     QPushButton *commandForMouseSnap_ = nullptr;
     QTimer timerSetCommandFocus_;
     QTimer timerForSplash_;
+    QTimer timerForTimeout_;
+    QTimer timerForCountdown_;
+    QDeadlineTimer timeoutDeadline_;
+    QLabel *countdownLabel_ = nullptr; // under the message, without a title bar
     QFont designFont_;
     QList<engine::FrameLine> frameLines_;
     // The message label's place as laid out, before its wrap slack (pixels).
@@ -210,6 +234,7 @@ class Form3DMsgBox : public QDialog {
     bool ctl3DFrame_ = false;
     bool aboutMode_ = false;
     bool closedFromMenu_ = false;
+    bool timedOut_ = false;
     bool shownModal_ = false;
     bool dragging_ = false;
     bool keyboardMove_ = false;

@@ -5,7 +5,9 @@
 #include "engine/captionbar.h"
 #include "engine/form3dmsgbox.h"
 
+#include "engine/run_options.h"
 #include "engine/systemmenu.h"
+#include "platform/clipboard.h"
 #include "platform/fonts.h"
 #include "platform/linebreaks.h"
 #include "platform/services.h"
@@ -25,6 +27,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 using platform::TwipsToPixelsX;
 using platform::TwipsToPixelsY;
@@ -184,6 +187,7 @@ void Form3DMsgBox::ShowModal() {
     shownModal_ = true;
     if (timerForSplash_.interval() > 0)
         timerForSplash_.start();
+    StartTimeout();
     // A frameless window gets no activation from a window manager that does not
     // manage it (or from none at all): ask for the keyboard focus ourselves,
     // as a message that wants an answer should.
@@ -192,6 +196,7 @@ void Form3DMsgBox::ShowModal() {
         activateWindow();
     });
     exec();
+    StopTimeout();
     shownModal_ = false;
     qApp->removeEventFilter(this);
     timerSetCommandFocus_.stop();
@@ -238,7 +243,90 @@ void Form3DMsgBox::SplashElapsed() {
     Execute(sd.then);
 }
 
+// ---- Timeout ---------------------------------------------------------------------
+
+void Form3DMsgBox::StartTimeout() {
+    timedOut_ = false;
+    const engine::RunOptions &o = engine::CurrentRunOptions();
+    if (o.timeoutMs <= 0)
+        return;
+    timeoutDeadline_ = QDeadlineTimer(o.timeoutMs, Qt::PreciseTimer);
+    timerForTimeout_.start(o.timeoutMs);
+    if (o.countdown) {
+        UpdateCountdown();
+        // Often enough that the shown second changes close to when it should.
+        timerForCountdown_.start(100);
+    }
+}
+
+void Form3DMsgBox::StopTimeout() {
+    timerForTimeout_.stop();
+    timerForCountdown_.stop();
+    captionBar_->SetNote(QString());
+    countdownLabel_->hide();
+}
+
+void Form3DMsgBox::TimeoutElapsed() {
+    if (!isVisible())
+        return;
+    timedOut_ = true;
+    if (engine::CurrentRunOptions().timeoutDefault)
+        RunState().returnCode = VbInteger(engine::DefaultAnswerCode(Context()));
+    HideMessage();
+}
+
+void Form3DMsgBox::UpdateCountdown() {
+    const QString text = engine::CountdownText(int(timeoutDeadline_.remainingTime()));
+    if (!noTitle_) {
+        captionBar_->SetNote(text);
+        return;
+    }
+    // Without a title bar the seconds stand in the bottom right corner, inside
+    // the frame and below the buttons.
+    countdownLabel_->setText(text);
+    countdownLabel_->adjustSize();
+    const int inset = TwipsToPixelsX(3 * 8) + 2;
+    countdownLabel_->move(body_->width() - countdownLabel_->width() - inset,
+                          body_->height() - countdownLabel_->height() - inset);
+    countdownLabel_->show();
+    countdownLabel_->raise();
+}
+
+QString Form3DMsgBox::CountdownShown() const {
+    if (!noTitle_)
+        return captionBar_->Note();
+    return countdownLabel_->isHidden() ? QString() : countdownLabel_->text();
+}
+
+// ---- Copy ------------------------------------------------------------------------
+
+QString Form3DMsgBox::CopyText() const {
+    // The buttons as they stand, left to right (the help button is the last).
+    QList<const platform::SSCommand *> shown;
+    for (const platform::SSCommand *cmd : commands_)
+        if (cmd && !cmd->isHidden())
+            shown << cmd;
+    std::sort(shown.begin(), shown.end(),
+              [](const auto *a, const auto *b) { return a->x() < b->x(); });
+    QStringList captions;
+    for (const platform::SSCommand *cmd : shown)
+        captions << cmd->Caption();
+    return engine::MessageCopyText(windowTitle(), labelBox_->text(), captions);
+}
+
 // ---- Keys ------------------------------------------------------------------------
+
+namespace {
+
+// Ctrl+C, Ctrl+Insert and the platform's own copy key.
+bool IsCopyKey(const QKeyEvent *e) {
+    if (e->matches(QKeySequence::Copy))
+        return true;
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    return mods == Qt::ControlModifier && (e->key() == Qt::Key_C || e->key() == Qt::Key_Insert);
+}
+
+} // namespace
 
 bool Form3DMsgBox::PreviewKey(QKeyEvent *e) {
     if (keyboardMove_) {
@@ -268,6 +356,11 @@ bool Form3DMsgBox::PreviewKey(QKeyEvent *e) {
             return true;
         }
         move(pos() + delta);
+        return true;
+    }
+    if (IsCopyKey(e)) {
+        // The content goes to the clipboard; the message stays as it is.
+        platform::SetClipboardText(CopyText());
         return true;
     }
     if (e->key() == Qt::Key_Space && (e->modifiers() & Qt::AltModifier) && !noTitle_) {

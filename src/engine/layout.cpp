@@ -163,11 +163,14 @@ QPoint PlaceIcon(double labelLeft, double labelTop, int labelHeight, int iconWid
 
 MessageLayout LayOutMessage(const MessageLayoutInput &in) {
     MessageLayout r;
-    r.labelWidth = MessageWidthFor(in.measuredWidth, in.referenceWidth);
+    const int margin = in.iconSlot != 0 ? 2 * in.iconWidth : 500;
+    if (in.fixedWidth > 0)
+        r.labelWidth = std::min(in.fixedWidth, std::max(1, in.referenceWidth - 2 * margin - 100));
+    else
+        r.labelWidth = MessageWidthFor(in.measuredWidth, in.referenceWidth);
     r.textHeight = in.wrappedHeight ? in.wrappedHeight(r.labelWidth) : in.lineHeight;
     r.labelHeight = r.textHeight;
 
-    const int margin = in.iconSlot != 0 ? 2 * in.iconWidth : 500;
     int d = 2 * margin + r.labelWidth + 100;
     d = std::max({d, QRV_MinimumWidth, in.minimumWidth});
 

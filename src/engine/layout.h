@@ -98,7 +98,10 @@ struct MessageLayoutInput {
     // Height of the message wrapped by the label at the given width (label font).
     std::function<int(int widthTwips)> wrappedHeight;
     int referenceWidth = 0; // ReferenceWidth()
-    int iconSlot = 0;       // 0, 16, 32, 48 or 64
+    // > 0: the label's own width instead of the share of the reference width,
+    // kept so narrow that the box still fits the reference width.
+    int fixedWidth = 0;
+    int iconSlot = 0; // 0, 16, 32, 48 or 64
     int iconWidth = kStandardIconSize;
     int iconHeight = kStandardIconSize;
     bool noButtons = false;

@@ -6,6 +6,7 @@
 #include "engine/decode.h"
 #include "engine/form3dmsgbox.h"
 #include "engine/layout.h"
+#include "engine/run_options.h"
 #include "platform/services.h"
 
 namespace {
@@ -16,6 +17,8 @@ bool gLoaded = false;
 DesignSnapshot gSnapshot;
 bool gRunning = false;         // a message is on show: the engine is not re-entrant
 bool gUnloadRequested = false; // QRV_Unload while a message was on show
+// The options of the call on show; the defaults for QuorvelFun and QuorvelSub.
+engine::RunOptions gOptions;
 
 void DestroyForm() {
     delete gForm; // its destructor unregisters it from Ctl3D
@@ -47,7 +50,10 @@ void BuildDialog() {
     f.SetUpButtons();
     f.ApplyBevelWidth();
     f.PlaceSeparator();
-    QRV_CenterInZone(&f, 0, 0);
+    if (gOptions.position || gOptions.atMouse || gOptions.screen >= 0)
+        f.PlaceOnScreen();
+    else
+        QRV_CenterInZone(&f, 0, 0);
     f.DrawFrameLines();
     if (titled)
         f.RebuildSystemMenu();
@@ -81,14 +87,17 @@ void CleanUpAfterMessage() {
     platform::DoEvents();
 }
 
-void RunMessage(const QString &msg, VbInteger type, const QString &title) {
+// Returns whether the message was shown and its timeout ended it.
+bool RunMessage(const QString &msg, VbInteger type, const QString &title,
+                const engine::RunOptions &options) {
     if (gRunning) {
         // A second message while one is on show (from a timer, say) would
         // rebuild the window under the first; it is refused with a beep.
         platform::Beep();
-        return;
+        return false;
     }
     gRunning = true;
+    gOptions = options;
     const bool pointerWasHourglass = platform::HourglassIsOn();
     platform::SetHourglass(true);
     gState.decoded = engine::DecodeTypeCode(type);
@@ -98,9 +107,12 @@ void RunMessage(const QString &msg, VbInteger type, const QString &title) {
     if (gLoaded)
         gForm->TimerSetCommandFocus().start(100);
     gForm->ShowModal();
+    const bool timedOut = gForm->TimedOut();
     CleanUpAfterMessage();
     platform::SetHourglass(pointerWasHourglass);
+    gOptions = engine::RunOptions();
     gRunning = false;
+    return timedOut;
 }
 
 } // namespace
@@ -114,12 +126,24 @@ Form3DMsgBox *LoadedForm3DMsgBox() {
 }
 
 VbInteger QuorvelFun(const QString &msg, VbInteger type, const QString &title) {
-    RunMessage(msg, type, title);
+    RunMessage(msg, type, title, engine::RunOptions());
     return gState.returnCode;
 }
 
 void QuorvelSub(const QString &msg, VbInteger type, const QString &title) {
-    RunMessage(msg, type, title);
+    RunMessage(msg, type, title, engine::RunOptions());
+}
+
+engine::RunOutcome engine::QuorvelRun(const QString &msg, VbInteger type, const QString &title,
+                                      const RunOptions &options) {
+    RunOutcome outcome;
+    outcome.timedOut = RunMessage(msg, type, title, options);
+    outcome.code = gState.returnCode;
+    return outcome;
+}
+
+const engine::RunOptions &engine::CurrentRunOptions() {
+    return gOptions;
 }
 
 void QRV_Unload() {
