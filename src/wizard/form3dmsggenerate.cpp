@@ -8,6 +8,7 @@
 #include "platform/ssoption.h"
 #include "platform/sspanel.h"
 #include "platform/twips.h"
+#include "wizard/previewwindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -105,7 +106,11 @@ Form3DMsgGenerate::Form3DMsgGenerate(const QString &settingsFile, QWidget *paren
     adjustSize(); // the client area and the menu bar, nothing more
 }
 
-Form3DMsgGenerate::~Form3DMsgGenerate() = default;
+Form3DMsgGenerate::~Form3DMsgGenerate() {
+    // A place the user has just moved the preview to is not lost at the end.
+    if (preview_ && preview_->PlacePending())
+        SavePreviewPlace(preview_->isVisible());
+}
 
 void Form3DMsgGenerate::BuildControls() {
     auto *client = new QWidget(this);
@@ -235,6 +240,8 @@ void Form3DMsgGenerate::BuildMenus() {
     AddMenuItem(file, QStringLiteral("MenuFileSelectHelpFile"),
                 QStringLiteral("Select a &Help File..."), QStringLiteral("Ctrl+H"));
     AddMenuItem(file, QStringLiteral("MenuFileSep1"), QStringLiteral("-"));
+    AddMenuItem(file, QStringLiteral("MenuFileShowSource"),
+                QStringLiteral("Show Generated &Source"), QStringLiteral("F5"));
     AddMenuItem(file, QStringLiteral("MenuFileOutputToClipboard"),
                 QStringLiteral("&Write Generated Code to the Clipboard"), QStringLiteral("Ctrl+W"),
                 true)

@@ -6,6 +6,9 @@
 #include "settings/wizardstate.h"
 #include "wizard/mainrules.h"
 
+#include "settings/previewsection.h"
+
+#include <QDateTime>
 #include <QFont>
 #include <QMainWindow>
 #include <functional>
@@ -15,6 +18,8 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class PreviewWindow;
+struct SourceRequest;
 
 namespace platform {
 class SSCheck;
@@ -54,6 +59,22 @@ class Form3DMsgGenerate : public QMainWindow {
     void CenterMe();
     void AlternateIconCommand();
     void HelpFileCommand();
+
+    // ---- The source preview --------------------------------------------------
+    // The design as both generators take it: the message (line marks turned
+    // into breaks), the title, the option choices and the engine settings.
+    // The samples' clipboard output and the preview are built from it alone.
+    SourceRequest CurrentSourceRequest() const;
+    // "Show Generated &Source" (F5): opens the preview, or brings it forward.
+    void ShowPreview();
+    // Startup: opens the preview where it was when the last run left it open.
+    void RestorePreview();
+    // Gives an open preview the source of the current design.
+    void RefreshPreview();
+    PreviewWindow *Preview() const { return preview_; }
+    // Where the stamp line's moment comes from; by default the clock. Tests
+    // pin it to compare whole texts.
+    void SetSourceClock(std::function<QDateTime()> clock) { sourceClock_ = std::move(clock); }
     // The common end: help closed, preferences, placement and (when wanted)
     // the design written, the engine's dialog unloaded, the program ended.
     void ExitApplication();
@@ -105,6 +126,7 @@ class Form3DMsgGenerate : public QMainWindow {
     void AlternateIconClick();
     void WritePreference(const QString &key, bool value);
     bool TextInputKey(int box, QKeyEvent *e);
+    void SavePreviewPlace(bool open);
 
     QString settingsFile_;
     bool loading_ = false;
@@ -120,4 +142,8 @@ class Form3DMsgGenerate : public QMainWindow {
     QString messageText_;
     std::map<QString, QAction *> menus_;
     std::function<void()> endProgram_;
+    std::function<QDateTime()> sourceClock_;
+    PreviewWindow *preview_ = nullptr;
+    PreviewPlacement previewPlace_;
+    bool previewPlaceRead_ = false;
 };

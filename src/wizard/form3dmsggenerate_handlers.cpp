@@ -133,6 +133,22 @@ void Form3DMsgGenerate::ConnectHandlers() {
     on(QStringLiteral("MenuHelpAction(4)"), [this] { help::ShowAbout(false, 0, this); });
     on(QStringLiteral("MenuHelpAction(5)"), [this] { help::ShowAbout(true, 2500, this); });
     on(QStringLiteral("MenuTest"), [] { DeveloperTestMessage(); });
+    on(QStringLiteral("MenuFileShowSource"), [this] { ShowPreview(); });
+
+    // The preview follows every change of the design, after the change's own
+    // handler has run: option and check-box clicks, the title typed, the
+    // engine toggles, the reset. (The dialogs refresh it when they return.)
+    for (const auto *group : {&Option3DButtons, &Option3DDefaultButton, &Option3DIcons,
+                              &Option3DModal, &Option3DSubFun})
+        for (const auto &[index, option] : *group)
+            connect(option, &SSOption::Click, this, &Form3DMsgGenerate::RefreshPreview);
+    for (platform::SSCheck *check :
+         {Check3DNoButtons, Check3DTitle, Check3DHelpButton, Check3DAlternateIcon})
+        connect(check, &platform::SSButton::Click, this, &Form3DMsgGenerate::RefreshPreview);
+    connect(TextInput[1], &QPlainTextEdit::textChanged, this, &Form3DMsgGenerate::RefreshPreview);
+    for (const char *name : {"MenuFileUseCtl3D", "MenuFileVGAMessage", "MenuFileSeparatorLine",
+                             "MenuFileResetOptions", "MenuFileCenterMe"})
+        on(QString::fromLatin1(name), [this] { RefreshPreview(); });
 }
 
 // ---- Options and check boxes ------------------------------------------------
@@ -195,6 +211,7 @@ void Form3DMsgGenerate::AlternateIconCommand() {
         QRV_Zone(this);
     }
     RunWizardDialog(WizardDialog::AlternateIcon, this);
+    RefreshPreview();
     show();
     if (QRV_Icon_Which == 0 && QRV_Icon_FileName.isEmpty()) {
         Check3DAlternateIcon->SetValue(false);
@@ -217,6 +234,7 @@ void Form3DMsgGenerate::HelpFileCommand() {
         QRV_Zone(this);
     }
     RunWizardDialog(WizardDialog::HelpSetup, this);
+    RefreshPreview();
     show();
     if (QRV_HelpCommand > 0) {
         Check3DHelpButton->SetValue(true);

@@ -48,6 +48,7 @@ void Form3DMsgGenerate::ShowSample(int index) {
         break;
     case 2: {
         const bool changed = RunWizardDialog(WizardDialog::MessageFonts, this);
+        RefreshPreview();
         show();
         update();
         if (changed) {
@@ -58,6 +59,7 @@ void Form3DMsgGenerate::ShowSample(int index) {
     }
     case 3: {
         const bool changed = RunWizardDialog(WizardDialog::Captions, this);
+        RefreshPreview();
         show();
         update();
         if (changed)
@@ -69,22 +71,17 @@ void Form3DMsgGenerate::ShowSample(int index) {
     }
 }
 
-namespace {
-
-SourceRequest MakeRequest(const QString &message, const QString &title,
-                          const OptionState &options) {
+SourceRequest Form3DMsgGenerate::CurrentSourceRequest() const {
     SourceRequest request;
-    request.message = message;
-    request.title = title;
-    request.options = options;
+    request.message = TranslateLineMarks(messageText_, true);
+    request.title = TextInput[1]->toPlainText(); // kept even with "&Title:" unchecked
+    request.options = options_.options;
     request.settings = QuorvelSettings::Capture();
     request.exeName = platform::ProgramExeName();
     request.versionText = VersionText;
-    request.moment = QDateTime::currentDateTime();
+    request.moment = sourceClock_ ? sourceClock_() : QDateTime::currentDateTime();
     return request;
 }
-
-} // namespace
 
 void Form3DMsgGenerate::ShowEngineSample() {
     QString message;
@@ -94,13 +91,14 @@ void Form3DMsgGenerate::ShowEngineSample() {
         platform::HourglassPointer busy;
         code = ComposeTypeCode(options_.options);
         state_.message = messageText_;
-        message = TranslateLineMarks(messageText_, true);
-        title = TextInput[1]->toPlainText();
-        state_.title = title;
+        state_.title = TextInput[1]->toPlainText();
         QRV_NoButtons = Check3DNoButtons->Value() ? VbTrue : VbFalse;
+        const SourceRequest request = CurrentSourceRequest();
+        message = request.message;
+        title = request.title;
         // The clipboard has the source before the sample is on the screen.
         PutSourceOnClipboard(Menu(QStringLiteral("MenuFileOutputToClipboard"))->isChecked(),
-                             GenerateEngineCall(MakeRequest(message, title, options_.options)));
+                             GenerateEngineCall(request));
         QRV_Zone(this);
     }
     if (options_.options.functionForm) {
@@ -116,14 +114,13 @@ void Form3DMsgGenerate::ShowEngineSample() {
 
 void Form3DMsgGenerate::ShowStandardSample() {
     const VbInteger code = ComposeTypeCode(options_.options);
-    const QString message = TranslateLineMarks(messageText_, true);
-    const QString title = TextInput[1]->toPlainText(); // sent even with "&Title:" unchecked
+    const SourceRequest request = CurrentSourceRequest(); // the title even with "&Title:" unchecked
     PutSourceOnClipboard(Menu(QStringLiteral("MenuFileOutputToClipboard"))->isChecked(),
-                         GenerateStandardCall(MakeRequest(message, title, options_.options)));
+                         GenerateStandardCall(request));
     if (options_.options.functionForm) {
-        ShowReturnValue(VbMsgBox(message, code, title));
+        ShowReturnValue(VbMsgBox(request.message, code, request.title));
     } else {
-        VbMsgBoxStatement(message, code, title);
+        VbMsgBoxStatement(request.message, code, request.title);
         HideReturnValue(true);
     }
 }
@@ -167,6 +164,7 @@ void Form3DMsgGenerate::OpenMessageEditor() {
         messageText_ = edit.text;
         TextInput[0]->setPlainText(messageText_);
         Panel3D1->update();
+        RefreshPreview();
         ShowSample(1);
     }
 }

@@ -13,6 +13,7 @@ int RunWizard(QApplication &app) {
     // screen's edge by its frame.
     window.show();
     window.Load();
+    window.RestorePreview();
     // The session's end (logout, SIGTERM, SIGHUP) is a close of the window.
     platform::EndOnTerminationSignals(&window, [&window]() { window.close(); });
     // The window's own exit routine ends the loop; closing the last window

@@ -1,0 +1,69 @@
+// Form3DMsgGenerate's source preview: opened from the File menu or at the
+// start, fed after every change of the design, its place kept in the
+// settings file.
+#include "generator/source.h"
+#include "platform/twips.h"
+#include "settings/previewsection.h"
+#include "wizard/form3dmsggenerate.h"
+#include "wizard/previewwindow.h"
+
+namespace {
+
+QRect ScreenTwips() {
+    return QRect(0, 0, platform::ScreenWidthTwips(), platform::ScreenHeightTwips());
+}
+
+} // namespace
+
+void Form3DMsgGenerate::ShowPreview() {
+    if (!previewPlaceRead_) {
+        previewPlace_ = ReadPreviewPlacement(settingsFile_);
+        previewPlaceRead_ = true;
+    }
+    if (!preview_) {
+        preview_ = new PreviewWindow(this);
+        connect(preview_, &PreviewWindow::Closed, this, [this] { SavePreviewPlace(false); });
+        connect(preview_, &PreviewWindow::PlaceChanged, this, [this] {
+            if (preview_->isVisible())
+                SavePreviewPlace(true);
+        });
+    }
+    if (!preview_->isVisible()) {
+        const SourceRequest request = CurrentSourceRequest();
+        preview_->SetSources(GenerateEngineCall(request), GenerateStandardCall(request));
+        // Shown first, so that the place counts the frame where the platform has one.
+        preview_->show();
+        const QRect place =
+            previewPlace_.placed
+                ? PlacePreviewOnScreen(previewPlace_.frame, ScreenTwips())
+                : PlacePreviewBeside(platform::WindowRectTwips(this),
+                                     platform::WindowRectTwips(preview_).size(), ScreenTwips());
+        platform::SetWindowRectTwips(preview_, place);
+        SavePreviewPlace(true);
+    }
+    preview_->raise();
+    preview_->activateWindow();
+}
+
+void Form3DMsgGenerate::RestorePreview() {
+    previewPlace_ = ReadPreviewPlacement(settingsFile_);
+    previewPlaceRead_ = true;
+    if (previewPlace_.open)
+        ShowPreview();
+}
+
+void Form3DMsgGenerate::RefreshPreview() {
+    if (!preview_ || !preview_->isVisible())
+        return;
+    const SourceRequest request = CurrentSourceRequest();
+    preview_->SetSources(GenerateEngineCall(request), GenerateStandardCall(request));
+}
+
+void Form3DMsgGenerate::SavePreviewPlace(bool open) {
+    previewPlace_.open = open;
+    if (preview_) {
+        previewPlace_.frame = platform::WindowRectTwips(preview_);
+        previewPlace_.placed = previewPlace_.frame.width() > 0 && previewPlace_.frame.height() > 0;
+    }
+    SavePreviewPlacement(settingsFile_, previewPlace_);
+}

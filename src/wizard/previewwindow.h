@@ -1,0 +1,78 @@
+#pragma once
+// The source preview: a window beside the main window that shows, while the
+// message is designed, the two texts the samples put on the clipboard (the
+// engine call and the standard call, one tab each), coloured as Visual Basic.
+// It is told the texts; it never generates them. Its Copy button is the only
+// way it touches the clipboard.
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class VbHighlighter;
+
+// Where the preview goes when no place is remembered (all in twips, frames):
+// to the right of the main window, its top level with the main window's; where
+// that leaves the screen, to its left; where neither side has room, the side
+// with more room. The result always lies on the screen as far as it fits.
+QRect PlacePreviewBeside(const QRect &mainFrame, const QSize &previewSize, const QRect &screen);
+// A remembered place brought onto the screen: a window saved on a larger
+// screen, or partly off it, is moved (and if need be shrunk) to lie on it.
+QRect PlacePreviewOnScreen(const QRect &frame, const QRect &screen);
+
+// How a view's lines become the new lines with the fewest blocks touched:
+// the first `prefix` and the last `suffix` lines stay, the ones between are
+// replaced.
+struct LineChange {
+    int prefix = 0;
+    int suffix = 0;
+};
+LineChange DiffLines(const QStringList &before, const QStringList &after);
+
+class PreviewWindow : public QWidget {
+    Q_OBJECT
+  public:
+    enum Tab { EngineTab = 0, StandardTab = 1 };
+
+    explicit PreviewWindow(QWidget *owner);
+    ~PreviewWindow() override;
+
+    // New texts (CR LF line ends, as generated). A text equal to the one shown
+    // changes nothing; otherwise only the lines that differ are replaced, so
+    // that only they are coloured again and the view keeps its scroll place.
+    void SetSources(const QString &engineCall, const QString &standardCall);
+    // The text a tab holds, exactly as generated.
+    QString Source(int tab) const;
+    // Puts the current tab's text on the clipboard.
+    void Copy();
+    // Whether a move or resize is still waiting to be reported.
+    bool PlacePending() const;
+
+    QTabWidget *Tabs;
+    QPlainTextEdit *SourceView[2];
+    QPushButton *CopyButton;
+
+  signals:
+    // The user closed the window.
+    void Closed();
+    // The window was moved or resized (reported once the moving has paused).
+    void PlaceChanged();
+
+  protected:
+    void closeEvent(QCloseEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+  private:
+    void ShowLines(int tab, const QStringList &lines);
+
+    QString sources_[2];
+    QStringList lines_[2];
+    VbHighlighter *highlighters_[2];
+    QTimer *placeTimer_;
+};
