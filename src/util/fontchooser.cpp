@@ -1,7 +1,11 @@
 #include "util/fontchooser.h"
 
+#include "engine/quorvel.h"
+#include "model/factory.h"
 #include "platform/fonts.h"
+#include "platform/vbnum.h"
 #include "platform/winhelp.h"
+#include "util/dialog3d.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -24,6 +28,11 @@ bool LimitsSizes(const FontDialogOptions &dialog) {
     return (dialog.flags & CF_LIMITSIZE) && dialog.maxSize > 0;
 }
 
+// A name of the original platform stands for one of ours ("MS Sans Serif").
+bool IsOriginalPlatformName(const QString &name) {
+    return !name.trimmed().isEmpty() && platform::SubstituteFontName(name) != name;
+}
+
 } // namespace
 
 double InitialFontSize(const FontDialogOptions &dialog) {
@@ -43,19 +52,35 @@ FontChooser::FontChooser(const FontDialogOptions &dialog, QWidget *parent)
     FontName = new QFontComboBox(this);
     FontName->setObjectName(QStringLiteral("FontName"));
     FontName->setAccessibleName(QStringLiteral("Font"));
+    // Only existing fonts: the list offers the installed families and no
+    // name can be typed.
     FontName->setEditable(false);
     if (dialog.flags & CF_ANSIONLY)
         FontName->setWritingSystem(QFontDatabase::Latin);
-    // The name as this platform knows it ("MS Sans Serif" is our sans-serif);
-    // a font that is not installed is not offered (only existing fonts).
-    const QString family = platform::SubstituteFontName(dialog.fontName);
-    if (!family.isEmpty())
-        FontName->setCurrentFont(QFont(family));
+    if (IsOriginalPlatformName(dialog.fontName)) {
+        // Saved designs name the original platform's fonts; the list offers
+        // the name as it stands (drawn with its substitute), so that OK
+        // without another choice keeps it.
+        const QString name = dialog.fontName.trimmed();
+        int at = 0;
+        while (at < FontName->count() &&
+               QString::compare(FontName->itemText(at), name, Qt::CaseInsensitive) < 0)
+            ++at;
+        FontName->insertItem(at, name);
+        FontName->setItemData(at, QFont(platform::SubstituteFontName(name)), Qt::FontRole);
+        FontName->setCurrentIndex(at);
+    } else if (!dialog.fontName.isEmpty()) {
+        FontName->setCurrentFont(QFont(dialog.fontName));
+    }
 
     FontSize = new QDoubleSpinBox(this);
     FontSize->setObjectName(QStringLiteral("FontSize"));
     FontSize->setAccessibleName(QStringLiteral("Size"));
     FontSize->setDecimals(2);
+    // A size typed outside the limits is not taken: the box refuses the key
+    // that would pass the maximum and moves a size below the minimum up to it
+    // when the typing ends.
+    FontSize->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     if (LimitsSizes(dialog)) {
         const double low = std::max<double>(kSmallestSize, dialog.minSize);
         FontSize->setRange(low, std::max<double>(low, dialog.maxSize));
@@ -103,16 +128,61 @@ FontChooser::FontChooser(const FontDialogOptions &dialog, QWidget *parent)
 }
 
 void FontChooser::CollectChoice(FontDialogOptions &dialog) const {
-    dialog.fontName = FontName->currentFont().family();
-    dialog.fontSize = FontSize->value();
+    // The entry as listed: a family, or a name of the original platform.
+    dialog.fontName = FontName->currentText();
+    // A size still being typed counts as the box will correct it.
+    FontSize->interpretText();
+    dialog.fontSize = std::clamp(FontSize->value(), FontSize->minimum(), FontSize->maximum());
     dialog.bold = FontBold->isChecked();
     dialog.italic = FontItalic->isChecked();
 }
 
-bool ShowFontDialog(QWidget *owner, FontDialogOptions &dialog) {
+FontDialogOutcome CheckFontDialogOptions(const FontDialogOptions &dialog) {
+    if ((dialog.flags & CF_LIMITSIZE) && dialog.maxSize > 0 && dialog.maxSize < dialog.minSize)
+        return {FontDialogOutcome::Failed, kFontDialogMaxBelowMin,
+                QStringLiteral("The largest size allowed is below the smallest.")};
+    const QStringList families = (dialog.flags & CF_ANSIONLY)
+                                     ? QFontDatabase::families(QFontDatabase::Latin)
+                                     : QFontDatabase::families();
+    if (families.isEmpty())
+        return {FontDialogOutcome::Failed, kFontDialogNoFonts, QStringLiteral("No fonts exist.")};
+    return {FontDialogOutcome::Chosen, 0, {}};
+}
+
+FontDialogOutcome RunFontDialog(QWidget *owner, FontDialogOptions &dialog) {
+    FontDialogOutcome outcome = CheckFontDialogOptions(dialog);
+    if (outcome.kind == FontDialogOutcome::Failed)
+        return outcome;
     FontChooser chooser(dialog, owner);
     if (chooser.exec() != QDialog::Accepted)
-        return false;
+        return {FontDialogOutcome::Cancelled, dialog.cancelError ? kFontDialogCancelError : 0, {}};
     chooser.CollectChoice(dialog);
-    return true;
+    return outcome;
+}
+
+bool ShowFontDialog(QWidget *owner, FontDialogOptions &dialog) {
+    return RunFontDialog(owner, dialog).kind == FontDialogOutcome::Chosen;
+}
+
+QString FontErrorTitle(int error, const QString &text) {
+    return vb::Str(error) + QStringLiteral(" - ") + text;
+}
+
+bool ChooseDialogFont(QWidget *dialog, FontDialogOptions &options) {
+    BeginDialog3D();
+    const FontDialogOutcome outcome = RunFontDialog(dialog, options);
+    EndDialog3D();
+    if (outcome.kind != FontDialogOutcome::Failed)
+        return outcome.kind == FontDialogOutcome::Chosen;
+    // The warning keeps the factory look: a design without buttons or with
+    // a splash time would otherwise hide it. The design is put back after.
+    QList<QVariant> design;
+    QRV_Globals_Save(design);
+    TakeFactorySnapshot();
+    QRV_Globals_Restore(FactorySnapshot);
+    QRV_Zone(dialog);
+    QuorvelSub(QString::fromLatin1(kFontSelectionErrorText), 48,
+               FontErrorTitle(outcome.error, outcome.errorText));
+    QRV_Globals_Restore(design);
+    return false;
 }

@@ -1,6 +1,12 @@
-// The font chooser: size limits, what OK reports, Cancel, and its Help.
+// The font chooser: size limits, what OK reports, Cancel, its Help, and the
+// option dialogs' font choice with its failure message.
+#include "engine/form3dmsgbox.h"
+#include "engine_settings.h"
+#include "model/factory.h"
+#include "platform/sscommand.h"
 #include "platform/winhelp.h"
 #include "testutil.h"
+#include "util/dialog3d.h"
 #include "util/fontchooser.h"
 
 #include <QAccessible>
@@ -9,6 +15,8 @@
 #include <QDoubleSpinBox>
 #include <QFontComboBox>
 #include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -86,7 +94,7 @@ TEST_F(FontChooserTest, OkReportsTheChosenFontSizeBoldAndItalic) {
         c->FontSize->setValue(9.75);
         c->FontBold->setChecked(true);
         c->FontItalic->setChecked(true);
-        chosen = c->FontName->currentFont().family();
+        chosen = c->FontName->currentText();
         c->CommandOK->click();
     }));
     EXPECT_EQ(d.fontName, chosen);
@@ -144,6 +152,133 @@ TEST_F(FontChooserTest, WithoutTheHelpFlagThereIsNoHelpButtonAndControlsHaveName
         ASSERT_NE(iface, nullptr);
         EXPECT_EQ(iface->text(QAccessible::Name), name);
     }
+}
+
+// Whatever is typed into the size box, the size reported lies within the
+// limits: a key that would pass the maximum is refused, a size below the
+// minimum goes up to it.
+TEST_F(FontChooserTest, TypedSizesStayWithinTheLimits) {
+    struct Case {
+        int minSize, maxSize;
+        const char *typed;
+        double expected;
+    };
+    const Case cases[] = {
+        {8, 15, "12", 12},   {8, 15, "9.75", 9.75}, {8, 15, "15", 15},  {8, 15, "8", 8},
+        {8, 15, "40", 8},    {8, 15, "16", 8},      {8, 15, "100", 10}, {8, 15, "7", 8},
+        {8, 15, "15.5", 15}, {8, 11, "12", 8},      {8, 11, "11", 11},  {8, 11, "11.5", 11},
+        {8, 11, "99", 9},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " in " + std::to_string(c.minSize) + ".." +
+                     std::to_string(c.maxSize));
+        FontDialogOptions d = Prepared(10, c.minSize, c.maxSize);
+        EXPECT_TRUE(Run(d, [&](FontChooser *chooser) {
+            QLineEdit *edit = chooser->FontSize->findChild<QLineEdit *>();
+            ASSERT_NE(edit, nullptr);
+            chooser->FontSize->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+            QTest::keyClick(edit, Qt::Key_Return); // OK, the dialog's default button
+        }));
+        EXPECT_GE(d.fontSize, c.minSize);
+        EXPECT_LE(d.fontSize, c.maxSize);
+        EXPECT_DOUBLE_EQ(d.fontSize, c.expected);
+    }
+}
+
+// Saved designs name the original platform's fonts: they are offered by
+// those names, and OK without another choice keeps the name.
+TEST_F(FontChooserTest, NamesOfTheOriginalPlatformAreOfferedAndKept) {
+    for (const char *name : {"MS Sans Serif", "FixedSys"}) {
+        SCOPED_TRACE(name);
+        FontDialogOptions d = Prepared(10, 8, 15);
+        d.fontName = QString::fromLatin1(name);
+        EXPECT_TRUE(Run(d, [&](FontChooser *c) {
+            EXPECT_EQ(c->FontName->currentText(), name);
+            int listed = 0;
+            for (int i = 0; i < c->FontName->count(); ++i)
+                listed += c->FontName->itemText(i) == QString::fromLatin1(name);
+            EXPECT_EQ(listed, 1);
+            c->CommandOK->click();
+        }));
+        EXPECT_EQ(d.fontName, name);
+    }
+    // Another entry chosen: that family is reported.
+    FontDialogOptions d = Prepared(10, 8, 15);
+    d.fontName = QStringLiteral("MS Sans Serif");
+    QString other;
+    EXPECT_TRUE(Run(d, [&](FontChooser *c) {
+        const int at = c->FontName->currentIndex() == 0 ? 1 : 0;
+        ASSERT_LT(at, c->FontName->count());
+        c->FontName->setCurrentIndex(at);
+        other = c->FontName->currentText();
+        c->CommandOK->click();
+    }));
+    EXPECT_EQ(d.fontName, other);
+}
+
+class ChooseDialogFontTest : public FontChooserTest {
+  protected:
+    testutil::EngineSettingsGuard guard_;
+};
+
+// Cancel: false, nothing changed, no message; the Ctl3D bracket is closed.
+TEST_F(ChooseDialogFontTest, CancelChangesNothingAndSaysNothing) {
+    FontDialogOptions d = Prepared(12, 8, 15);
+    d.fontName = QStringLiteral("Courier New");
+    const FontDialogOptions before = d;
+    bool result = true;
+    testutil::RunModalDialog<FontChooser>(
+        "font chooser",
+        [](FontChooser *c) {
+            EXPECT_EQ(c->FontSize->maximum(), 15);
+            c->FontSize->setValue(9);
+            c->CommandCancel->click();
+        },
+        [&] {
+            result = ChooseDialogFont(nullptr, d);
+            return 0;
+        });
+    EXPECT_FALSE(result);
+    EXPECT_EQ(d.fontName, before.fontName);
+    EXPECT_DOUBLE_EQ(d.fontSize, before.fontSize);
+    EXPECT_FALSE(Dialog3DIsActive());
+}
+
+// Any other failure: the message, titled by the error, in the factory look
+// whatever the design; the design and the options are as they were after.
+TEST_F(ChooseDialogFontTest, AFailureIsToldInTheFactoryLookAndChangesNothing) {
+    TakeFactorySnapshot(); // as the program's start does, before any design
+    const QuorvelSettings design = testutil::DistinctSettings();
+    design.Apply();
+    FontDialogOptions d = Prepared(10, 15, 8); // the maximum below the minimum
+    const FontDialogOutcome outcome = CheckFontDialogOptions(d);
+    ASSERT_EQ(outcome.kind, FontDialogOutcome::Failed);
+    EXPECT_EQ(outcome.error, kFontDialogMaxBelowMin);
+    QString title, message;
+    bool hadButton = false;
+    bool result = true;
+    testutil::RunModalDialog<Form3DMsgBox>(
+        "engine message",
+        [&](Form3DMsgBox *box) {
+            title = box->windowTitle();
+            message = box->LabelBox()->text();
+            hadButton = box->Command3DCommand(0) && box->Command3DCommand(0)->isVisible();
+            box->Command3DCommand(0)->ClickNow();
+        },
+        [&] {
+            result = ChooseDialogFont(nullptr, d);
+            return 0;
+        });
+    EXPECT_FALSE(result);
+    EXPECT_EQ(message, kFontSelectionErrorText);
+    EXPECT_EQ(title, FontErrorTitle(kFontDialogMaxBelowMin, outcome.errorText));
+    EXPECT_TRUE(title.startsWith(QStringLiteral(" 24573 - "))) << testutil::U8(title);
+    EXPECT_TRUE(hadButton) << "a design without buttons must not hide the warning";
+    EXPECT_TRUE(QuorvelSettings::Capture() == design);
+    EXPECT_DOUBLE_EQ(d.fontSize, 10);
+    EXPECT_FALSE(Dialog3DIsActive());
 }
 
 } // namespace
