@@ -1,0 +1,213 @@
+// Form3DCaptions' rules: the settings it edits, the caption sets, the
+// bevel-width menu and the layout in twips; and the modal run.
+#include "dialogs/form3dcaptions.h"
+
+#include "platform/vbnum.h"
+#include "util/handover.h"
+
+namespace {
+
+QString *const kCaptionSettings[kCaptionRows] = {&QRV_UD_OK,    &QRV_UD_Cancel, &QRV_UD_Abort,
+                                                 &QRV_UD_Retry, &QRV_UD_Ignore, &QRV_UD_Yes,
+                                                 &QRV_UD_No};
+
+const char *const kRowNames[kCaptionRows] = {"OK",     "Cancel", "Abort", "Retry",
+                                             "Ignore", "Yes",    "No"};
+
+// Design values, twips.
+constexpr int kHeadingHeight = 420;
+constexpr int kFont3DHeight = 615;
+constexpr int kCommandsHeight = 1095;
+constexpr int kCommandWidth = 1000, kCommandHeight = 375, kCommandTop = 600;
+constexpr int kCommandGap = 350; // between the buttons of the command row
+constexpr int kSelectFontTop = 120, kSelectFontHeight = 375;
+constexpr int kTextPanelTop = 80, kTextPanelHeight = 450, kTextPanelGap = 25;
+constexpr int kCaptionButtonWidth = 1095, kCaptionButtonHeight = 375;
+
+int RoundTwips(double value) {
+    return static_cast<int>(vb::Round(value));
+}
+
+template <typename T> bool WriteIfDiffers(T &setting, const T &value) {
+    if (setting == value)
+        return false;
+    setting = value;
+    return true;
+}
+
+} // namespace
+
+CaptionSettings CaptionSettings::Capture() {
+    CaptionSettings s;
+    for (int i = 0; i < kCaptionRows; ++i)
+        s.captions[i] = *kCaptionSettings[i];
+    s.fontName = QRV_Commands_FontName;
+    s.fontSize = QRV_Commands_FontSize;
+    s.notBold = QRV_Commands_FontNotBold != VbFalse;
+    s.italic = QRV_Commands_FontItalic != VbFalse;
+    s.font3D = QRV_Commands_Font3D;
+    s.no3D = QRV_Commands_No3D != VbFalse;
+    s.bevelWidth = QRV_BevelWidth;
+    return s;
+}
+
+bool WriteCaptionSettings(const CaptionSettings &working) {
+    bool changed = false;
+    for (int i = 0; i < kCaptionRows; ++i)
+        changed |= WriteIfDiffers(*kCaptionSettings[i], working.captions[i]);
+    changed |= WriteIfDiffers(QRV_Commands_FontSize, working.fontSize);
+    changed |= WriteIfDiffers(QRV_Commands_FontName, working.fontName);
+    // Booleans compare as booleans: a stored 1 is as true as -1.
+    if ((QRV_Commands_FontNotBold != VbFalse) != working.notBold) {
+        QRV_Commands_FontNotBold = VbBool(working.notBold);
+        changed = true;
+    }
+    if ((QRV_Commands_FontItalic != VbFalse) != working.italic) {
+        QRV_Commands_FontItalic = VbBool(working.italic);
+        changed = true;
+    }
+    changed |= WriteIfDiffers(QRV_Commands_Font3D, static_cast<VbInteger>(working.font3D));
+    if ((QRV_Commands_No3D != VbFalse) != working.no3D) {
+        QRV_Commands_No3D = VbBool(working.no3D);
+        changed = true;
+    }
+    changed |= WriteIfDiffers(QRV_BevelWidth, working.bevelWidth);
+    return changed;
+}
+
+QString StandardCaption(int row) {
+    return QRV_DefaultCaption(row + 1); // rows follow the return codes IDOK (1) ... IDNo (7)
+}
+
+QString RowName(int row) {
+    return row >= 0 && row < kCaptionRows ? QString::fromLatin1(kRowNames[row]) : QString();
+}
+
+std::optional<CaptionTexts> CaptionSet(int index) {
+    switch (index) {
+    case 1:
+        return CaptionTexts{QStringLiteral("&Next Page"), QStringLiteral("E&xit New"),
+                            QStringLiteral("&Try Later"), QStringLiteral("&Please"),
+                            QStringLiteral("&Forget It"), QStringLiteral("&Si"),
+                            QStringLiteral("&Nyet")};
+    case 3:
+        return CaptionTexts{QStringLiteral("&OK"),      QStringLiteral("An&ularse"),
+                            QStringLiteral("&Abortar"), QStringLiteral("&Rever"),
+                            QStringLiteral("&Dejalo"),  QStringLiteral("&Si"),
+                            QStringLiteral("&No")};
+    case 4:
+        return CaptionTexts{QStringLiteral("O&K"),      QStringLiteral("Ann&uler"),
+                            QStringLiteral("&Abandon"), QStringLiteral("&R\u00e9p\u00e9ter"),
+                            QStringLiteral("&Ignorer"), QStringLiteral("&Oui"),
+                            QStringLiteral("&Non")};
+    case 5:
+        // Cancel and Abort share one caption.
+        return CaptionTexts{QStringLiteral("&OK"),         QStringLiteral("&Abbrechen"),
+                            QStringLiteral("&Abbrechen"),  QStringLiteral("&Wiederholen"),
+                            QStringLiteral("&Ignorieren"), QStringLiteral("&Ja"),
+                            QStringLiteral("&Nein")};
+    default:
+        return std::nullopt;
+    }
+}
+
+// ---- Bevel width -------------------------------------------------------------------
+
+QString BevelWidthDefaultCaption() {
+    return QStringLiteral("&Default") + QStringLiteral(" [") +
+           QString::number(QRV_DefaultBevelWidth) + QStringLiteral("]");
+}
+
+QString BevelWidthItemCaption(int index) {
+    if (index == 0)
+        return QStringLiteral("&Zero");
+    if (index == 10)
+        return QStringLiteral("&Ten");
+    if (index < 0 || index > 10 || index == QRV_DefaultBevelWidth)
+        return {};
+    return QStringLiteral("&") + QString::number(index);
+}
+
+int BevelWidthOfItem(int index) {
+    return index == 0 ? -1 : index;
+}
+
+int EffectiveBevelWidth(int working) {
+    if (working == 0)
+        return QRV_DefaultBevelWidth;
+    return working < 0 ? 0 : working;
+}
+
+BevelMenuChecks BevelMenuAtLoad(int working, int currentBevel) {
+    BevelMenuChecks checks;
+    int shown = working;
+    if (working == 0) {
+        shown = currentBevel;
+        checks.defaultChecked = true;
+    } else if (working < 0) {
+        shown = 0;
+    }
+    for (int i = 0; i < kBevelItems; ++i) {
+        if (i == shown && shown == QRV_DefaultBevelWidth) {
+            checks.defaultChecked = true;
+        } else if (i == shown) {
+            checks.number[i] = true;
+            checks.defaultChecked = false;
+        }
+    }
+    return checks;
+}
+
+// ---- Layout ----------------------------------------------------------------------
+
+CaptionsLayout LayOutCaptions(int clientWidth, int clientHeight) {
+    CaptionsLayout l;
+    l.centre = RoundTwips(clientWidth / 2.0);
+    l.heading = QRect(0, 0, clientWidth, kHeadingHeight);
+    l.commands = QRect(0, clientHeight - kCommandsHeight, clientWidth, kCommandsHeight);
+    l.font3D = QRect(0, l.commands.top() - kFont3DHeight, clientWidth, kFont3DHeight);
+    l.whichCommand = QRect(0, l.heading.bottom() + 1, clientWidth,
+                           l.font3D.top() - (l.heading.top() + l.heading.height()));
+
+    // The command row: OK and Cancel either side of the centre, Default and
+    // Help outside them; the font command spans the row, 12 twips higher.
+    const int okLeft = l.centre - kCommandWidth - kCommandGap / 2;
+    const int defaultLeft = okLeft - kCommandWidth - kCommandGap;
+    const int cancelLeft = l.centre + kCommandGap / 2;
+    const int helpLeft = cancelLeft + kCommandWidth + kCommandGap;
+    const int lefts[4] = {defaultLeft, okLeft, cancelLeft, helpLeft};
+    for (int i = 0; i < 4; ++i)
+        l.commandForForm[i] = QRect(lefts[i], kCommandTop, kCommandWidth, kCommandHeight);
+    const int rowWidth = kCommandWidth * 4 + kCommandGap * 3;
+    l.selectFont = QRect(l.centre - rowWidth / 2, kSelectFontTop - 12, rowWidth, kSelectFontHeight);
+
+    // The caption rows: the text boxes right of the centre, the two button
+    // columns left of it, each button centred on its row's height.
+    const int panelLeft = l.centre + 250;
+    const int panelWidth = l.whichCommand.width() - panelLeft - 250;
+    const int buttonWidth = RoundTwips(kCaptionButtonWidth * 1.2);
+    int top = kTextPanelTop;
+    for (int i = 0; i < kCaptionRows; ++i) {
+        l.textPanel[i] = QRect(panelLeft, top, panelWidth, kTextPanelHeight);
+        const int buttonTop = top + RoundTwips((kTextPanelHeight - kCaptionButtonHeight) / 2.0);
+        l.leftButton[i] = QRect(150, buttonTop, buttonWidth, kCaptionButtonHeight);
+        l.rightButton[i] =
+            QRect(l.centre - buttonWidth + 100, buttonTop, buttonWidth, kCaptionButtonHeight);
+        top += kTextPanelHeight + kTextPanelGap;
+    }
+    return l;
+}
+
+int HeadingLeft(int controlLeft, int controlWidth, int headingWidth) {
+    return RoundTwips(controlLeft + controlWidth / 2.0 - headingWidth / 2.0);
+}
+
+// ---- The modal run -------------------------------------------------------------------
+
+CaptionsOutcome RunCaptionsDialog(QWidget *owner) {
+    Form3DCaptions dialog(CaptionSettings::Capture(), owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return dialog.ExitChosen() ? CaptionsOutcome::Exit : CaptionsOutcome::Cancelled;
+    CaptionsChanged = WriteCaptionSettings(dialog.Working());
+    return CaptionsOutcome::Ok;
+}

@@ -1,0 +1,192 @@
+#pragma once
+// Form3DCaptions: the replacement captions of the message box's seven command
+// buttons, their font, 3D font style and bevel width. Two columns of 3D
+// buttons preview every change at once: the left one with the standard
+// captions, the right one with the replacements, both in the chosen look.
+//
+// The dialog works on a copy of the settings (CaptionSettings); the caller
+// writes back only what differs (WriteCaptionSettings). The numbers of the
+// layout, the caption sets and the bevel-width menu are plain functions here;
+// the form only applies them.
+
+#include "engine/quorvel.h"
+
+#include <QDialog>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <map>
+#include <optional>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QTimer;
+class Toggle3DButtons;
+namespace platform {
+class SSCommand;
+class SSPanel;
+} // namespace platform
+
+inline constexpr int kCaptionsHelpContext = 1030;
+// The sizes the font chooser offers for the captions.
+inline constexpr int kCaptionFontMinSize = 8;
+inline constexpr int kCaptionFontMaxSize = 11;
+// Rows in caption index order: 0 OK, 1 Cancel, 2 Abort, 3 Retry, 4 Ignore, 5 Yes, 6 No.
+inline constexpr int kCaptionRows = 7;
+// The right-hand button of row i is Command3DDefaultCaption(i + this).
+inline constexpr int kReplacementOffset = 10;
+// The client area below the menu bar, twips.
+inline constexpr int kCaptionsClientWidth = 5580;
+inline constexpr int kCaptionsClientHeight = 5640;
+
+using CaptionTexts = std::array<QString, kCaptionRows>;
+
+// The engine settings the dialog edits, as one value.
+struct CaptionSettings {
+    CaptionTexts captions;    // QRV_UD_OK ... QRV_UD_No
+    QString fontName;         // QRV_Commands_FontName
+    VbSingle fontSize = 0;    // QRV_Commands_FontSize
+    bool notBold = false;     // QRV_Commands_FontNotBold
+    bool italic = false;      // QRV_Commands_FontItalic
+    int font3D = 0;           // QRV_Commands_Font3D
+    bool no3D = false;        // QRV_Commands_No3D
+    VbInteger bevelWidth = 0; // QRV_BevelWidth
+
+    bool operator==(const CaptionSettings &) const = default;
+
+    // The engine's settings as they stand.
+    static CaptionSettings Capture();
+};
+
+// Writes into the engine settings each value of `working` that differs from
+// the setting (captions, then font size, name, not-bold, italic, 3D style,
+// no-3D, bevel width) and returns whether any did.
+bool WriteCaptionSettings(const CaptionSettings &working);
+
+// The standard caption of a row ("&OK" ... "&No") and the row's name as a
+// screen reader says it ("OK" ... "No").
+QString StandardCaption(int row);
+QString RowName(int row);
+
+// The "Ca&ptions" menu: the caption set of item index 1 (Some Samples),
+// 3 (Spanish), 4 (French) or 5 (German); nothing for the others (0, the
+// factory set, empties the captions and puts the look back; 2 is a separator).
+std::optional<CaptionTexts> CaptionSet(int index);
+inline constexpr int kCaptionSetCount = 6;
+
+// ---- The bevel-width menu ------------------------------------------------------
+inline constexpr int kBevelItems = 11; // MenuBevelWidthNumber(0..10); there is no item 2
+
+// "&Default [2]".
+QString BevelWidthDefaultCaption();
+// "&Zero", "&1", "&3" ... "&9", "&Ten"; empty for 2, which has no item.
+QString BevelWidthItemCaption(int index);
+// The working width an item stands for: "&Zero" is -1 (no bevel), the others their number.
+int BevelWidthOfItem(int index);
+// The width the buttons get: 2 for 0 (the default), 0 for a negative width.
+int EffectiveBevelWidth(int working);
+
+// Which item is checked when the dialog loads with a working width, given the
+// bevel width the preview buttons have until then. A width no item stands for
+// checks none.
+struct BevelMenuChecks {
+    bool defaultChecked = false;
+    std::array<bool, kBevelItems> number{};
+    bool operator==(const BevelMenuChecks &) const = default;
+};
+BevelMenuChecks BevelMenuAtLoad(int working, int currentBevel);
+
+// ---- Layout at load, twips -----------------------------------------------------
+struct CaptionsLayout {
+    int centre = 0; // half the client width
+    // In the client area.
+    QRect heading, whichCommand, font3D, commands;
+    // In Panel3DCommands: CommandSelectFont and CommandForForm(0..3).
+    QRect selectFont;
+    std::array<QRect, 4> commandForForm;
+    // In Panel3DWhichCommand, by row: the text box's panel, the two buttons.
+    std::array<QRect, kCaptionRows> textPanel, leftButton, rightButton;
+};
+CaptionsLayout LayOutCaptions(int clientWidth, int clientHeight);
+
+// A heading's left edge when centred over a control.
+int HeadingLeft(int controlLeft, int controlWidth, int headingWidth);
+
+// ---- The form --------------------------------------------------------------------
+class Form3DCaptions : public QDialog {
+    Q_OBJECT
+  public:
+    // Loads: working copies of `stored`, the preview in their look, the layout,
+    // the bevel-width menu, the check of the caption set chosen last. Sets
+    // CaptionsChanged false and hides the parent's window while it is open.
+    explicit Form3DCaptions(const CaptionSettings &stored, QWidget *parent = nullptr);
+    ~Form3DCaptions() override;
+
+    // The working values; after OK the captions are those of the right-hand buttons.
+    const CaptionSettings &Working() const { return working_; }
+    // Whether File > Exit closed the dialog (the program is to end).
+    bool ExitChosen() const { return exitChosen_; }
+
+    // ---- Handlers ---------------------------------------------------------------
+    // 0 Default, 1 OK, 2 Cancel, 3 Help.
+    void CommandForFormClick(int index);
+    void MenuSampleCaptionsClick(int index);
+    void MenuBevelWidthDefaultClick();
+    void MenuBevelWidthNumberClick(int index);
+    void SelectCaptionFont();
+
+    // ---- Controls and menu items by their design names ---------------------------
+    platform::SSPanel *Panel3DHeading = nullptr;
+    std::array<platform::SSPanel *, 3> Panel3DHeadingCaptions{};
+    platform::SSPanel *Panel3DWhichCommand = nullptr;
+    // 0..6 the standard captions, 10..16 the replacements.
+    std::map<int, platform::SSCommand *> Command3DDefaultCaption;
+    std::array<platform::SSPanel *, kCaptionRows> Panel3D1{};
+    std::array<QLineEdit *, kCaptionRows> TextInput{};
+    platform::SSPanel *Panel3DFont3D = nullptr;
+    platform::SSPanel *Panel3DCommands = nullptr;
+    platform::SSCommand *CommandSelectFont = nullptr;
+    std::array<platform::SSCommand *, 4> CommandForForm{};
+    QTimer *TimerForResize = nullptr;
+    Toggle3DButtons *Toggles = nullptr;
+    QMenuBar *MenuBar = nullptr;
+    // "MenuFileOK", "MenuSampleCaptions(5)", "MenuBevelWidthNumber(10)", "Menu3DFont(1)" ...
+    QAction *Menu(const QString &name) const;
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+  private:
+    void BuildControls();
+    void BuildMenus();
+    QAction *AddMenuItem(QMenu *menu, const QString &name, const QString &caption,
+                         const QString &shortcut = {}, bool checkable = false);
+    void LayOut();
+    void BuildBevelWidthMenu();
+    void ApplyBevelWidth();
+    void UncheckBevelItems();
+    // The working font on every caption button, in the given 3D style.
+    void ApplyButtonFonts(int style);
+    void SetReplacement(int row, const QString &caption);
+    void Toggle3DChosen(int style);
+    void PlaceHeadings();
+
+    CaptionSettings working_;
+    QWidget *client_ = nullptr;
+    QSize lockedSize_;
+    bool exitChosen_ = false;
+    bool placedOnce_ = false;
+    std::map<QString, QAction *> menus_;
+};
+
+enum class CaptionsOutcome { Cancelled, Ok, Exit };
+
+// Runs the dialog modally over owner from the engine settings. OK writes the
+// settings that differ and sets CaptionsChanged when any did; Cancel, Esc
+// and the window's close write nothing. Exit: nothing written either, and
+// the caller ends the program.
+CaptionsOutcome RunCaptionsDialog(QWidget *owner);
