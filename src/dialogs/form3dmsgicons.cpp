@@ -1,0 +1,495 @@
+// Form3DMsgIcons: its controls, menus and handlers.
+#include "dialogs/form3dmsgicons.h"
+
+#include "engine/icons.h"
+#include "engine/layout.h"
+#include "engine/quorvel.h"
+#include "help/helpcommands.h"
+#include "platform/programs.h"
+#include "platform/services.h"
+#include "platform/sscommand.h"
+#include "platform/ssoption.h"
+#include "platform/twips.h"
+#include "platform/winhelp.h"
+#include "util/filechooser.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+using platform::SSCommand;
+using platform::SSOption;
+
+namespace {
+
+const QColor kFace(192, 192, 192);
+const QColor kWhite(255, 255, 255);
+constexpr QRect kOptionNone(6480, 5040, 2800, 255);
+constexpr QRect kOptionUserLoaded(240, 5040, 2800, 255);
+constexpr QRect kText1(240, 5400, 2775, 235);
+constexpr QRect kImageUserLoaded(240, 5760, 480, 480);
+constexpr int kButtonTop = 5760, kButtonWidth = 1000, kButtonHeight = 375;
+constexpr int kButtonLefts[3] = {4440, 5760, 7080}; // OK, Cancel, Help
+const char *const kButtonCaptions[4] = {"&OK", "&Cancel", "&Help", "&Browse..."};
+
+QRect PixelsOf(const QRect &twips) {
+    return QRect(platform::TwipsToPixelsX(twips.left()), platform::TwipsToPixelsY(twips.top()),
+                 platform::TwipsToPixelsX(twips.width()), platform::TwipsToPixelsY(twips.height()));
+}
+
+// The grey face of the dialog, which carries its persistent drawing: the
+// etched grooves between its parts and the sunken frame of the file box.
+class MsgIconsClient : public QWidget {
+  public:
+    explicit MsgIconsClient(QWidget *parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("Form3DMsgIconsClient"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.fillRect(rect(), kFace);
+        const int tx = platform::TwipsPerPixelX();
+        const int ty = platform::TwipsPerPixelY();
+        QList<engine::FrameLine> lines;
+        for (const QRect &groove : MsgIconsSeparatorRects())
+            lines += engine::DrawLinesAround(QRectF(groove), true, 1, tx, ty);
+        lines += engine::DrawLinesAround(QRectF(kText1), true, 2, tx, ty);
+        for (const engine::FrameLine &l : lines) {
+            p.setPen(QPen(l.colour, 0));
+            p.drawLine(QPoint(platform::TwipsToPixelsX(int(l.line.x1())),
+                              platform::TwipsToPixelsY(int(l.line.y1()))),
+                       QPoint(platform::TwipsToPixelsX(int(l.line.x2())),
+                              platform::TwipsToPixelsY(int(l.line.y2()))));
+        }
+    }
+};
+
+// A picture reads as an image, named after what it shows.
+QAccessibleInterface *PictureAccessible(const QString &key, QObject *object) {
+    if (key == QLatin1String("MsgIconsPicture") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+// ---- The pictures ----------------------------------------------------------------
+
+MsgIconsPicture::MsgIconsPicture(QWidget *parent) : QWidget(parent) {
+    static const bool installed = (QAccessible::installFactory(&PictureAccessible), true);
+    (void)installed;
+}
+
+void MsgIconsPicture::SetIconNumber(int number) {
+    number_ = number;
+    const QString name = QStringLiteral("QRV_Icon_") + QRV_IconName(number);
+    setAccessibleName(name);
+    setAccessibleDescription(name);
+    update();
+}
+
+void MsgIconsPicture::SetPicture(const QPixmap &picture) {
+    number_ = 0;
+    picture_ = picture;
+    update();
+}
+
+QPixmap MsgIconsPicture::Rendered(qreal dpr) const {
+    const int side = std::min(width(), height());
+    const int devicePx = int(std::lround(side * dpr));
+    QPixmap out;
+    if (number_ > 0) {
+        // Drawn from the SVG for the screen's pixels, never a blown-up bitmap.
+        out = AlternateIconPixmap(number_, devicePx);
+    } else if (!picture_.isNull()) {
+        // The user's picture at its own size when it fits, else scaled down
+        // for the device pixels it gets.
+        if (picture_.width() <= side && picture_.height() <= side)
+            return picture_;
+        out = picture_.scaled(devicePx, devicePx, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    out.setDevicePixelRatio(dpr);
+    return out;
+}
+
+void MsgIconsPicture::paintEvent(QPaintEvent *) {
+    const QPixmap pixmap = Rendered(devicePixelRatioF());
+    if (pixmap.isNull())
+        return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, pixmap);
+}
+
+void MsgIconsPicture::mousePressEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton)
+        emit Clicked();
+}
+
+void MsgIconsPicture::mouseDoubleClickEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton)
+        emit DoubleClicked();
+}
+
+// ---- Building -------------------------------------------------------------------
+
+Form3DMsgIcons::Form3DMsgIcons(const AlternateIconSettings &current, QWidget *parent)
+    : QDialog(parent), result_(current) {
+    setObjectName(QStringLiteral("Form3DMsgIcons"));
+    setWindowTitle(QStringLiteral("Quorvel Alternate Icons"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The main window is hidden while the dialog is open; closing the dialog
+    // must not count as closing the program's last window.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    BuildControls();
+    BuildMenus();
+    Load(current);
+}
+
+void Form3DMsgIcons::BuildControls() {
+    client_ = new MsgIconsClient(this);
+    client_->setFixedSize(platform::TwipsToPixelsX(kMsgIconsClientWidth),
+                          platform::TwipsToPixelsY(kMsgIconsClientHeight));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(client_);
+    // The size is locked: the layout keeps the window at the menu bar and
+    // the client area, whatever the user drags.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Every option shares the client as its parent, which makes them one group.
+    for (int i = 1; i <= QRV_IconCount; ++i) {
+        auto *picture = new MsgIconsPicture(client_);
+        picture->setObjectName(QStringLiteral("ImageOther(%1)").arg(i));
+        picture->setGeometry(PixelsOf(MsgIconsPictureRect(i)));
+        picture->SetIconNumber(i);
+        connect(picture, &MsgIconsPicture::Clicked, this,
+                [this, i] { Option3D1[i]->SetValue(true); });
+        ImageOther[i] = picture;
+
+        auto *option = new SSOption(client_);
+        option->setObjectName(QStringLiteral("Option3D1(%1)").arg(i));
+        option->SetCaption(QStringLiteral("QRV_Icon_") + QRV_IconName(i));
+        option->SetFont3D(3); // inset light
+        option->SetTwipsGeometry(MsgIconsOptionRect(i));
+        Option3D1[i] = option;
+    }
+    Option3DUserLoaded = new SSOption(client_);
+    Option3DUserLoaded->setObjectName(QStringLiteral("Option3DUserLoaded"));
+    Option3DUserLoaded->SetCaption(QStringLiteral("&Select Your Own Icon"));
+    Option3DUserLoaded->SetTwipsGeometry(kOptionUserLoaded);
+    connect(Option3DUserLoaded, &platform::SSButton::Click, this,
+            &Form3DMsgIcons::Option3DUserLoadedClick);
+
+    Text1 = new QLineEdit(client_);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAccessibleName(QStringLiteral("Your own icon file"));
+    Text1->setFrame(false);
+    Text1->setGeometry(PixelsOf(kText1));
+    Text1->installEventFilter(this);
+    SetFileBoxColour(kFace);
+
+    ImageUserLoaded = new MsgIconsPicture(client_);
+    ImageUserLoaded->setObjectName(QStringLiteral("ImageUserLoaded"));
+    ImageUserLoaded->setAccessibleName(QStringLiteral("Your own icon"));
+    ImageUserLoaded->setGeometry(PixelsOf(kImageUserLoaded));
+    ImageUserLoaded->hide();
+    connect(ImageUserLoaded, &MsgIconsPicture::DoubleClicked, this, &Form3DMsgIcons::Browse);
+
+    Option3D1[0] = new SSOption(client_);
+    Option3D1[0]->setObjectName(QStringLiteral("Option3D1(0)"));
+    Option3D1[0]->SetCaption(QStringLiteral("&Don't Use an Alternate Icon"));
+    Option3D1[0]->SetTwipsGeometry(kOptionNone);
+    for (int i = 0; i <= QRV_IconCount; ++i)
+        connect(Option3D1[i], &platform::SSButton::Click, this, [this, i] { Option3D1Click(i); });
+
+    for (int i = 0; i < 4; ++i) {
+        auto *button = new SSCommand(client_);
+        button->setObjectName(QStringLiteral("Command1(%1)").arg(i));
+        button->SetCaption(QString::fromLatin1(kButtonCaptions[i]));
+        if (i < 3)
+            button->SetTwipsGeometry(
+                QRect(kButtonLefts[i], kButtonTop, kButtonWidth, kButtonHeight));
+        Command1[i] = button;
+    }
+    Command1[3]->SetTwipsGeometry(MsgIconsBrowseRect(false));
+    connect(Command1[0], &QAbstractButton::clicked, this, &Form3DMsgIcons::OK);
+    connect(Command1[1], &QAbstractButton::clicked, this, &Form3DMsgIcons::Cancel);
+    connect(Command1[2], &QAbstractButton::clicked, this, &Form3DMsgIcons::Help);
+    connect(Command1[3], &QAbstractButton::clicked, this, &Form3DMsgIcons::Browse);
+
+    // Through the grid column by column, then the own icon, the buttons and
+    // the last option.
+    QWidget *previous = Option3D1[1];
+    const auto chain = [&previous](QWidget *next) {
+        setTabOrder(previous, next);
+        previous = next;
+    };
+    for (int i = 2; i <= QRV_IconCount; ++i)
+        chain(Option3D1[i]);
+    for (QWidget *w : {static_cast<QWidget *>(Option3DUserLoaded), static_cast<QWidget *>(Text1),
+                       static_cast<QWidget *>(Command1[3]), static_cast<QWidget *>(Command1[0]),
+                       static_cast<QWidget *>(Command1[1]), static_cast<QWidget *>(Command1[2]),
+                       static_cast<QWidget *>(Option3D1[0])})
+        chain(w);
+}
+
+void Form3DMsgIcons::BuildMenus() {
+    MenuBar = new QMenuBar(this);
+    MenuBar->setObjectName(QStringLiteral("MenuBar"));
+    layout()->setMenuBar(MenuBar);
+    QMenu *file = MenuBar->addMenu(QStringLiteral("&File"));
+    file->menuAction()->setObjectName(QStringLiteral("MenuFile"));
+    const auto item = [this, file](const char *name, const char *caption, const char *key,
+                                   void (Form3DMsgIcons::*command)()) {
+        QAction *a = file->addAction(QString::fromLatin1(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(QKeySequence(QString::fromLatin1(key)));
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, command);
+        return a;
+    };
+    MenuFileBrowse = item("MenuFileBrowse", "&Browse...", "Ctrl+B", &Form3DMsgIcons::Browse);
+    MenuFileOK = item("MenuFileOK", "&OK", "Ctrl+O", &Form3DMsgIcons::OK);
+    MenuFileCancel = item("MenuFileCancel", "&Cancel", "Ctrl+C", &Form3DMsgIcons::Cancel);
+    file->addSeparator()->setObjectName(QStringLiteral("MenuFileSep1"));
+    MenuFileExit = item("MenuFileExit", "E&xit", "Ctrl+X", &Form3DMsgIcons::Exit);
+    // A menu title without items: it acts when chosen.
+    MenuHelp = MenuBar->addAction(QStringLiteral("&Help"));
+    MenuHelp->setObjectName(QStringLiteral("MenuHelp"));
+    connect(MenuHelp, &QAction::triggered, this, &Form3DMsgIcons::Help);
+}
+
+void Form3DMsgIcons::Load(const AlternateIconSettings &current) {
+    platform::HourglassPointer busy;
+    loading_ = true;
+    loaded_.clear();
+    adjustSize();
+    QRV_CenterInZone(this, 0, 0);
+    if (current.fileName.isEmpty()) {
+        // A number outside the catalogue shows no icon; it reads as none.
+        const int which = current.which >= 0 && current.which <= QRV_IconCount ? current.which : 0;
+        Option3D1[which]->SetValue(true);
+        // The focus starts on the choice, never in the file box, whose focus
+        // would choose the own icon.
+        Option3D1[which]->setFocus();
+        choice_ = which;
+    } else {
+        Option3DUserLoaded->SetValue(true);
+        Text1->setText(current.fileName);
+        choice_ = 0;
+    }
+    RefreshOwnIcon();
+    if (QWidget *owner = parentWidget())
+        owner->hide();
+    none_ = false;
+    loading_ = false;
+}
+
+void Form3DMsgIcons::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    // The frame is known once the window is on the screen; the centring is of
+    // the frame, so it is done again then, once.
+    if (!centred_) {
+        centred_ = true;
+        QTimer::singleShot(0, this, [this] { QRV_CenterInZone(this, 0, 0); });
+    }
+}
+
+// ---- Handlers -------------------------------------------------------------------
+
+void Form3DMsgIcons::SelectQuietly(SSOption *option) {
+    const bool wasQuiet = quiet_;
+    quiet_ = true;
+    option->SetValue(true);
+    quiet_ = wasQuiet;
+}
+
+void Form3DMsgIcons::Option3D1Click(int index) {
+    if (loading_ || quiet_)
+        return;
+    choice_ = index;
+    none_ = index == 0;
+    Text1->clear();
+    RefreshOwnIcon();
+}
+
+void Form3DMsgIcons::Option3DUserLoadedClick() {
+    if (loading_ || quiet_)
+        return;
+    choice_ = 0;
+    if (!lastGood_.isEmpty()) {
+        Text1->setText(lastGood_);
+        RefreshOwnIcon();
+        none_ = false;
+    }
+}
+
+void Form3DMsgIcons::RefreshOwnIcon() {
+    // A refused name brings the last good one back, which is shown in a
+    // second pass; that one cannot fail for a new reason, so two passes end it.
+    for (int pass = 0; pass < 2; ++pass) {
+        const QString name = Text1->text().trimmed();
+        if (name.isEmpty()) {
+            Command1[3]->SetTwipsGeometry(MsgIconsBrowseRect(true));
+            ImageUserLoaded->hide();
+            return;
+        }
+        Command1[3]->SetTwipsGeometry(MsgIconsBrowseRect(false));
+        // A picture shown is the choice, also after "Don't use" was clicked.
+        SelectQuietly(Option3DUserLoaded);
+        choice_ = 0;
+        none_ = false;
+        if (name != loaded_) {
+            const QPixmap picture = LoadIconPreview(name, 0);
+            if (picture.isNull()) {
+                platform::Beep();
+                emit IconFileRefused(name);
+                Text1->setText(lastGood_);
+                continue;
+            }
+            ImageUserLoaded->SetPicture(picture);
+            ImageUserLoaded->setAccessibleDescription(name);
+            loaded_ = name;
+        }
+        ImageUserLoaded->show();
+        lastGood_ = name;
+        Command1[0]->setFocus();
+        return;
+    }
+}
+
+void Form3DMsgIcons::Browse() {
+    // The name the own icon stands for: the box's, or the last good one that
+    // choosing the own icon would bring back.
+    const QString current =
+        Option3DUserLoaded->Value() ? Text1->text().trimmed() : lastGood_.trimmed();
+    // Only a name that was shown counts as good; a typed name that was never
+    // loaded must not come back after a refusal.
+    if (current.isEmpty() || current == loaded_)
+        lastGood_ = current;
+    const IconBrowseStart start = IconBrowseStartFor(current, platform::ProgramDirectory());
+    FileChooserOptions options;
+    options.title = QStringLiteral("Select an Icon");
+    options.startFolder = start.folder;
+    options.fileName = start.fileName;
+    options.filters = MsgIconsFileFilters();
+    options.flags = OFN_HIDEREADONLY;
+    const QString chosen = ChooseFileToOpen(this, options);
+    // Cancel leaves everything as it was, the selection included.
+    if (chosen.isEmpty())
+        return;
+    Text1->setText(chosen);
+    RefreshOwnIcon();
+    update();
+}
+
+void Form3DMsgIcons::OK() {
+    result_ = MsgIconsResult(choice_, none_, Text1->text());
+    accept();
+}
+
+void Form3DMsgIcons::Cancel() {
+    reject();
+}
+
+void Form3DMsgIcons::Help() {
+    help::ShowHelp(platform::HELP_CONTEXT, kMsgIconsHelpContext);
+}
+
+void Form3DMsgIcons::Exit() {
+    exitChosen_ = true;
+    reject();
+}
+
+// ---- The file box ----------------------------------------------------------------
+
+void Form3DMsgIcons::SetFileBoxColour(const QColor &colour) {
+    QPalette pal = Text1->palette();
+    pal.setColor(QPalette::Base, colour);
+    Text1->setPalette(pal);
+}
+
+void Form3DMsgIcons::FileBoxFocusIn() {
+    SetFileBoxColour(kWhite);
+    if (Option3DUserLoaded->Value())
+        return;
+    previous_ = choice_;
+    Option3DUserLoaded->SetValue(true);
+}
+
+void Form3DMsgIcons::FileBoxFocusOut() {
+    SetFileBoxColour(kFace);
+    if (Text1->text().trimmed().isEmpty())
+        Option3D1[previous_]->SetValue(true);
+}
+
+bool Form3DMsgIcons::eventFilter(QObject *watched, QEvent *event) {
+    if (watched != Text1)
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // A menu opening or another window coming up takes the focus only
+        // for a while; the box is left only when the focus moves within.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool within = reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+        if (event->type() == QEvent::FocusIn) {
+            if (within)
+                FileBoxFocusIn();
+            else
+                SetFileBoxColour(kWhite);
+        } else if (within) {
+            FileBoxFocusOut();
+        }
+        break;
+    }
+    case QEvent::ShortcutOverride: {
+        // The menu's keys are the dialog's, also in the box: Ctrl+C is Cancel
+        // here, not copy.
+        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        for (const QAction *a : {MenuFileBrowse, MenuFileOK, MenuFileCancel, MenuFileExit})
+            if (a->shortcut() == pressed)
+                return true;
+        break;
+    }
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            RefreshOwnIcon();
+            Command1[0]->setFocus();
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- Running --------------------------------------------------------------------
+
+bool RunAlternateIconChooser(QWidget *owner, const std::function<void()> &exitProgram) {
+    Form3DMsgIcons dialog({QRV_Icon_Which, QRV_Icon_FileName}, owner);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    if (ok) {
+        const AlternateIconSettings chosen = dialog.Result();
+        QRV_Icon_Which = VbInteger(chosen.which);
+        QRV_Icon_FileName = chosen.fileName;
+    }
+    if (dialog.ExitChosen() && exitProgram)
+        exitProgram();
+    return ok;
+}
