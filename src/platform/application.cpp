@@ -15,14 +15,31 @@ namespace platform {
 namespace {
 
 // Qt keeps references to argc and argv for the application's whole life.
+// Besides the program's name they hold at most our own "-platform NAME", never
+// a word of the user's.
 int gArgc = 1;
 std::string gProgram;
-char *gArgv[2] = {nullptr, nullptr};
+std::string gPlatformOption = "-platform";
+std::string gPlatform;
+char *gArgv[4] = {nullptr, nullptr, nullptr, nullptr};
 
 void SetProgramName(const char *programName) {
     gProgram = programName && *programName ? programName : "wendrel";
     gArgv[0] = gProgram.data();
+    gArgv[1] = nullptr;
     gArgc = 1;
+}
+
+// Asks Qt for the platform plugin through the argument vector rather than the
+// environment, so that programs started from here make their own choice.
+void SetPlatform(const QByteArray &platformName) {
+    if (platformName.isEmpty())
+        return;
+    gPlatform = platformName.toStdString();
+    gArgv[1] = gPlatformOption.data();
+    gArgv[2] = gPlatform.data();
+    gArgv[3] = nullptr;
+    gArgc = 3;
 }
 
 QString ShortName() {
@@ -67,8 +84,26 @@ bool DisplayMissing() {
 
 } // namespace
 
+DisplayEnvironment DisplayEnvironment::FromProcess() {
+    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_SESSION_TYPE"),
+            qgetenv("DISPLAY")};
+}
+
+QByteArray ChooseGuiPlatform(const DisplayEnvironment &environment) {
+    // An empty QT_QPA_PLATFORM is no choice: Qt itself treats it as unset.
+    if (!environment.qpaPlatform.isEmpty())
+        return {};
+    const bool waylandSession =
+        !environment.waylandDisplay.isEmpty() || environment.sessionType == "wayland";
+    // Wayland stays behind as Qt's next choice, for an XWayland that does not answer.
+    if (waylandSession && !environment.x11Display.isEmpty())
+        return QByteArrayLiteral("xcb;wayland");
+    return {};
+}
+
 std::unique_ptr<QApplication> OpenGuiApplication(const char *programName) {
     SetProgramName(programName);
+    SetPlatform(ChooseGuiPlatform(DisplayEnvironment::FromProcess()));
     if (DisplayMissing()) {
         ReportNoDisplay(QString());
         return nullptr;
@@ -76,6 +111,8 @@ std::unique_ptr<QApplication> OpenGuiApplication(const char *programName) {
     gPrevious = qInstallMessageHandler(FatalAsNoDisplay);
     auto app = std::make_unique<QApplication>(gArgc, gArgv);
     qInstallMessageHandler(gPrevious);
+    // The desktop matches the windows to the installed desktop entry by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("wendrel"));
     const QList<HeldMessage> held = std::exchange(gHeld, {});
     for (const HeldMessage &message : held) {
         if (gPrevious)
