@@ -1,0 +1,106 @@
+// The help setup dialog's rules over plain values: the command list, the
+// fields each command needs, OK's checks, Browse's start folder and the
+// placing of the bottom row and the labels.
+#include "dialogs/form3dmsghelp.h"
+
+#include "platform/vbnum.h"
+#include "platform/winhelp.h"
+#include "util/paths.h"
+
+namespace {
+
+using platform::HELP_CONTENTS;
+using platform::HELP_CONTEXT;
+using platform::HELP_PARTIALKEY;
+using platform::HELP_QUIT;
+
+int Round(double value) {
+    return static_cast<int>(vb::Round(value));
+}
+
+} // namespace
+
+const std::array<HelpCommandEntry, kHelpCommandCount> &HelpCommandEntries() {
+    // The order is the list's; saved settings hold only the numbers, and
+    // where two entries share one (Contents and Index, SetIndex and
+    // SetContents) the first stands for it.
+    static const std::array<HelpCommandEntry, kHelpCommandCount> entries = {{
+        {"None [No Help Command]", "&H0"},
+        {"Help_Contents [Table of Contents, same as Index]", "&H3"},
+        {"Help_Index [Index, same as Contents]", "&H3"},
+        {"Help_Context [Numeric Data is the index number]", "&H1"},
+        {"Help_PartialKey [Search uses Data string]", "&H105"},
+        {"Help_Quit [Terminate Help File]", "&H2"},
+        {"Help_On_Help [Help on using Help]", "&H4"},
+        {"Help_SetIndex [Set Index for Multi Index]", "&H5"},
+        {"Help_SetContents [Set Contents for Multi Index]", "&H5"},
+        {"Help_ContextPopup [Set Context Popup]", "&H8"},
+        {"Help_ForceFile", "&H9"},
+        {"Help_Key [Use Data string as keyword]", "&H101"},
+        {"Help_Command", "&H102"},
+    }};
+    return entries;
+}
+
+QString HelpCommandListText(int index) {
+    if (index < 0 || index >= kHelpCommandCount)
+        return {};
+    return QString::fromLatin1(HelpCommandEntries()[index].name) + QString(80, QLatin1Char(' '));
+}
+
+int HelpCommandOf(int index) {
+    if (index < 0 || index >= kHelpCommandCount)
+        return 0;
+    return static_cast<int>(vb::Val(QString::fromLatin1(HelpCommandEntries()[index].value)));
+}
+
+int HelpCommandEntryFor(int command) {
+    for (int i = 0; i < kHelpCommandCount; ++i) {
+        if (HelpCommandOf(i) == command)
+            return i;
+    }
+    return 0;
+}
+
+HelpFieldsEnabled HelpFieldsEnabledFor(int command) {
+    if (command == 0)
+        return {false, false, false};
+    if (command == int(HELP_CONTENTS))
+        return {true, true, false};
+    return {true, true, true};
+}
+
+HelpEntryFault CheckHelpEntries(int command, const QString &file, const QString &data) {
+    const bool needsFile = command == int(HELP_CONTENTS) || command == int(HELP_PARTIALKEY) ||
+                           command == int(HELP_CONTEXT) || command == int(HELP_QUIT);
+    if (needsFile && vb::Trim(file).isEmpty())
+        return HelpEntryFault::MissingFile;
+    const QString trimmedData = vb::Trim(data);
+    if (command == int(HELP_CONTEXT) && (trimmedData.isEmpty() || !vb::IsNumeric(trimmedData)))
+        return HelpEntryFault::NonNumericData;
+    return HelpEntryFault::None;
+}
+
+QString HelpBrowseStartFolder(const QString &currentName, const QString &programDirectory) {
+    QString folder = DirectoryOf(vb::Trim(currentName));
+    if (folder.isEmpty())
+        folder = programDirectory;
+    if (folder.size() > 3 &&
+        (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))))
+        folder.chop(1);
+    return folder;
+}
+
+HelpButtonRow HelpButtonRowFor(int clientWidth, int buttonWidth) {
+    const int centre = Round(clientWidth / 2.0);
+    HelpButtonRow row;
+    row.cancel = Round(centre + 275 / 2.0);
+    row.help = row.cancel + buttonWidth + 275;
+    row.ok = Round(centre - buttonWidth - 275 / 2.0);
+    row.test = row.ok - buttonWidth - 275;
+    return row;
+}
+
+int HelpLabelTopFor(int fieldTop, int fieldHeight, int labelHeight) {
+    return Round(fieldTop + (fieldHeight - labelHeight) / 2.0 + 30);
+}
