@@ -21,6 +21,8 @@
 #include "util/developertest.h"
 #include "util/helpstash.h"
 #include "wizard/form3dmsggenerate.h"
+#include "wizard/versionfiles.h"
+#include "wizard/whatsnew.h"
 #include "wizard/wizarddialogs.h"
 
 #include <QAction>
@@ -238,13 +240,29 @@ void Form3DMsgGenerate::Load() {
         SetSampleTexts();
         ArrangeOptionButtons();
         SetTabOrder();
+        RecordVersionFiles(platform::ProgramDirectory(), IsDeveloperMode());
         HideReturnValue(true);
     }
-    // The prompt is offered only once it is built: a note at every start
-    // would stand between the user and the window.
     if (WhatsNewWanted(settingsFile_)) {
         QRV_Zone(this);
-        if (RunWizardDialogIfBuilt(WizardDialog::WhatsNewPrompt, this))
+        const bool accepted = RunWizardDialogIfBuilt(WizardDialog::WhatsNewPrompt, this);
+        if (TakeWhatsNewExitRequest()) {
+            // Exit: the program ends before the window is used, and nothing
+            // more is written (exited_ keeps a close from ExitApplication).
+            // Startup runs before the event loop, which must be running to
+            // be left, so the end comes with the loop's first turn.
+            exited_ = true;
+            hide();
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (endProgram_)
+                        endProgram_();
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        if (accepted)
             WizardShowWhatsNew(9);
     }
     loading_ = false;
