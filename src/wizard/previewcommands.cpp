@@ -33,11 +33,16 @@ void Form3DMsgGenerate::ShowPreview() {
         preview_->SetSources(GenerateEngineCall(request), GenerateStandardCall(request));
         // Shown first, so that the place counts the frame where the platform has one.
         preview_->show();
-        const QRect place =
-            previewPlace_.placed
-                ? PlacePreviewOnScreen(previewPlace_.frame, ScreenTwips())
-                : PlacePreviewBeside(platform::WindowRectTwips(this),
-                                     platform::WindowRectTwips(preview_).size(), ScreenTwips());
+        QRect place;
+        if (previewPlace_.placed) {
+            place = PlacePreviewOnScreen(previewPlace_.frame, ScreenTwips());
+        } else {
+            // As tall as the main window, level with it.
+            const QRect main = platform::WindowRectTwips(this);
+            place = PlacePreviewBeside(
+                main, QSize(platform::WindowRectTwips(preview_).width(), main.height()),
+                ScreenTwips());
+        }
         platform::SetWindowRectTwips(preview_, place);
         SavePreviewPlace(true);
     }

@@ -115,7 +115,7 @@ PreviewWindow::PreviewWindow(QWidget *owner) : QWidget(owner, Qt::Window) {
     placeTimer_->setSingleShot(true);
     placeTimer_->setInterval(400);
     connect(placeTimer_, &QTimer::timeout, this, &PreviewWindow::PlaceChanged);
-    resize(640, 480);
+    resize(560, 480);
 }
 
 PreviewWindow::~PreviewWindow() = default;
