@@ -17,7 +17,7 @@ inline constexpr unsigned OFN_HIDEREADONLY = 0x4;
 // by ";"), offered in the order given.
 struct FileChooserOptions {
     QString title;
-    QString startFolder; // where the chooser opens; empty: the current folder
+    QString startFolder; // where the chooser opens; empty or not there: where it was last
     QString fileName;    // the name it proposes
     QStringList filters;
     unsigned flags = OFN_HIDEREADONLY;
