@@ -81,6 +81,15 @@ TEST_F(MsgIconsTest, ChoicesAndWhatOkWrites) {
              d->Option3DUserLoaded->click(); // the last good file comes back
          },
          {0, Bulb()}},
+        {"a click into the box brings the last good file back",
+         {0, Bulb()},
+         [](Form3DMsgIcons *d) {
+             d->Option3D1[3]->click();
+             QTest::mouseClick(d->Text1, Qt::LeftButton);
+             EXPECT_EQ(d->Text1->text(), d->LastGoodFileName());
+             EXPECT_TRUE(d->ImageUserLoaded->isVisible());
+         },
+         {0, Bulb()}},
         {"a name typed without Enter is kept as typed",
          {5, ""},
          [](Form3DMsgIcons *d) {
