@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# What's New as a user meets it: a first start from an empty program folder
+# asks over the main window whether to show what is new (the question read
+# over AT-SPI); "Exit" ends the program at once and the settings file keeps
+# what it had. Another start, "Yes": the pages of version 3.00 with "Next
+# Page" and "Exit New", Next to the end, and the main window comes back with
+# the design it had (the same engine source as a start that said "No").
+set -u
+source "$(dirname "$0")/lib/xserver.sh"
+source "$(dirname "$0")/lib/atspi.sh"
+require_tools import
+
+PROMPT=$'Do you want to display "What\'s New" in Quorvel 3.00?\n\nYes displays What\'s New,\nNo skips it, or Exit quits.'
+NO_MORE="Do not show this message again at startup."
+TITLE="What's new in Quorvel, Version 3.00, May 1995"
+
+# An empty program folder with the program and its help file, in $FOLDER.
+new_folder() {
+    FOLDER=$(mktemp -d)
+    on_exit "rm -rf '$FOLDER'"
+    cp "$BIN" "$FOLDER/wendrel"
+    cp "$(dirname "$BIN")/Quorvel.hlp" "$FOLDER/" 2>/dev/null
+}
+
+# Waits up to 20 s for PID to end; its exit status goes to $RC.
+wait_end() {
+    RC=0
+    for _ in $(seq 200); do running "$1" || break; sleep 0.1; done
+    if running "$1"; then
+        fail "$2: the program did not end"
+        kill "$1"
+    fi
+    wait "$1" || RC=$?
+}
+
+start_xserver
+start_atspi
+
+# ---- A first start: the prompt, then Exit ----------------------------------
+new_folder
+A=$FOLDER
+"$A/wendrel" &
+PID=$!
+a11y_wait $PID label "$PROMPT" || fail "first start: the prompt's text is not readable"
+for name in Yes No Exit; do
+    a11y_wait $PID "push button" "$name" || fail "first start: no push button '$name'"
+done
+a11y_wait $PID "check box" "$NO_MORE" || fail "first start: no check box named by its label"
+a11y_get $PID "push button" Yes states | grep -qx "is default" || fail "first start: Yes is not the default"
+a11y_dump $PID "$OUT/whats_new_prompt.txt"
+sleep 0.3
+import -window root "$OUT/whats_new_prompt.png"
+cp "$A/Wendrel.ini" "$A/before.ini" || fail "first start: no settings file while the prompt shows"
+a11y_press $PID "push button" Exit || fail "first start: Exit could not be pressed"
+wait_end $PID "Exit"
+[ "$RC" = 0 ] || fail "Exit: exit status $RC, expected 0"
+cmp -s "$A/before.ini" "$A/Wendrel.ini" || fail "Exit: the settings file changed"
+
+# ---- Another first start: Yes, the pages of 3.00 to the end ------------------
+"$A/wendrel" &
+PID=$!
+a11y_wait $PID label "$PROMPT" || fail "second start: no prompt"
+a11y_press $PID "push button" Yes || fail "second start: Yes could not be pressed"
+a11y_wait $PID alert "$TITLE" || fail "page 1: no message titled '$TITLE'"
+a11y_wait $PID "push button" "Next Page" || fail "page 1: no 'Next Page'"
+a11y_wait $PID "push button" "Exit New" || fail "page 1: no 'Exit New'"
+a11y_get $PID "push button" "3D MsgBox" name >/dev/null 2>&1 &&
+    fail "page 1: the main window is on show under the pages"
+sleep 0.3
+import -window root "$OUT/whats_new_page1.png"
+a11y_press $PID "push button" "Next Page" || fail "page 1: Next Page could not be pressed"
+a11y_wait $PID label "*" >/dev/null 2>&1
+sleep 0.5 # page 2 has no title: it is found by its buttons
+a11y_wait $PID "push button" "Next Page" || fail "page 2: no 'Next Page'"
+import -window root "$OUT/whats_new_page2.png"
+a11y_press $PID "push button" "Next Page" || fail "page 2: Next Page could not be pressed"
+sleep 0.5
+a11y_wait $PID alert "$TITLE" || fail "page 3: no message titled '$TITLE'"
+a11y_press $PID "push button" "Next Page" || fail "page 3: Next Page could not be pressed"
+sleep 0.5
+a11y_wait $PID alert "$TITLE" || fail "page 4: no message titled '$TITLE'"
+a11y_press $PID "push button" "Exit New" || fail "page 4: Exit New could not be pressed"
+a11y_wait $PID "push button" "3D MsgBox" || fail "after the pages: the main window did not come back"
+a11y_get $PID "radio button" MB_YesNoCancel states | grep -qx checked ||
+    fail "after the pages: the design's button set is not checked"
+sleep 0.3
+import -window root "$OUT/whats_new_back.png"
+win=$(wait_window "MsgBox Wizard" $PID) && xdotool windowfocus "$win" 2>/dev/null
+sleep 0.3
+xdotool key Escape
+wait_end $PID "Esc after the pages"
+[ "$RC" = 0 ] || fail "Esc after the pages: exit status $RC, expected 0"
+grep -q "^Display What's New Message=" "$A/Wendrel.ini" &&
+    fail "the pages at startup wrote the What's New key"
+
+# ---- The same design without the pages, for comparison -----------------------
+new_folder
+B=$FOLDER
+"$B/wendrel" &
+PID=$!
+a11y_wait $PID label "$PROMPT" || fail "third start: no prompt"
+a11y_press $PID "push button" No || fail "third start: No could not be pressed"
+a11y_wait $PID "push button" "3D MsgBox" || fail "third start: no main window after No"
+win=$(wait_window "MsgBox Wizard" $PID) && xdotool windowfocus "$win" 2>/dev/null
+sleep 0.3
+xdotool key Escape
+wait_end $PID "Esc after No"
+[ "$RC" = 0 ] || fail "Esc after No: exit status $RC, expected 0"
+"$A/wendrel" --source engine --settings "$A/Wendrel.ini" >"$A/engine.bas" || fail "--source (pages)"
+"$B/wendrel" --source engine --settings "$B/Wendrel.ini" >"$B/engine.bas" || fail "--source (no pages)"
+cmp -s <(sed 2d "$A/engine.bas") <(sed 2d "$B/engine.bas") ||
+    fail "the design saved after the pages differs from the one saved without them"
+
+finish "What's New e2e (trees and screenshots in $OUT)"

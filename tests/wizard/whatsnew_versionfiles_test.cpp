@@ -1,0 +1,84 @@
+// The developer's version files MsgVer.Txt and MsgVerDt.Txt: kept up to date
+// in developer mode only, rewritten only when they differ.
+#include "settings/settingsfile.h"
+#include "testutil.h"
+#include "wizard/versionfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testutil::U8;
+
+QByteArray Bytes(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+void Write(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST(VersionFiles, KeptUpToDateInDeveloperModeOnly) {
+    const QByteArray version = "3.04\r\n", date = "June 1995\r\n";
+    struct Case {
+        const char *name;
+        bool developer;
+        const char *verBefore; // nullptr: no file
+        const char *dateBefore;
+        QByteArray verAfter, dateAfter;
+    } cases[] = {
+        {"missing files are written", true, nullptr, nullptr, version, date},
+        {"stale files are replaced", true, "3.03\r\n", "May 1995", version, date},
+        {"a first line without a line end counts", true, "3.04", "June 1995", "3.04", "June 1995"},
+        {"only the first line counts", true, "3.04\nold notes\n", "x\r\n", "3.04\nold notes\n",
+         date},
+        {"outside developer mode nothing is written", false, nullptr, "May 1995", "<none>",
+         "May 1995"},
+        {"outside developer mode stale files stay", false, "3.03\r\n", nullptr, "3.03\r\n",
+         "<none>"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = testutil::ScratchDir(QStringLiteral("versionfiles")) + '/';
+        if (c.verBefore)
+            Write(folder + "MsgVer.Txt", c.verBefore);
+        if (c.dateBefore)
+            Write(folder + "MsgVerDt.Txt", c.dateBefore);
+        RecordVersionFiles(folder, c.developer);
+        EXPECT_EQ(Bytes(folder + "MsgVer.Txt"), c.verAfter);
+        EXPECT_EQ(Bytes(folder + "MsgVerDt.Txt"), c.dateAfter);
+        // Nothing else is left in the folder (no temporary file).
+        EXPECT_LE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+}
+
+TEST(VersionFiles, AFileThatMatchesIsNotTouchedAndAFolderInThePlaceIsLeftAlone) {
+    const QString folder = testutil::ScratchDir(QStringLiteral("versionfiles_kept")) + '/';
+    Write(folder + "MsgVer.Txt", "3.04\r\n");
+    QFile::setPermissions(folder + "MsgVer.Txt", QFileDevice::ReadOwner); // a write would fail
+    const QDateTime written = QFileInfo(folder + "MsgVer.Txt").lastModified();
+    ASSERT_TRUE(QDir(folder).mkdir("MsgVerDt.Txt"));
+    RecordVersionFiles(folder, true);
+    EXPECT_EQ(Bytes(folder + "MsgVer.Txt"), "3.04\r\n");
+    EXPECT_EQ(QFileInfo(folder + "MsgVer.Txt").lastModified(), written);
+    EXPECT_TRUE(QFileInfo(folder + "MsgVerDt.Txt").isDir());
+    QFile::setPermissions(folder + "MsgVer.Txt", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST(VersionFiles, ReadsTheFirstLine) {
+    const QString folder = testutil::ScratchDir(QStringLiteral("versionfiles_read")) + '/';
+    bool found = true;
+    EXPECT_EQ(ReadFirstLine(folder + "none", found), QString());
+    EXPECT_FALSE(found);
+    Write(folder + "a", "2.80\rrest");
+    EXPECT_EQ(ReadFirstLine(folder + "a", found), "2.80");
+    EXPECT_TRUE(found);
+}
+
+} // namespace
