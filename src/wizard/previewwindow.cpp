@@ -7,11 +7,11 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -81,13 +81,14 @@ PreviewWindow::PreviewWindow(QWidget *owner) : QWidget(owner, Qt::Window) {
     const char *captions[2] = {"&Engine Call", "&Standard Call"};
     const char *names[2] = {"Engine call source", "Standard call source"};
     for (int tab = 0; tab < 2; ++tab) {
-        auto *view = new QPlainTextEdit(Tabs);
+        auto *view = new QTextEdit(Tabs);
         view->setObjectName(tab == EngineTab ? QStringLiteral("SourceView(0)")
                                              : QStringLiteral("SourceView(1)"));
         view->setAccessibleName(QString::fromLatin1(names[tab]));
         view->setReadOnly(true);
+        view->setAcceptRichText(false);
         view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        view->setLineWrapMode(QPlainTextEdit::NoWrap);
+        view->setLineWrapMode(QTextEdit::NoWrap);
         view->setFont(fixed);
         // Visual Basic's editor puts a tab stop every four characters.
         view->setTabStopDistance(QFontMetricsF(fixed).horizontalAdvance(QLatin1Char(' ')) * 4);
@@ -96,6 +97,13 @@ PreviewWindow::PreviewWindow(QWidget *owner) : QWidget(owner, Qt::Window) {
         SourceView[tab] = view;
         Tabs->addTab(view, QString::fromLatin1(captions[tab]));
     }
+
+    connect(Tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab >= 0 && tab < 2 && stale_[tab]) {
+            stale_[tab] = false;
+            ShowLines(tab, LinesOf(sources_[tab]));
+        }
+    });
 
     CopyButton = new QPushButton(QStringLiteral("&Copy"), this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
@@ -126,12 +134,15 @@ void PreviewWindow::SetSources(const QString &engineCall, const QString &standar
         if (*texts[tab] == sources_[tab] && !sources_[tab].isNull())
             continue;
         sources_[tab] = *texts[tab];
-        ShowLines(tab, LinesOf(sources_[tab]));
+        // The tab in view follows at once; the other when it is chosen.
+        stale_[tab] = tab != Tabs->currentIndex();
+        if (!stale_[tab])
+            ShowLines(tab, LinesOf(sources_[tab]));
     }
 }
 
 void PreviewWindow::ShowLines(int tab, const QStringList &lines) {
-    QPlainTextEdit *view = SourceView[tab];
+    QTextEdit *view = SourceView[tab];
     QStringList &shown = lines_[tab];
     if (shown.isEmpty()) {
         view->setPlainText(lines.join(u'\n'));

@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -42,9 +42,10 @@ class PreviewWindow : public QWidget {
     explicit PreviewWindow(QWidget *owner);
     ~PreviewWindow() override;
 
-    // New texts (CR LF line ends, as generated). A text equal to the one shown
+    // New texts (CR LF line ends, as generated). A text equal to the one held
     // changes nothing; otherwise only the lines that differ are replaced, so
     // that only they are coloured again and the view keeps its scroll place.
+    // The tab not in view is brought up to date when it is chosen.
     void SetSources(const QString &engineCall, const QString &standardCall);
     // The text a tab holds, exactly as generated.
     QString Source(int tab) const;
@@ -54,7 +55,7 @@ class PreviewWindow : public QWidget {
     bool PlacePending() const;
 
     QTabWidget *Tabs;
-    QPlainTextEdit *SourceView[2];
+    QTextEdit *SourceView[2];
     QPushButton *CopyButton;
 
   signals:
@@ -72,7 +73,8 @@ class PreviewWindow : public QWidget {
     void ShowLines(int tab, const QStringList &lines);
 
     QString sources_[2];
-    QStringList lines_[2];
+    QStringList lines_[2]; // as the view shows them
+    bool stale_[2] = {};   // the view is behind its source (a tab not in view)
     VbHighlighter *highlighters_[2];
     QTimer *placeTimer_;
 };

@@ -8,8 +8,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
@@ -116,21 +117,30 @@ class UpdateTest : public ::testing::TestWithParam<UpdateCase> {};
 
 TEST_P(UpdateTest, ReplacesOnlyTheChangedLinesAndColoursThemAsIfSetWhole) {
     const UpdateCase &c = GetParam();
+    QString shown = c.after;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (shown.endsWith(u'\n'))
+        shown.chop(1);
+    {
+        // The standard tab in view, counted.
+        PreviewWindow preview(nullptr);
+        preview.Tabs->setCurrentIndex(PreviewWindow::StandardTab);
+        preview.SetSources(c.before, c.before);
+        auto *counter = new CountingHighlighter(preview.SourceView[1]->document());
+        preview.SetSources(c.after, c.after);
+        EXPECT_LE(counter->blocks, c.blocksTouched);
+        EXPECT_EQ(testutil::U8(preview.SourceView[1]->toPlainText()), testutil::U8(shown));
+    }
     PreviewWindow preview(nullptr);
     preview.SetSources(c.before, c.before);
-    auto *counter = new CountingHighlighter(preview.SourceView[1]->document());
     preview.SetSources(c.after, c.after);
-    EXPECT_LE(counter->blocks, c.blocksTouched);
-    for (int tab = 0; tab < 2; ++tab) {
+    for (int tab : {PreviewWindow::EngineTab, PreviewWindow::StandardTab}) {
+        preview.Tabs->setCurrentIndex(tab);
         EXPECT_EQ(preview.Source(tab), c.after);
-        QString shown = c.after;
-        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        if (shown.endsWith(u'\n'))
-            shown.chop(1);
         EXPECT_EQ(testutil::U8(preview.SourceView[tab]->toPlainText()), testutil::U8(shown));
     }
-    // Each line of the engine tab (whose highlighter is the preview's own)
-    // carries exactly the colours of its own text.
+    // Each line of the engine tab, updated line by line, carries exactly the
+    // colours of its own text.
     const VbHighlighter reference(nullptr);
     for (QTextBlock b = preview.SourceView[0]->document()->begin(); b.isValid(); b = b.next()) {
         QList<VbToken> expected = ScanVbLine(b.text());

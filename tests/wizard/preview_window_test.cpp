@@ -52,19 +52,23 @@ class PreviewTest : public WizardWindowTest {
         return r;
     }
 
+    // Each tab, when chosen, shows what the generators make of the design.
     static void ExpectShowsTheDesign(const Form3DMsgGenerate &w) {
-        const PreviewWindow *p = w.Preview();
+        PreviewWindow *p = w.Preview();
         ASSERT_NE(p, nullptr);
         const SourceRequest r = Expected(w);
         const QString expected[2] = {GenerateEngineCall(r), GenerateStandardCall(r)};
+        const int current = p->Tabs->currentIndex();
         for (int tab = 0; tab < 2; ++tab) {
             SCOPED_TRACE(tab);
+            p->Tabs->setCurrentIndex(tab);
             EXPECT_EQ(testutil::U8(p->Source(tab)), testutil::U8(expected[tab]));
             // The view shows the same lines (it has no CR and no last line end).
             QString shown = expected[tab];
             shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).chop(1);
             EXPECT_EQ(testutil::U8(p->SourceView[tab]->toPlainText()), testutil::U8(shown));
         }
+        p->Tabs->setCurrentIndex(current);
     }
 };
 
