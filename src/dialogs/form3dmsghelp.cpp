@@ -29,6 +29,7 @@ namespace {
 
 const QColor kGrey(192, 192, 192);
 const QColor kWhite(255, 255, 255);
+const QColor kGreyedText(128, 128, 128);
 
 // Design places, twips in the client area.
 const QRect kCombo1(1875, 240, 4750, 300);
@@ -51,6 +52,14 @@ void PlaceTwips(QWidget *w, const QRect &twips) {
     w->setGeometry(platform::TwipsToPixelsX(twips.x()), platform::TwipsToPixelsY(twips.y()),
                    platform::TwipsToPixelsX(twips.width()),
                    platform::TwipsToPixelsY(twips.height()));
+}
+
+// Greyed text as the classic look greys it: readable on the grey face.
+void SetGreyedText(QWidget *w) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, kGreyedText);
+    pal.setColor(QPalette::Disabled, QPalette::Text, kGreyedText);
+    w->setPalette(pal);
 }
 
 void SetBackground(QWidget *w, const QColor &colour) {
@@ -131,12 +140,10 @@ Form3DMsgHelp::Form3DMsgHelp(QWidget *owner) : QDialog(owner) {
     if (owner)
         owner->hide();
 
-    for (int i = 0; i < kHelpCommandCount; ++i) {
-        Combo1->addItem(HelpCommandListText(i));
-        // Read out without the padding.
-        Combo1->setItemData(i, QString::fromLatin1(HelpCommandEntries()[i].name),
-                            Qt::AccessibleTextRole);
-    }
+    // The names as they stand: padded with blanks, as the original list was,
+    // they would make the open list here run far beyond the dialog.
+    for (const HelpCommandEntry &entry : HelpCommandEntries())
+        Combo1->addItem(QString::fromLatin1(entry.name));
     SetBackground(Combo1, kGrey);
     // The file exactly as saved: file names here are case-sensitive, and an
     // upper-cased name from the original platform is still found when asked for.
@@ -160,6 +167,7 @@ void Form3DMsgHelp::BuildControls() {
         label->setObjectName(QStringLiteral("Label1(%1)").arg(i));
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
         label->setFont(design);
+        SetGreyedText(label);
         Label1[i] = label;
     }
 
@@ -192,6 +200,7 @@ void Form3DMsgHelp::BuildControls() {
         box->setAccessibleName(QString::fromLatin1(kFieldNames[i]));
         box->setFrame(false);
         SetBackground(box, kGrey);
+        SetGreyedText(box);
         PlaceTwips(box, kText1[i]);
         box->installEventFilter(this);
         Label1[i]->setBuddy(box);
@@ -278,11 +287,13 @@ void Form3DMsgHelp::LoadInitialValues() {
     }
     const int labelHeight = kLabel1Design.height();
     const QRect fields[4] = {kText1[0], kText1[1], kText1[2], kCombo1};
+    // Right-aligned, so a caption wider in this system's font than in the
+    // original's grows to the left, into the margin, rather than being cut.
+    const int right = kLabel1Design.left() - 25 + kLabel1Design.width();
     for (int i = 0; i < 4; ++i) {
         PlaceTwips(Label1[i],
-                   QRect(kLabel1Design.left() - 25,
-                         HelpLabelTopFor(fields[i].top(), fields[i].height(), labelHeight),
-                         kLabel1Design.width(), labelHeight));
+                   QRect(0, HelpLabelTopFor(fields[i].top(), fields[i].height(), labelHeight),
+                         right, labelHeight));
     }
 }
 

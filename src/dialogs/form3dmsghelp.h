@@ -35,13 +35,11 @@ inline constexpr int kHelpCommandCount = 13;
 inline constexpr int kMsgHelpHelpContext = 1082;
 
 struct HelpCommandEntry {
-    const char *name;  // as the list shows it (before its padding)
+    const char *name;  // as the list shows it
     const char *value; // the command as a number literal, "&H105"
 };
 // The 13 entries in list order.
 const std::array<HelpCommandEntry, kHelpCommandCount> &HelpCommandEntries();
-// The list's item text: the name followed by 80 blanks.
-QString HelpCommandListText(int index);
 // A value text as its command number ("&H105" is 261); 0 for an index outside the list.
 int HelpCommandOf(int index);
 // The first entry whose value is the command (3 gives Contents, never Index;

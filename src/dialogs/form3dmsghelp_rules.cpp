@@ -42,12 +42,6 @@ const std::array<HelpCommandEntry, kHelpCommandCount> &HelpCommandEntries() {
     return entries;
 }
 
-QString HelpCommandListText(int index) {
-    if (index < 0 || index >= kHelpCommandCount)
-        return {};
-    return QString::fromLatin1(HelpCommandEntries()[index].name) + QString(80, QLatin1Char(' '));
-}
-
 int HelpCommandOf(int index) {
     if (index < 0 || index >= kHelpCommandCount)
         return 0;

@@ -366,8 +366,7 @@ TEST_F(MsgHelpTest, AScreenReaderFindsEachFieldByItsLabel) {
         for (const auto &r : list->relations(QAccessible::Label))
             labelled |= r.first->text(QAccessible::Name) == "WinHelp Command:";
         EXPECT_TRUE(labelled);
-        EXPECT_EQ(d->Combo1->itemData(3, Qt::AccessibleTextRole).toString(),
-                  "Help_Context [Numeric Data is the index number]");
+        EXPECT_EQ(list->text(QAccessible::Name), "None [No Help Command]");
         d->Command1[1]->ClickNow();
     });
 }

@@ -7,14 +7,12 @@
 
 namespace {
 
-TEST(MsgHelpRules, TheListHoldsTheCommandsInOrderEachPadded) {
+TEST(MsgHelpRules, TheListHoldsTheCommandsInOrder) {
     const int commands[kHelpCommandCount] = {0, 3, 3, 1, 0x105, 2, 4, 5, 5, 8, 9, 0x101, 0x102};
     for (int i = 0; i < kHelpCommandCount; ++i) {
         EXPECT_EQ(HelpCommandOf(i), commands[i]) << HelpCommandEntries()[i].name;
-        const QString text = HelpCommandListText(i);
-        EXPECT_EQ(text, QString::fromLatin1(HelpCommandEntries()[i].name) + QString(80, ' '));
     }
-    EXPECT_EQ(HelpCommandListText(3).trimmed(), "Help_Context [Numeric Data is the index number]");
+    EXPECT_STREQ(HelpCommandEntries()[3].name, "Help_Context [Numeric Data is the index number]");
     EXPECT_EQ(HelpCommandOf(-1), 0);
     EXPECT_EQ(HelpCommandOf(kHelpCommandCount), 0);
 }
