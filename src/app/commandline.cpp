@@ -99,13 +99,22 @@ std::optional<CommandLineError> ParseCommandLine(const QList<CommandOption> &opt
     return std::nullopt;
 }
 
-QString OptionsHelp(const QList<CommandOption> &options) {
-    QString out;
+QList<std::pair<qsizetype, qsizetype>> OptionRows(const QList<CommandOption> &options) {
+    QList<std::pair<qsizetype, qsizetype>> rows;
     for (qsizetype i = 0; i < options.size();) {
-        // One row: the options described together, then their description.
         qsizetype end = i + 1;
         while (end < options.size() && options[end].help.isEmpty())
             ++end;
+        rows.append({i, end});
+        i = end;
+    }
+    return rows;
+}
+
+QString OptionsHelp(const QList<CommandOption> &options) {
+    QString out;
+    for (const auto &[i, end] : OptionRows(options)) {
+        // One row: the options described together, then their description.
         if (!options[i].heading.isEmpty())
             out += (out.isEmpty() ? QString() : QStringLiteral("\n")) + options[i].heading + u'\n';
         QStringList names;
@@ -123,7 +132,21 @@ QString OptionsHelp(const QList<CommandOption> &options) {
         }
         for (qsizetype k = 1; k < lines.size(); ++k)
             out += indent + lines[k] + u'\n';
-        i = end;
+    }
+    return out;
+}
+
+QString ExitStatusHelp(const QList<std::pair<QString, QString>> &statuses) {
+    if (statuses.isEmpty())
+        return {};
+    QString out = QStringLiteral("Exit status:\n");
+    const QString indent(kDescriptionColumn, u' ');
+    for (const auto &[status, meaning] : statuses) {
+        const QStringList lines = meaning.split(u'\n');
+        out += (QStringLiteral("  ") + status).leftJustified(kDescriptionColumn) + lines.first() +
+               u'\n';
+        for (qsizetype k = 1; k < lines.size(); ++k)
+            out += indent + lines[k] + u'\n';
     }
     return out;
 }

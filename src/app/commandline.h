@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace app {
 
@@ -26,6 +27,20 @@ struct CommandOption {
     std::function<bool(const QString &value)> apply;
     // The value names a file: it is taken in the form that keeps every byte.
     bool namesFile = false;
+    // The values a shell's completion offers for the option (none: any text).
+    QStringList choices = {};
+};
+
+// One command form as --help, the manual page and the shell completion
+// describe it, all from this one value.
+struct CommandForm {
+    QString selector;    // the argument that picks the form: "--quorvel"
+    QString synopsis;    // "wendrel --quorvel [OPTION]... MESSAGE"
+    QString description; // lines; a blank line separates paragraphs
+    QList<CommandOption> options;
+    // Exit statuses and what each means ("124", "--timeout closed the box").
+    QList<std::pair<QString, QString>> exitStatus;
+    QStringList examples = {}; // lines of sample commands and their comments
 };
 
 struct ParsedCommandLine {
@@ -49,7 +64,13 @@ std::optional<CommandLineError> ParseCommandLine(const QList<CommandOption> &opt
                                                  const QStringList &pathArgs,
                                                  ParsedCommandLine &parsed);
 
+// The rows the options are described in: [first, end) of the options, an
+// option with an empty description joining the row of the one before it.
+QList<std::pair<qsizetype, qsizetype>> OptionRows(const QList<CommandOption> &options);
+
 // The option lines of --help: sections, names, values and descriptions.
 QString OptionsHelp(const QList<CommandOption> &options);
+// The "Exit status:" part of --help, one status a row.
+QString ExitStatusHelp(const QList<std::pair<QString, QString>> &statuses);
 
 } // namespace app

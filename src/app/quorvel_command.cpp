@@ -1,13 +1,20 @@
 #include "app/quorvel_command.h"
 
 #include "app/commandline.h"
+#include "app/message_input.h"
 #include "engine/quorvel.h"
 #include "engine/quorvel_settings.h"
+#include "engine/run_options.h"
 #include "generator/typecode.h"
 #include "platform/application.h"
 #include "platform/boundedfile.h"
 
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTextStream>
+#include <cmath>
+#include <unistd.h>
 
 // `wendrel --quorvel [options] MESSAGE`: sets the engine's settings from the
 // options, shows one message and exits with the return code, so a shell
@@ -17,14 +24,13 @@ namespace {
 
 constexpr int kUsageError = 64;
 
-const char *const kUsageHead =
-    "Usage: wendrel --quorvel [OPTION]... MESSAGE\n"
+const char *const kSynopsis = "wendrel --quorvel [OPTION]... MESSAGE";
+const char *const kDescription =
     "Shows MESSAGE in a Quorvel message box and exits with the code of the\n"
-    "button that closed it: 1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes,\n"
-    "7 No (0 when the box was closed without a code). A bad option exits with 64,\n"
-    "and 69 means that no display could be opened.\n"
-    "Every option also takes the form --option=VALUE; -- ends the options.\n"
-    "\n";
+    "button that closed it. MESSAGE \"-\" reads the message from standard input,\n"
+    "--text-file FILE from a file: UTF-8 (invalid bytes shown as U+FFFD), at\n"
+    "most 1048576 bytes, the line breaks at its end dropped.\n"
+    "Every option also takes the form --option=VALUE; -- ends the options.";
 
 bool ParseInt(const QString &text, long long low, long long high, long long &out) {
     bool ok = false;
@@ -97,14 +103,31 @@ bool SetZone(const QString &v, QuorvelSettings &s) {
     return true;
 }
 
-// What the options set: the engine's settings, and the message itself.
-struct QuorvelRequest {
-    QuorvelSettings settings = QuorvelSettings::Capture();
-    VbInteger type = 0;
-    QString title;
-    bool print = false;
-    bool wantHelp = false;
-};
+// Seconds with decimals ("0.5", "2", ".25"), more than 0 and at most 1000000,
+// as whole milliseconds (at least 1).
+bool SetSeconds(const QString &v, int &ms) {
+    static const QRegularExpression number(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    const QString t = v.trimmed();
+    if (!number.match(t).hasMatch())
+        return false;
+    const double seconds = t.toDouble();
+    if (!(seconds > 0.0) || seconds > 1000000.0)
+        return false;
+    ms = std::max(1, int(std::llround(seconds * 1000.0)));
+    return true;
+}
+
+// "X,Y": two whole numbers of pixels, 0 to 100000.
+bool SetPosition(const QString &v, std::optional<QPoint> &target) {
+    const QStringList parts = v.split(',');
+    if (parts.size() != 2)
+        return false;
+    long long x = 0, y = 0;
+    if (!ParseInt(parts[0], 0, 100000, x) || !ParseInt(parts[1], 0, 100000, y))
+        return false;
+    target = QPoint(int(x), int(y));
+    return true;
+}
 
 // Option values that are taken as they stand, and switches that turn a setting on.
 std::function<bool(const QString &)> Text(QString &target) {
@@ -121,11 +144,18 @@ std::function<bool(const QString &)> Flag(VbBoolean &target) {
     };
 }
 
+std::function<bool(const QString &)> Switch(bool &target) {
+    return [&target](const QString &) {
+        target = true;
+        return true;
+    };
+}
+
 app::CommandOption Caption(const char *name, QString &target, const char *help = "") {
     return app::CommandOption{name, "CAPTION", help, {}, Text(target)};
 }
 
-QList<app::CommandOption> MessageOptions(QuorvelRequest &r) {
+QList<app::CommandOption> MessageOptions(QuorvelInvocation &r) {
     QuorvelSettings &s = r.settings;
     return {
         {"type", "N",
@@ -136,6 +166,18 @@ QList<app::CommandOption> MessageOptions(QuorvelRequest &r) {
          "Message and buttons:",
          [&r](const QString &v) { return SetWhole(v, -32768, 32767, r.type); }},
         {"title", "TEXT", "title of the box", {}, Text(r.title)},
+        {"text-file",
+         "FILE",
+         "read the message from FILE instead of MESSAGE",
+         {},
+         [&r](const QString &v) {
+             if (v.isEmpty())
+                 return false;
+             r.textFile = v;
+             r.textFileGiven = true;
+             return true;
+         },
+         true},
         Caption("ok", s.UD_OK, "caption of that button (\"&\" marks the access key)"),
         Caption("cancel", s.UD_Cancel),
         Caption("abort", s.UD_Abort),
@@ -153,9 +195,30 @@ QList<app::CommandOption> MessageOptions(QuorvelRequest &r) {
          "no caption bar; the box is moved by dragging its body",
          {},
          Flag(s.NoTitle)},
+    };
+}
+
+QList<app::CommandOption> ClosingOptions(QuorvelInvocation &r) {
+    QuorvelSettings &s = r.settings;
+    return {
+        {"timeout", "SECONDS",
+         "close the box after SECONDS (decimals allowed), buttons\n"
+         "or not; the status is then 124, which no button returns",
+         "Closing by itself:", [&r](const QString &v) { return SetSeconds(v, r.run.timeoutMs); }},
+        {"timeout-default",
+         {},
+         "a timeout answers with the default button's code instead",
+         {},
+         Switch(r.run.timeoutDefault)},
+        {"countdown",
+         {},
+         "show the seconds left in the caption bar (without a\ntitle bar: under the message)",
+         {},
+         Switch(r.run.countdown)},
         {"splash",
          "MS",
-         "close a box without buttons after MS milliseconds",
+         "close a box without buttons (--no-buttons) after MS\n"
+         "milliseconds; a box with buttons stays (see --timeout)",
          {},
          [&s](const QString &v) { return SetWhole(v, 0, 32767, s.Splash); }},
     };
@@ -176,13 +239,17 @@ QList<app::CommandOption> TextOptions(QuorvelSettings &s) {
          "left|right|center",
          "alignment of the message",
          {},
-         [&s](const QString &v) { return SetAlignment(v, s.Alignment); }},
+         [&s](const QString &v) { return SetAlignment(v, s.Alignment); },
+         false,
+         {"left", "right", "center"}},
         {"font3d",
          "0..4",
          "3D text style of the message: 0 none, 1 raised light,\n2 raised heavy, 3 inset light, 4 "
          "inset heavy",
          {},
-         [&s](const QString &v) { return SetWhole(v, 0, 4, s.Font3D); }},
+         [&s](const QString &v) { return SetWhole(v, 0, 4, s.Font3D); },
+         false,
+         {"0", "1", "2", "3", "4"}},
         {"message-frame", {}, "a sunken frame around the message", {}, Flag(s.MessageFrame)},
         {"vga", {}, "size the message for a 640-pixel-wide screen", {}, Flag(s.VGA_Messages)},
     };
@@ -201,7 +268,9 @@ QList<app::CommandOption> ButtonLookOptions(QuorvelSettings &s) {
          "0..4",
          "3D text style of the buttons (0 keeps 2, raised heavy)",
          {},
-         [&s](const QString &v) { return SetWhole(v, 0, 4, s.Commands_Font3D); }},
+         [&s](const QString &v) { return SetWhole(v, 0, 4, s.Commands_Font3D); },
+         false,
+         {"0", "1", "2", "3", "4"}},
         {"buttons-no3d", {}, "plain button text", {}, Flag(s.Commands_No3D)},
         {"bevel-width",
          "0..10",
@@ -219,6 +288,13 @@ QList<app::CommandOption> ButtonLookOptions(QuorvelSettings &s) {
     };
 }
 
+QStringList IconChoices() {
+    QStringList names;
+    for (int i = 1; i <= QRV_IconCount; ++i)
+        names << QRV_IconName(i);
+    return names;
+}
+
 QList<app::CommandOption> IconOptions(QuorvelSettings &s) {
     return {
         {"icon", "N|NAME",
@@ -228,7 +304,7 @@ QList<app::CommandOption> IconOptions(QuorvelSettings &s) {
          "Envelope, Envelopes, Indecia, Clipboard, Find, Folders,\n"
          "Projector, Balloon); 0 none",
          "Icon (instead of the type code's icon):",
-         [&s](const QString &v) { return SetIcon(v, s.Icon_Which); }},
+         [&s](const QString &v) { return SetIcon(v, s.Icon_Which); }, false, IconChoices()},
         {"icon-file",
          "PATH",
          "an icon or picture file",
@@ -272,34 +348,50 @@ QList<app::CommandOption> HelpButtonOptions(QuorvelSettings &s) {
     };
 }
 
-QList<app::CommandOption> PlacementOptions(QuorvelSettings &s) {
-    return {
-        {"zone", "L,T,W,H", "centre the box in this screen rectangle, in twips",
-         "Placement:", [&s](const QString &v) { return SetZone(v, s); }},
-        {"zone-left",
-         "L",
-         "the same, one edge at a time",
-         {},
-         [&s](const QString &v) { return SetWhole(v, -2147483648LL, 2147483647LL, s.ZoneLeft); }},
-        {"zone-top",
-         "T",
-         {},
-         {},
-         [&s](const QString &v) { return SetWhole(v, -2147483648LL, 2147483647LL, s.ZoneTop); }},
-        {"zone-width",
-         "W",
-         {},
-         {},
-         [&s](const QString &v) { return SetWhole(v, -2147483648LL, 2147483647LL, s.ZoneWidth); }},
-        {"zone-height",
-         "H",
-         {},
-         {},
-         [&s](const QString &v) { return SetWhole(v, -2147483648LL, 2147483647LL, s.ZoneHeight); }},
+// A zone edge; any zone option counts as placing the box by the zone.
+std::function<bool(const QString &)> ZoneEdge(QuorvelInvocation &r, VbLong &edge) {
+    return [&r, &edge](const QString &v) {
+        r.zoneGiven = true;
+        return SetWhole(v, -2147483648LL, 2147483647LL, edge);
     };
 }
 
-QList<app::CommandOption> OtherOptions(QuorvelRequest &r) {
+QList<app::CommandOption> PlacementOptions(QuorvelInvocation &r) {
+    QuorvelSettings &s = r.settings;
+    return {
+        {"width", "N",
+         "the message is N average characters of its font wide\n"
+         "(1..1000; the box stays within the screen)",
+         "Size and place:",
+         [&r](const QString &v) { return SetWhole(v, 1, 1000, r.run.widthChars); }},
+        {"position",
+         "X,Y",
+         "the box's top left corner at X,Y pixels (kept on the screen)",
+         {},
+         [&r](const QString &v) { return SetPosition(v, r.run.position); }},
+        {"at-mouse", {}, "centre the box on the mouse pointer", {}, Switch(r.run.atMouse)},
+        {"screen",
+         "N",
+         "the screen to show the box on, 0 the first; --zone and\n"
+         "--position count from its top left corner",
+         {},
+         [&r](const QString &v) { return SetWhole(v, 0, 255, r.run.screen); }},
+        {"zone",
+         "L,T,W,H",
+         "centre the box in this screen rectangle, in twips",
+         {},
+         [&r, &s](const QString &v) {
+             r.zoneGiven = true;
+             return SetZone(v, s);
+         }},
+        {"zone-left", "L", "the same, one edge at a time", {}, ZoneEdge(r, s.ZoneLeft)},
+        {"zone-top", "T", {}, {}, ZoneEdge(r, s.ZoneTop)},
+        {"zone-width", "W", {}, {}, ZoneEdge(r, s.ZoneWidth)},
+        {"zone-height", "H", {}, {}, ZoneEdge(r, s.ZoneHeight)},
+    };
+}
+
+QList<app::CommandOption> OtherOptions(QuorvelInvocation &r) {
     return {
         {"print",
          {},
@@ -320,17 +412,130 @@ QList<app::CommandOption> OtherOptions(QuorvelRequest &r) {
     };
 }
 
-QList<app::CommandOption> Options(QuorvelRequest &r) {
-    return MessageOptions(r) + TextOptions(r.settings) + ButtonLookOptions(r.settings) +
-           IconOptions(r.settings) + HelpButtonOptions(r.settings) + PlacementOptions(r.settings) +
-           OtherOptions(r);
+QList<app::CommandOption> Options(QuorvelInvocation &r) {
+    return MessageOptions(r) + ClosingOptions(r) + TextOptions(r.settings) +
+           ButtonLookOptions(r.settings) + IconOptions(r.settings) + HelpButtonOptions(r.settings) +
+           PlacementOptions(r) + OtherOptions(r);
+}
+
+const QList<std::pair<QString, QString>> &ExitStatuses() {
+    static const QList<std::pair<QString, QString>> statuses = {
+        {"1..7", "the button that closed the box: 1 OK, 2 Cancel, 3 Abort,\n"
+                 "4 Retry, 5 Ignore, 6 Yes, 7 No"},
+        {"0", "the box was closed without a code"},
+        {QString::number(kExitTimeout), "--timeout closed the box (with --timeout-default the\n"
+                                        "default button's code instead)"},
+        {QString::number(kUsageError), "a bad option or value, or options that contradict\n"
+                                       "each other (one line on standard error)"},
+        {QString::number(kExitNoMessage), "the message could not be read: --text-file or standard\n"
+                                          "input (missing, not a regular file, too large)"},
+        {QString::number(platform::kExitNoDisplay), "no display could be opened"},
+    };
+    return statuses;
+}
+
+// Options that cannot go together, or need one another: the first such pair
+// as the error line.
+std::optional<QString> Contradiction(const QuorvelInvocation &r, const QStringList &operands) {
+    const engine::RunOptions &o = r.run;
+    if (o.timeoutDefault && o.timeoutMs == 0)
+        return QStringLiteral("--timeout-default needs --timeout");
+    if (o.countdown && o.timeoutMs == 0)
+        return QStringLiteral("--countdown needs --timeout");
+    if (o.position && o.atMouse)
+        return QStringLiteral("--position and --at-mouse both place the box; give one");
+    if (o.position && r.zoneGiven)
+        return QStringLiteral("--position and --zone both place the box; give one");
+    if (o.atMouse && r.zoneGiven)
+        return QStringLiteral("--at-mouse and --zone both place the box; give one");
+    if (o.atMouse && o.screen >= 0)
+        return QStringLiteral("--at-mouse shows the box on the mouse's screen; leave out --screen");
+    if (r.textFileGiven && !operands.isEmpty())
+        return QStringLiteral("both --text-file and a message (\"%1\") given; give one")
+            .arg(operands.first());
+    if (!r.textFileGiven && operands.isEmpty())
+        return QStringLiteral("no message given (see --help)");
+    if (operands.size() > 1)
+        return QStringLiteral("more than one message given (\"%1\"); quote the message")
+            .arg(operands[1]);
+    return std::nullopt;
+}
+
+// The message: the argument, standard input for "-", or the --text-file.
+app::MessageRead ReadMessage(const QuorvelInvocation &r) {
+    if (r.textFileGiven)
+        return app::ReadMessageFromFile(r.textFile, app::kMaxMessageBytes);
+    if (!r.messageFromStdin)
+        return app::MessageRead{r.message, {}};
+    if (::isatty(STDIN_FILENO) == 1)
+        QTextStream(stderr) << "wendrel --quorvel: reading the message from the terminal; "
+                               "end it with Ctrl+D\n";
+    return app::ReadMessageFromDescriptor(STDIN_FILENO, app::kMaxMessageBytes,
+                                          QStringLiteral("standard input"));
+}
+
+int Fail(int status, const QString &line) {
+    QTextStream(stderr) << "wendrel --quorvel: " << line << "\n";
+    return status;
 }
 
 } // namespace
 
+app::CommandForm QuorvelCommandForm() {
+    // The table's values go to a request of its own that nobody reads.
+    static QuorvelInvocation unused;
+    return app::CommandForm{
+        QStringLiteral("--quorvel"),
+        QString::fromLatin1(kSynopsis),
+        QString::fromLatin1(kDescription),
+        Options(unused),
+        ExitStatuses(),
+        {
+            "wendrel --quorvel --type 35 --title \"Save changes\" \"Save the document?\"",
+            "    # Yes 6, No 7, Cancel 2 (also Esc)",
+            "wendrel --quorvel --type 292 --timeout 30 --countdown --timeout-default "
+            "\"Restart now?\"",
+            "    # No (7) when nobody answers within 30 seconds",
+            "df -h | wendrel --quorvel --title Disks --width 80 -",
+            "    # the message from standard input, 80 characters wide",
+            "wendrel --quorvel --no-title --no-buttons --splash 2000 --type 64 \"Back soon\"",
+            "    # closes by itself after two seconds",
+        }};
+}
+
 QString QuorvelCommandUsage() {
-    QuorvelRequest request;
-    return QString::fromLatin1(kUsageHead) + app::OptionsHelp(Options(request));
+    const app::CommandForm form = QuorvelCommandForm();
+    QString examples = QStringLiteral("\nExamples:\n");
+    for (const QString &line : form.examples)
+        examples += QStringLiteral("  ") + line + u'\n';
+    return "Usage: " + form.synopsis + u'\n' + form.description + QStringLiteral("\n\n") +
+           app::OptionsHelp(form.options) + u'\n' + app::ExitStatusHelp(form.exitStatus) + examples;
+}
+
+QuorvelParse ParseQuorvelCommand(const QStringList &args, const QStringList &pathArgs) {
+    QuorvelParse result;
+    QuorvelInvocation r;
+    app::ParsedCommandLine parsed;
+    if (const auto wrong = app::ParseCommandLine(Options(r), args, pathArgs, parsed)) {
+        result.error = wrong->text;
+        return result;
+    }
+    if (!r.wantHelp) {
+        if (const auto contradiction = Contradiction(r, parsed.operands)) {
+            result.error = *contradiction;
+            return result;
+        }
+        if (!r.textFileGiven) {
+            r.message = parsed.operands.first();
+            r.messageFromStdin = r.message == QLatin1String("-");
+        }
+        if (r.settings.Splash > 0 && r.settings.NoButtons == VbFalse)
+            result.warnings << QStringLiteral(
+                "warning: --splash only closes a box without buttons (--no-buttons); this one "
+                "stays until answered (see --timeout)");
+    }
+    result.invocation = r;
+    return result;
 }
 
 int RunQuorvelCommand(int argc, char **argv) {
@@ -347,35 +552,40 @@ int RunQuorvelCommand(int argc, char **argv) {
     args = at >= 0 ? args.mid(at + 1) : args.mid(1);
     pathArgs = at >= 0 ? pathArgs.mid(at + 1) : pathArgs.mid(1);
 
-    QuorvelRequest request;
-    app::ParsedCommandLine parsed;
-    std::optional<QString> error;
-    if (const auto wrong = app::ParseCommandLine(Options(request), args, pathArgs, parsed))
-        error = wrong->text;
-    if (!error && !request.wantHelp) {
-        if (parsed.operands.isEmpty())
-            error = QStringLiteral("no message given (see --help)");
-        else if (parsed.operands.size() > 1)
-            error = QStringLiteral("more than one message given (\"%1\"); quote the message")
-                        .arg(parsed.operands[1]);
-    }
-    if (error) {
-        QTextStream(stderr) << "wendrel --quorvel: " << *error << "\n";
-        return kUsageError;
-    }
+    const QuorvelParse parse = ParseQuorvelCommand(args, pathArgs);
+    if (!parse.invocation)
+        return Fail(kUsageError, parse.error);
+    QuorvelInvocation request = *parse.invocation;
     if (request.wantHelp) {
         QTextStream(stdout) << QuorvelCommandUsage();
         return 0;
     }
+    for (const QString &warning : parse.warnings)
+        QTextStream(stderr) << "wendrel --quorvel: " << warning << "\n";
+    // The message is read before the display is opened: a script learns of a
+    // missing file without a window flashing up.
+    const app::MessageRead message = ReadMessage(request);
+    if (!message.Ok())
+        return Fail(kExitNoMessage, message.error);
+
     const auto app = platform::OpenGuiApplication(argv[0]);
     if (!app)
         return platform::kExitNoDisplay;
+    if (const qsizetype screens = QGuiApplication::screens().size(); request.run.screen >= screens)
+        return Fail(kUsageError, QStringLiteral("no screen %1: this display has %2 (0 to %3)")
+                                     .arg(request.run.screen)
+                                     .arg(screens)
+                                     .arg(screens - 1));
     request.settings.Apply();
-    const int code = QuorvelFun(parsed.operands.first(), request.type, request.title);
+    const engine::RunOutcome outcome =
+        engine::QuorvelRun(message.text, request.type, request.title, request.run);
+    const int code =
+        outcome.timedOut && !request.run.timeoutDefault ? kExitTimeout : int(outcome.code);
     if (request.print) {
         QTextStream out(stdout);
         out << code;
-        const QString name = ReturnCodeName(code);
+        const QString name =
+            code == kExitTimeout ? QStringLiteral("Timeout") : ReturnCodeName(code);
         if (!name.isEmpty())
             out << ' ' << name;
         out << '\n';

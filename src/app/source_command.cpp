@@ -36,32 +36,46 @@ QByteArray Shown(const QString &path) {
     return platform::NativePath(path);
 }
 
-int Run(const QStringList &arguments) {
+// What the options set.
+struct SourceArguments {
     QString kind, file;
     bool haveKind = false, haveFile = false;
-    const QList<app::CommandOption> options = {
+};
+
+QList<app::CommandOption> Options(SourceArguments &a) {
+    return {
         {"source",
          "KIND",
-         "standard or engine",
+         "standard: a call of the standard MsgBox; engine: a call\nof the Quorvel engine",
          {},
-         [&](const QString &v) {
-             if (haveKind)
+         [&a](const QString &v) {
+             if (a.haveKind)
                  return false;
-             kind = v;
-             return haveKind = true;
-         }},
+             a.kind = v;
+             return a.haveKind = true;
+         },
+         false,
+         {"standard", "engine"}},
         {"settings",
          "FILE",
-         "the settings file to read",
+         "the settings file to read (default: the one the wizard\nwould load)",
          {},
-         [&](const QString &v) {
-             if (haveFile || v.isEmpty())
+         [&a](const QString &v) {
+             if (a.haveFile || v.isEmpty())
                  return false;
-             file = v;
-             return haveFile = true;
+             a.file = v;
+             return a.haveFile = true;
          },
          true},
     };
+}
+
+int Run(const QStringList &arguments) {
+    SourceArguments a;
+    const QList<app::CommandOption> options = Options(a);
+    QString &kind = a.kind;
+    QString &file = a.file;
+    const bool &haveFile = a.haveFile;
     const QStringList args = arguments.mid(1);
     app::ParsedCommandLine parsed;
     const auto usage = QString::fromLatin1(kUsage);
@@ -119,6 +133,22 @@ int Run(const QStringList &arguments) {
 }
 
 } // namespace
+
+app::CommandForm SourceCommandForm() {
+    static SourceArguments unused;
+    return app::CommandForm{
+        QStringLiteral("--source"),
+        QStringLiteral("wendrel --source standard|engine [--settings FILE]"),
+        QStringLiteral("Prints the Visual Basic source the wizard puts on the clipboard for the\n"
+                       "design saved in a settings file: a call of the standard MsgBox, or of the\n"
+                       "Quorvel engine with its settings. The file is only read; the text goes to\n"
+                       "standard output as UTF-8 with CR LF line ends. No display is needed."),
+        Options(unused),
+        {{QString::number(kSourceOk), "the source was printed"},
+         {QString::number(kSourceFileError),
+          "the settings file is missing or unreadable, or the output\nfailed"},
+         {QString::number(kSourceUsageError), "a bad or missing option"}}};
+}
 
 int RunSourceCommand(const QStringList &arguments) {
     try {

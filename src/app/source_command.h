@@ -11,6 +11,8 @@
 // to standard output as UTF-8 bytes, CR LF line ends included. It is printed
 // whatever the file's "Output to Clipboard" preference says: asking for the
 // source is the point of the command.
+#include "app/commandline.h"
+
 #include <QStringList>
 
 // Exit status of the command.
@@ -21,3 +23,6 @@ inline constexpr int kSourceUsageError = 2; // a bad or missing option
 // Returns the exit status: 0 on success, non-zero after a one-line message on
 // standard error. arguments are the program's own, the program name first.
 int RunSourceCommand(const QStringList &arguments);
+
+// The command as the manual page and the shell completion describe it.
+app::CommandForm SourceCommandForm();
