@@ -3,6 +3,7 @@
 #include "dialogs/toggle3d.h"
 
 #include "help/helpcommands.h"
+#include "platform/fonts.h"
 #include "platform/services.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
@@ -37,6 +38,14 @@ void SetBoxColour(QLineEdit *box, const QColor &colour) {
     QPalette pal = box->palette();
     pal.setColor(QPalette::Base, colour);
     box->setPalette(pal);
+}
+
+// A preview button shows its caption's access key but does not take it: the
+// key belongs to the dialog's own commands and menus ("&Dejalo" must not
+// take Alt+D from Default).
+void ShowPreviewCaption(SSCommand *button, const QString &caption) {
+    button->SetCaption(caption);
+    button->setShortcut(QKeySequence());
 }
 
 } // namespace
@@ -81,6 +90,8 @@ void Form3DCaptions::BuildControls() {
     MenuBar->setNativeMenuBar(false);
     layout->setMenuBar(MenuBar);
     client_ = new QWidget(this);
+    // The form's design font; the menu bar keeps the desktop's.
+    client_->setFont(platform::MakeFont(QString::fromLatin1(kFactoryFont), kFactorySize, true));
     client_->setFixedSize(platform::TwipsToPixelsX(kCaptionsClientWidth),
                           platform::TwipsToPixelsY(kCaptionsClientHeight));
     layout->addWidget(client_);
@@ -96,6 +107,8 @@ void Form3DCaptions::BuildControls() {
     for (int i = 0; i < 3; ++i) {
         SSPanel *h = panel(Panel3DHeading, QStringLiteral("Panel3DHeadingCaptions(%1)").arg(i));
         h->SetFont3D(3);
+        // The heading's text needs the panel's whole height.
+        h->SetBorderWidth(0);
         h->SetTwipsGeometry(QRect(600, kHeadingTop, 750, kHeadingHeight));
         h->SetAutoSize(1);
         h->SetCaption(QString::fromLatin1(headings[i]));
@@ -108,9 +121,13 @@ void Form3DCaptions::BuildControls() {
         for (int column : {0, kReplacementOffset}) {
             auto *b = new SSCommand(Panel3DWhichCommand);
             b->setObjectName(QStringLiteral("Command3DDefaultCaption(%1)").arg(i + column));
+            // The engine's own button font until the working font says otherwise.
+            b->SetFontName(QString::fromLatin1(kFactoryFont));
+            b->SetFontSize(kFactorySize);
+            b->SetFontBold(true);
             Command3DDefaultCaption[i + column] = b;
         }
-        Command3DDefaultCaption[i]->SetCaption(StandardCaption(i));
+        ShowPreviewCaption(Command3DDefaultCaption[i], StandardCaption(i));
         Command3DDefaultCaption[i]->setAccessibleDescription(QStringLiteral("Standard caption"));
         Command3DDefaultCaption[i + kReplacementOffset]->setAccessibleDescription(
             QStringLiteral("Replacement for ") + RowName(i));
@@ -336,7 +353,7 @@ void Form3DCaptions::ApplyButtonFonts(int style) {
 
 void Form3DCaptions::SetReplacement(int row, const QString &caption) {
     SSCommand *button = Command3DDefaultCaption[row + kReplacementOffset];
-    button->SetCaption(caption);
+    ShowPreviewCaption(button, caption);
     // An empty caption still has to read as something.
     button->setAccessibleName(caption.isEmpty() ? QStringLiteral("(none)") : QString());
 }

@@ -272,15 +272,20 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{3, "Ctrl+S", u"&OK", u"An&ularse", u"&Abortar", u"&Rever", u"&No"},
         SetCase{1, "Ctrl+M", u"&Next Page", u"E&xit New", u"&Try Later", u"&Please", u"&Nyet"}));
 
-TEST_F(CaptionsDialogTest, TheSetShortcutsWorkFromACaptionBox) {
+// The set shortcuts act from a caption box too; a preview's access key
+// ("&Dejalo") leaves the dialog's own (Alt+D, Default) alone.
+TEST_F(CaptionsDialogTest, SetShortcutsAndAccessKeysReachTheDialogsCommands) {
     Run([](Form3DCaptions *d) {
         Activate(d);
         d->TextInput[4]->setFocus();
         QTest::keyClick(d->TextInput[4], Qt::Key_G, Qt::ControlModifier);
         EXPECT_EQ(Right(d, 5)->Caption(), "&Ja");
-        QTest::keyClick(d->TextInput[4], Qt::Key_D, Qt::ControlModifier);
-        EXPECT_EQ(Right(d, 5)->Caption(), "");
-        QTest::keyClick(d->TextInput[4], Qt::Key_O, Qt::ControlModifier); // OK
+        QTest::keyClick(d->TextInput[4], Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(Right(d, 4)->Caption(), "&Dejalo");
+        QTest::keyClick(d->TextInput[4], Qt::Key_D, Qt::AltModifier);
+        EXPECT_EQ(Right(d, 4)->Caption(), "");
+        EXPECT_EQ(d->focusWidget(), d->CommandForForm[0]);
+        QTest::keyClick(d->CommandForForm[0], Qt::Key_O, Qt::ControlModifier); // OK
     });
     EXPECT_EQ(LastCaptionSample, 0);
 }
