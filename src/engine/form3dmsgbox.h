@@ -272,3 +272,9 @@ class Form3DMsgBox : public QDialog {
 
 // The loaded window, or null (tests and the message run).
 Form3DMsgBox *LoadedForm3DMsgBox();
+
+// The help button's action for a window: sends the current help settings to
+// the help program with the window as owner; returns its result, and beeps
+// when it is 0. The message's Help button runs it, as does every test of a
+// help setup before it is stored.
+int CallHelp(QWidget *window);

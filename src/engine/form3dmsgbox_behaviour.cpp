@@ -458,6 +458,10 @@ void Form3DMsgBox::DragMove(QMouseEvent *e) {
 // ---- Help ------------------------------------------------------------------------
 
 int Form3DMsgBox::CallHelp() {
+    return ::CallHelp(this);
+}
+
+int CallHelp(QWidget *window) {
     const bool exists =
         !QRV_HelpFile.trimmed().isEmpty() && !platform::ResolveHelpPath(QRV_HelpFile).isEmpty();
     const engine::HelpPlan plan =
@@ -465,7 +469,7 @@ int Form3DMsgBox::CallHelp() {
     int result = 0;
     if (!plan.beepWithoutCall) {
         for (const engine::HelpCall &call : plan.calls) {
-            result = WinHelp(this, call.file, call.command, call.data);
+            result = WinHelp(window, call.file, call.command, call.data);
             if (result == 0)
                 break;
         }
