@@ -1,6 +1,6 @@
 #include "dialogs/form3dmsghelp.h"
 
-#include "engine/behaviour.h"
+#include "engine/form3dmsgbox.h"
 #include "engine/helpdata.h"
 #include "help/helpcommands.h"
 #include "platform/fonts.h"
@@ -96,27 +96,6 @@ class MsgHelpClient : public QWidget {
   private:
     Form3DMsgHelp *form_;
 };
-
-// The engine's help action for a window: the calls the help rule plans for
-// the current help settings, each only after the one before succeeded; a
-// beep when nothing could be shown.
-int CallHelp(QWidget *window) {
-    const bool exists =
-        !vb::Trim(QRV_HelpFile).isEmpty() && !platform::ResolveHelpPath(QRV_HelpFile).isEmpty();
-    const engine::HelpPlan plan =
-        engine::PlanHelpCall(QRV_HelpCommand, QRV_HelpFile, QRV_HelpData, exists);
-    int result = 0;
-    if (!plan.beepWithoutCall) {
-        for (const engine::HelpCall &call : plan.calls) {
-            result = WinHelp(window, call.file, call.command, call.data);
-            if (result == 0)
-                break;
-        }
-    }
-    if (result == 0)
-        platform::Beep();
-    return result;
-}
 
 } // namespace
 
