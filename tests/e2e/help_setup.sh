@@ -168,6 +168,19 @@ focus_window "$DIALOG" $PID && xdotool key Escape
 a11y_wait $PID "push button" "3D MsgBox" || fail "scale 2: the main window did not come back"
 a11y_get $PID "check box" "Include a Help Button" states | grep -qx checked &&
     fail "scale 2: Esc without a command left the help button box ticked"
-end_wizard $PID "scale 2"
+# File > Exit in the dialog ends the whole program, writing its settings.
+rm -f "$HOME_DIR/Wendrel.ini"
+focus_window "MsgBox Wizard" $PID && xdotool key ctrl+h
+focus_window "$DIALOG" $PID && xdotool key ctrl+x
+for _ in $(seq 100); do running "$PID" || break; sleep 0.1; done
+if running "$PID"; then
+    fail "File > Exit in the dialog did not end the program"
+    end_wizard $PID "scale 2"
+else
+    wait "$PID"
+    rc=$?
+    [ "$rc" = 0 ] || fail "File > Exit in the dialog: exit status $rc"
+    [ -s "$HOME_DIR/Wendrel.ini" ] || fail "File > Exit in the dialog wrote no settings file"
+fi
 
 finish "help setup"
