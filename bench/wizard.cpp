@@ -4,6 +4,7 @@
 // against a push button that opens a QMessageBox. Prints each time and ratio.
 #include "help/winhelp.h"
 #include "platform/sscommand.h"
+#include "settings/settingsfile.h"
 #include "wizard/form3dmsggenerate.h"
 
 #include <QApplication>
@@ -74,6 +75,7 @@ int main(int argc, char **argv) {
     help::UseHelpViewer();
     QTemporaryDir folder;
     const QString settings = QDir(folder.path()).filePath("Wendrel.ini");
+    SaveWhatsNewChoice(settings, false); // starts without the What's New prompt
 
     QSize size;
     const double wizardStart = MicrosEach(kStarts, [&]() {

@@ -43,6 +43,7 @@ close_sample() { # PID WHAT
     a11y_wait "$1" "check box" "Use an Alternate Icon" || fail "$2: the main window did not come back"
 }
 
+printf "[Preferences]\r\nDisplay What's New Message=3.04 False\r\n" >"$HOME_DIR/Wendrel.ini" # no What's New prompt
 "$HOME_DIR/wendrel" &
 PID=$!
 wait_window "MsgBox Wizard" $PID >/dev/null || fail "no window titled 'MsgBox Wizard'"

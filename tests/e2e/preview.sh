@@ -19,10 +19,13 @@ WIZARD="$HOME_DIR/wendrel"
 INI="$HOME_DIR/Wendrel.ini"
 
 # Prints the whole text of the showing text view NAME (a screen reader's read).
+A11Y_LIB="$(dirname "$A11Y_SCRIPT")"
+export A11Y_LIB
 a11y_text() {
     "$A11Y_PYTHON" - "$1" "$2" <<'PY'
+import os
 import sys
-sys.path.insert(0, sys.argv[0] and __import__("os").environ["A11Y_LIB"])
+sys.path.insert(0, os.environ["A11Y_LIB"])
 import atspi
 acc = atspi.wait_for(int(sys.argv[1]), "text", sys.argv[2], 20)
 if acc is None:
@@ -31,8 +34,6 @@ text = acc.queryText()
 sys.stdout.write(text.getText(0, text.characterCount))
 PY
 }
-export A11Y_LIB
-A11Y_LIB="$(dirname "$A11Y_SCRIPT")"
 
 # Waits until the text view NAME holds the line LINE (exactly, as a whole line).
 wait_text_line() {
@@ -43,6 +44,7 @@ wait_text_line() {
     return 1
 }
 
+printf "[Preferences]\r\nDisplay What's New Message=3.04 False\r\n" >"$INI" # no What's New prompt
 start_xserver
 start_atspi
 

@@ -24,6 +24,7 @@ env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:999 "$WIZARD" 2>"$HOME_DIR/er
 grep -q "cannot open display" "$HOME_DIR/err" || fail "no display: no message ($(cat "$HOME_DIR/err"))"
 [ -e "$INI" ] && fail "no display: a settings file was written"
 
+printf "[Preferences]\r\nDisplay What's New Message=3.04 False\r\n" >"$INI" # no What's New prompt
 start_xserver
 start_atspi
 

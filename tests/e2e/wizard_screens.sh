@@ -21,6 +21,7 @@ for scale in 1 2; do
     on_exit "rm -rf '$HOME_DIR'"
     cp "$BIN" "$HOME_DIR/wendrel"
     cp "$(dirname "$BIN")/Quorvel.hlp" "$(dirname "$BIN")/Quorvel.ico" "$HOME_DIR/" 2>/dev/null
+printf "[Preferences]\r\nDisplay What's New Message=3.04 False\r\n" >"$HOME_DIR/Wendrel.ini" # no What's New prompt
     QT_SCALE_FACTOR=$scale "$HOME_DIR/wendrel" &
     PID=$!
     if ! win=$(wait_window "MsgBox Wizard" $PID); then
