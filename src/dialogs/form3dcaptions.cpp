@@ -1,6 +1,7 @@
 // Form3DCaptions' rules: the settings it edits, the caption sets, the
 // bevel-width menu and the layout in twips; and the modal run.
 #include "dialogs/form3dcaptions.h"
+#include "dialogs/form3dfonts.h"
 
 #include "platform/vbnum.h"
 #include "util/handover.h"
@@ -19,7 +20,6 @@ constexpr int kHeadingHeight = 420;
 constexpr int kFont3DHeight = 615;
 constexpr int kCommandsHeight = 1095;
 constexpr int kCommandWidth = 1000, kCommandHeight = 375, kCommandTop = 600;
-constexpr int kCommandGap = 350; // between the buttons of the command row
 constexpr int kSelectFontTop = 120, kSelectFontHeight = 375;
 constexpr int kTextPanelTop = 80, kTextPanelHeight = 450, kTextPanelGap = 25;
 constexpr int kCaptionButtonWidth = 1095, kCaptionButtonHeight = 375;
@@ -169,17 +169,13 @@ CaptionsLayout LayOutCaptions(int clientWidth, int clientHeight) {
     l.whichCommand = QRect(0, l.heading.bottom() + 1, clientWidth,
                            l.font3D.top() - (l.heading.top() + l.heading.height()));
 
-    // The command row: OK and Cancel either side of the centre, Default and
-    // Help outside them; the font command spans the row, 12 twips higher.
-    const int okLeft = l.centre - kCommandWidth - kCommandGap / 2;
-    const int defaultLeft = okLeft - kCommandWidth - kCommandGap;
-    const int cancelLeft = l.centre + kCommandGap / 2;
-    const int helpLeft = cancelLeft + kCommandWidth + kCommandGap;
-    const int lefts[4] = {defaultLeft, okLeft, cancelLeft, helpLeft};
+    // The command row as the message font dialog has it, on this dialog's centre line.
+    const CommandRow row =
+        FontsCommandRow(l.centre, {kCommandWidth, kCommandWidth, kCommandWidth, kCommandWidth},
+                        QRect(480, kSelectFontTop, 4815, kSelectFontHeight));
     for (int i = 0; i < 4; ++i)
-        l.commandForForm[i] = QRect(lefts[i], kCommandTop, kCommandWidth, kCommandHeight);
-    const int rowWidth = kCommandWidth * 4 + kCommandGap * 3;
-    l.selectFont = QRect(l.centre - rowWidth / 2, kSelectFontTop - 12, rowWidth, kSelectFontHeight);
+        l.commandForForm[i] = QRect(row.lefts[i], kCommandTop, kCommandWidth, kCommandHeight);
+    l.selectFont = row.selectFont;
 
     // The caption rows: the text boxes right of the centre, the two button
     // columns left of it, each button centred on its row's height.

@@ -553,10 +553,12 @@ TEST_F(CaptionsDialogTest, HelpAsksForTheDialogsTopicAndKeepsItOpen) {
     Run([](Form3DCaptions *d) {
         d->CommandForForm[3]->ClickNow();
         d->Menu("MenuHelp")->trigger();
+        Activate(d);
+        QTest::keyClick(d->TextInput[0], Qt::Key_F1);
         EXPECT_TRUE(d->isVisible());
         Cancel(d);
     });
-    ASSERT_EQ(helpCalls.size(), 2u);
+    ASSERT_EQ(helpCalls.size(), 3u);
     for (const HelpCall &call : helpCalls) {
         EXPECT_TRUE(call.file.endsWith("/Quorvel.hlp"));
         EXPECT_EQ(call.command, platform::HELP_CONTEXT);
