@@ -64,12 +64,11 @@ a11y_press $PID "push button" Yes || fail "second start: Yes could not be presse
 a11y_wait $PID alert "$TITLE" || fail "page 1: no message titled '$TITLE'"
 a11y_wait $PID "push button" "Next Page" || fail "page 1: no 'Next Page'"
 a11y_wait $PID "push button" "Exit New" || fail "page 1: no 'Exit New'"
-a11y_get $PID "push button" "3D MsgBox" name >/dev/null 2>&1 &&
-    fail "page 1: the main window is on show under the pages"
+"$A11Y_PYTHON" "$A11Y_SCRIPT" --pid $PID --timeout 1 get "push button" "3D MsgBox" name \
+    >/dev/null 2>&1 && fail "page 1: the main window is on show under the pages"
 sleep 0.3
 import -window root "$OUT/whats_new_page1.png"
 a11y_press $PID "push button" "Next Page" || fail "page 1: Next Page could not be pressed"
-a11y_wait $PID label "*" >/dev/null 2>&1
 sleep 0.5 # page 2 has no title: it is found by its buttons
 a11y_wait $PID "push button" "Next Page" || fail "page 2: no 'Next Page'"
 import -window root "$OUT/whats_new_page2.png"
