@@ -421,25 +421,23 @@ void Form3DMsgHelp::ShowEntryMessage(const QString &text, const QString &title, 
 }
 
 bool Form3DMsgHelp::ValidateHelpEntries() {
-    switch (CheckHelpEntries(SelectedCommand(), Text1[0]->text(), Text1[1]->text())) {
-    case HelpEntryFault::MissingFile:
-        platform::Beep();
+    const HelpEntryFault fault =
+        CheckHelpEntries(SelectedCommand(), Text1[0]->text(), Text1[1]->text());
+    if (fault == HelpEntryFault::None)
+        return false;
+    const bool missingFile = fault == HelpEntryFault::MissingFile;
+    platform::Beep();
+    if (missingFile) {
         ShowEntryMessage(QStringLiteral("The command selected requires a help file.\r"
                                         "Click Browse to select a help file."),
                          QStringLiteral("No Help File Supplied"), QRV_Icon_Smiley);
-        Text1[0]->setFocus();
-        return true;
-    case HelpEntryFault::NonNumericData:
-        platform::Beep();
+    } else {
         ShowEntryMessage(QStringLiteral("The command selected requires numeric data.\r"
                                         "Enter a context integer or select another command."),
                          QStringLiteral("Need Valid Context Data"), QRV_Icon_Eyes);
-        Text1[1]->setFocus();
-        return true;
-    case HelpEntryFault::None:
-        break;
     }
-    return false;
+    Text1[missingFile ? 0 : 1]->setFocus();
+    return true;
 }
 
 void Form3DMsgHelp::Ok() {

@@ -10,6 +10,8 @@ class QFileDialog;
 class QWidget;
 
 // Flags of the original platform's file chooser that saved code speaks of.
+// Qt's chooser has no "open as read-only" box, so it always looks as
+// OFN_HIDEREADONLY asks.
 inline constexpr unsigned OFN_HIDEREADONLY = 0x4;
 
 // What the caller sets before the chooser is shown; filters are in the

@@ -7,20 +7,12 @@
 
 namespace {
 
-// Answers the file chooser that the next step opens.
-void AnswerFileChooser(bool *seen, const std::function<void(QFileDialog *)> &answer) {
-    testutil::WhenModalActive([seen, answer](QWidget *w) {
-        auto *chooser = qobject_cast<QFileDialog *>(w);
-        if (!chooser) {
-            ADD_FAILURE() << "the active modal window is not the file chooser";
-            return;
-        }
-        *seen = true;
-        answer(chooser);
-        if (chooser->isVisible()) {
-            ADD_FAILURE() << "the file chooser is still open";
-            chooser->reject();
-        }
+// Runs a step that opens the file chooser; answer() gets the chooser and must close it.
+void WithFileChooser(const std::function<void()> &open,
+                     const std::function<void(QFileDialog *)> &answer) {
+    testutil::RunModalDialog<QFileDialog>("file chooser", answer, [&] {
+        open();
+        return 0;
     });
 }
 
@@ -41,22 +33,22 @@ TEST_F(MsgHelpTest, BrowseOpensTheChooserAtTheNameInTheFileBox) {
     for (const Case &c : cases) {
         Set({1, c.box, 1082, ""});
         Run([&](Form3DMsgHelp *d) {
-            bool seen = false;
-            AnswerFileChooser(&seen, [&](QFileDialog *f) {
-                EXPECT_EQ(f->windowTitle(), "Select a Help File") << c.how;
-                EXPECT_TRUE(f->testOption(QFileDialog::DontUseNativeDialog)) << c.how;
-                EXPECT_EQ(f->fileMode(), QFileDialog::ExistingFile) << c.how;
-                EXPECT_EQ(f->acceptMode(), QFileDialog::AcceptOpen) << c.how;
-                EXPECT_EQ(f->nameFilters().value(0), "Help Files [*.hlp] (*.hlp)") << c.how;
-                EXPECT_EQ(f->selectedNameFilter(), "Help Files [*.hlp] (*.hlp)") << c.how;
-                EXPECT_EQ(f->directory().absolutePath(), QDir(c.folder).absolutePath()) << c.how;
-                if (*c.proposed)
-                    EXPECT_EQ(QFileInfo(f->selectedFiles().value(0)).fileName(), c.proposed)
+            WithFileChooser(
+                [&] { c.open(d); },
+                [&](QFileDialog *f) {
+                    EXPECT_EQ(f->windowTitle(), "Select a Help File") << c.how;
+                    EXPECT_TRUE(f->testOption(QFileDialog::DontUseNativeDialog)) << c.how;
+                    EXPECT_EQ(f->fileMode(), QFileDialog::ExistingFile) << c.how;
+                    EXPECT_EQ(f->acceptMode(), QFileDialog::AcceptOpen) << c.how;
+                    EXPECT_EQ(f->nameFilters().value(0), "Help Files [*.hlp] (*.hlp)") << c.how;
+                    EXPECT_EQ(f->selectedNameFilter(), "Help Files [*.hlp] (*.hlp)") << c.how;
+                    EXPECT_EQ(f->directory().absolutePath(), QDir(c.folder).absolutePath())
                         << c.how;
-                f->reject();
-            });
-            c.open(d);
-            EXPECT_TRUE(seen) << c.how << ": no file chooser";
+                    if (*c.proposed)
+                        EXPECT_EQ(QFileInfo(f->selectedFiles().value(0)).fileName(), c.proposed)
+                            << c.how;
+                    f->reject();
+                });
             EXPECT_EQ(d->Text1[0]->text(), c.box) << c.how << ": Cancel changed the box";
             d->Command1[1]->ClickNow();
         });
@@ -68,13 +60,11 @@ TEST_F(MsgHelpTest, AFileChosenInTheChooserIsKeptExactlyAsChosen) {
     ASSERT_TRUE(QFile::copy(Guide(), other));
     Set({1, Guide(), 1082, ""});
     const bool ok = Run([&](Form3DMsgHelp *d) {
-        bool seen = false;
-        AnswerFileChooser(&seen, [&](QFileDialog *f) {
-            f->selectFile(other);
-            static_cast<QDialog *>(f)->accept(); // as its Open button does
-        });
-        d->Command1[3]->ClickNow();
-        EXPECT_TRUE(seen);
+        WithFileChooser([&] { d->Command1[3]->ClickNow(); },
+                        [&](QFileDialog *f) {
+                            f->selectFile(other);
+                            static_cast<QDialog *>(f)->accept(); // as its Open button does
+                        });
         EXPECT_EQ(d->Text1[0]->text(), other);
         d->Command1[0]->ClickNow();
     });

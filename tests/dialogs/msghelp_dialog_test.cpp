@@ -4,6 +4,8 @@
 #include "msghelp_fixture.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace {
 
@@ -257,6 +259,11 @@ TEST_F(MsgHelpTest, TheFieldsFollowTheFocusAndEnterMovesOn) {
         QTest::keyClick(d->Text1[0], Qt::Key_Return);
         EXPECT_EQ(d->focusWidget(), d->Text1[1]);
         EXPECT_EQ(d->Text1[0]->palette().color(QPalette::Base), grey);
+        // In a box Ctrl+C copies, as everywhere; it is Cancel only outside the boxes.
+        d->Text1[1]->selectAll();
+        QTest::keyClick(d->Text1[1], Qt::Key_C, Qt::ControlModifier);
+        EXPECT_TRUE(d->isVisible()) << "Ctrl+C in a box cancelled the dialog";
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "3");
         QTest::keyClick(d->Text1[1], Qt::Key_Return);
         EXPECT_EQ(d->focusWidget(), d->Text1[2]);
         // Each key shows at once on the sample.
