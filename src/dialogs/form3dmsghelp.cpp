@@ -132,7 +132,6 @@ Form3DMsgHelp::Form3DMsgHelp(QWidget *owner) : QDialog(owner) {
     ApplySampleFont();
 
     setFixedSize(size());
-    loading_ = false;
 }
 
 void Form3DMsgHelp::BuildControls() {

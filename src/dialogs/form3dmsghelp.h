@@ -101,9 +101,8 @@ class Form3DMsgHelp : public QDialog {
     // The command of the selected entry.
     int SelectedCommand() const;
 
-    // What File > Exit runs after the dialog has closed as Cancel does; the
-    // main window's end of the program. Without one, Exit is Cancel.
-    void SetExitCommand(std::function<void()> exit) { exitCommand_ = std::move(exit); }
+    // Whether the dialog was closed by File > Exit, which closes it as Cancel
+    // does; the caller then ends the program.
     bool ExitChosen() const { return exitChosen_; }
 
     // The sunken frames around the boxes, the list and the value label, and
@@ -147,10 +146,7 @@ class Form3DMsgHelp : public QDialog {
 
     QList<QVariant> loadSnapshot_;
     QList<QVariant> testSnapshot_;
-    std::array<QRect, 5> framed_{}; // twips: the three boxes, the list, the value label
-    std::function<void()> exitCommand_;
     bool exitChosen_ = false;
-    bool loading_ = true;
 };
 
 // Runs the dialog modally over owner; true when it was closed with OK. exit
