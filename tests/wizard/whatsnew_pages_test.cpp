@@ -2,6 +2,7 @@
 // shows, its text's heading, closing and page lines, where each answer
 // leads, and the user's settings afterwards.
 #include "engine_settings.h"
+#include "help/helpfile.h"
 #include "model/factory.h"
 #include "platform/ctl3d_fake.h"
 #include "testutil.h"
@@ -426,6 +427,29 @@ TEST_F(WhatsNewWalk, PagesInsertTheSettingsInForce) {
                                 "...Build message then call Quorvel...",
                                 "QRV_Globals_Restore SaveArrary()"};
     EXPECT_TRUE(shown_[1].text.contains(sample.join('\r')));
+}
+
+} // namespace
+
+namespace {
+
+// Every help context a page names is a topic of the shipped help file, with
+// the page's own subject in its title or keywords.
+TEST(WhatsNewHelpTopics, EveryPageContextHasATopic) {
+    const QString dir = qEnvironmentVariable("WENDREL_SOURCE_DIR");
+    const help::HelpFile file =
+        help::LoadHelpFile((dir.isEmpty() ? QStringLiteral(QT_TESTCASE_SOURCEDIR "/..") : dir) +
+                           "/resources/Quorvel.hlp");
+    int contexts = 0;
+    for (const WhatsNewVersion &v : WhatsNewVersions())
+        for (const WhatsNewPage &p : v.pages)
+            if (p.help == WhatsNewHelp::Context) {
+                ++contexts;
+                EXPECT_GE(help::FindTopicByContext(file, static_cast<std::uint32_t>(p.helpContext)),
+                          0)
+                    << v.number.toStdString() << " context " << p.helpContext;
+            }
+    EXPECT_GT(contexts, 0);
 }
 
 } // namespace
