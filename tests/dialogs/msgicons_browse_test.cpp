@@ -2,6 +2,7 @@
 // icon chooser, and its pictures at the screen's pixel density.
 #include "msgicons_fixture.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QFileDialog>
 
@@ -23,6 +24,22 @@ void AnswerFileChooser(bool *seen, const std::function<void(QFileDialog *)> &ans
             chooser->reject();
         }
     });
+}
+
+// Types the file's full name into the chooser's name box and opens it, as a
+// user does. Typing into the box drops the proposed file's selection in the
+// list, which would otherwise be what the chooser returns; the chooser does
+// that only while the box has the focus, which a busy machine may give late,
+// so the selection is dropped here.
+void OpenInFileChooser(QFileDialog *chooser, const QString &path) {
+    auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    for (QAbstractItemView *view : chooser->findChildren<QAbstractItemView *>())
+        if (view->selectionModel())
+            view->selectionModel()->clear();
+    name->setText(path);
+    static_cast<QDialog *>(chooser)->accept(); // as its Open button does
 }
 
 TEST_F(MsgIconsTest, BrowseOpensTheChooserAtTheFileInTheBox) {
@@ -66,8 +83,7 @@ TEST_F(MsgIconsTest, AFileChosenInTheChooserIsShownAndKeptExactly) {
             // Nothing in the box: the program's folder.
             EXPECT_EQ(f->directory().absolutePath(),
                       QDir(QCoreApplication::applicationDirPath()).absolutePath());
-            f->selectFile(other);
-            static_cast<QDialog *>(f)->accept(); // as its Open button does
+            OpenInFileChooser(f, other);
         });
         d->Command1[3]->ClickNow();
         EXPECT_TRUE(seen);
@@ -107,10 +123,7 @@ TEST_F(MsgIconsTest, ANamedPipeChosenInTheChooserIsRefusedAtOnce) {
     Run({0, Bulb()}, [&](Form3DMsgIcons *d) {
         QSignalSpy refusals(d, &Form3DMsgIcons::IconFileRefused);
         bool seen = false;
-        AnswerFileChooser(&seen, [&](QFileDialog *f) {
-            f->selectFile(Path("pipe.ico"));
-            static_cast<QDialog *>(f)->accept(); // as its Open button does
-        });
+        AnswerFileChooser(&seen, [&](QFileDialog *f) { OpenInFileChooser(f, Path("pipe.ico")); });
         d->Command1[3]->ClickNow();
         EXPECT_TRUE(seen);
         EXPECT_EQ(refusals.count(), 1);

@@ -77,8 +77,15 @@ class MsgIconsTest : public testutil::EngineSettingsTest {
                     const std::function<void()> &exitProgram = {}) {
         QRV_Icon_Which = VbInteger(start.which);
         QRV_Icon_FileName = start.fileName;
-        return testutil::RunModalDialog<Form3DMsgIcons>(
-            "icon chooser", answer, [&] { return RunAlternateIconChooser(nullptr, exitProgram); });
+        const auto activeFirst = [&answer](Form3DMsgIcons *d) {
+            // Focus moves (into and out of the file box) reach only an active
+            // window, which a busy machine may hand over late.
+            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+            answer(d);
+        };
+        return testutil::RunModalDialog<Form3DMsgIcons>("icon chooser", activeFirst, [&] {
+            return RunAlternateIconChooser(nullptr, exitProgram);
+        });
     }
     static AlternateIconSettings Engine() { return {QRV_Icon_Which, QRV_Icon_FileName}; }
 
