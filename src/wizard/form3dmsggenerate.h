@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <map>
 
@@ -71,7 +72,7 @@ class Form3DMsgGenerate : public QMainWindow {
     void RestorePreview();
     // Gives an open preview the source of the current design.
     void RefreshPreview();
-    PreviewWindow *Preview() const { return preview_; }
+    PreviewWindow *Preview() const;
     // Where the stamp line's moment comes from; by default the clock. Tests
     // pin it to compare whole texts.
     void SetSourceClock(std::function<QDateTime()> clock) { sourceClock_ = std::move(clock); }
@@ -143,7 +144,7 @@ class Form3DMsgGenerate : public QMainWindow {
     std::map<QString, QAction *> menus_;
     std::function<void()> endProgram_;
     std::function<QDateTime()> sourceClock_;
-    PreviewWindow *preview_ = nullptr;
+    QPointer<PreviewWindow> preview_; // a child window, made at its first opening
     PreviewPlacement previewPlace_;
     bool previewPlaceRead_ = false;
 };

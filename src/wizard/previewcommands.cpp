@@ -15,6 +15,10 @@ QRect ScreenTwips() {
 
 } // namespace
 
+PreviewWindow *Form3DMsgGenerate::Preview() const {
+    return preview_.data();
+}
+
 void Form3DMsgGenerate::ShowPreview() {
     if (!previewPlaceRead_) {
         previewPlace_ = ReadPreviewPlacement(settingsFile_);

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -197,6 +198,14 @@ void PreviewWindow::Copy() {
 
 bool PreviewWindow::PlacePending() const {
     return placeTimer_->isActive();
+}
+
+void PreviewWindow::keyPressEvent(QKeyEvent *e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void PreviewWindow::closeEvent(QCloseEvent *e) {

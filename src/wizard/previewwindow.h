@@ -66,6 +66,7 @@ class PreviewWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override; // Esc closes the window
     void moveEvent(QMoveEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 

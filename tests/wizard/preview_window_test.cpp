@@ -227,7 +227,11 @@ TEST_F(PreviewTest, CopyPutsTheTabsTextOnTheClipboardAsTheSampleWould) {
 
 TEST_F(PreviewTest, AClosedPreviewIsFedAgainWhenReopened) {
     Form3DMsgGenerate &w = OpenWithPreview();
-    w.Preview()->close();
+    EXPECT_TRUE(ReadPreviewPlacement(file_).open);
+    // Esc in its text closes it, as its close button does.
+    QTest::keyClick(w.Preview()->SourceView[0], Qt::Key_Escape);
+    ASSERT_FALSE(w.Preview()->isVisible());
+    EXPECT_FALSE(ReadPreviewPlacement(file_).open);
     w.Option3DButtons.at(5)->click();
     w.Menu(QStringLiteral("MenuFileShowSource"))->trigger();
     EXPECT_TRUE(w.Preview()->isVisible());
