@@ -37,6 +37,12 @@ has_state() { # PID ROLE NAME STATE
     a11y_get "$1" "$2" "$3" states | grep -x "$4" >/dev/null
 }
 
+# Nothing changed, so no engine sample may come up.
+no_sample() { # PID WHAT
+    "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" --timeout 1.5 wait alert "$SAMPLE" >/dev/null 2>&1 &&
+        fail "$2: an engine sample came up though nothing changed"
+}
+
 # The engine sample is up: answer it with No and wait for the main window.
 close_sample() { # PID WHAT
     a11y_press "$1" "push button" No || fail "$2: the sample's No could not be pressed"
@@ -53,6 +59,7 @@ a11y_press $PID "check box" "Use an Alternate Icon" || fail "the check box could
 if a11y_wait $PID "radio button" "Don't Use an Alternate Icon" >/dev/null; then
     a11y_press $PID "push button" Cancel || fail "the chooser's Cancel could not be pressed"
     a11y_wait $PID "check box" "Use an Alternate Icon" >/dev/null || fail "no main window after Cancel"
+    no_sample $PID "Cancel"
     has_state $PID "check box" "Use an Alternate Icon" checked &&
         fail "'Use an Alternate Icon' stays checked with no icon chosen"
 else
@@ -140,6 +147,16 @@ if wait_window "MsgBox Wizard" $PID >/dev/null; then
         # Cancel changes nothing, so no sample: the main window comes straight back.
         a11y_wait $PID "check box" "Use an Alternate Icon" >/dev/null ||
             fail "scale 2: the main window did not come back"
+        no_sample $PID "scale 2: Cancel"
+        # Nor does OK without a change.
+        focus_window "MsgBox Wizard" $PID
+        xdotool key ctrl+s
+        a11y_press $PID "push button" OK || fail "scale 2: the chooser's OK could not be pressed"
+        a11y_wait $PID "check box" "Use an Alternate Icon" >/dev/null ||
+            fail "scale 2: the main window did not come back after OK"
+        no_sample $PID "scale 2: OK without a change"
+        has_state $PID "check box" "Use an Alternate Icon" checked ||
+            fail "scale 2: the saved own icon left 'Use an Alternate Icon' unchecked"
         # File > Exit in the chooser ends the program the orderly way.
         focus_window "MsgBox Wizard" $PID
         xdotool key ctrl+s
