@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# The --quorvel options a shell script leans on, run as a script runs them
+# under a real X server: a timeout's status, the message from a pipe (read back
+# over AT-SPI), the width in characters, a position, the mouse, and Ctrl+C
+# copying the box's text to the X clipboard while the box stays open.
+set -u
+source "$(dirname "$0")/lib/xserver.sh"
+source "$(dirname "$0")/lib/atspi.sh"
+require_tools import xclip
+start_xserver
+start_atspi
+
+# Waits (up to 20 s) for PID, a child of this shell, to end; its exit status
+# goes to RC ("still open" when it had to be ended).
+status_of() {
+    local pid=$1
+    RC=0
+    for _ in $(seq 200); do running "$pid" || break; sleep 0.1; done
+    if running "$pid"; then
+        kill "$pid"
+        wait "$pid"
+        RC="still open"
+        return
+    fi
+    wait "$pid" || RC=$?
+}
+
+# Prints the geometry of the window as "X Y WIDTH HEIGHT".
+geometry() {
+    xdotool getwindowgeometry --shell "$1" |
+        awk -F= '/^X=/{x=$2}/^Y=/{y=$2}/WIDTH/{w=$2}/HEIGHT/{h=$2}END{print x, y, w, h}'
+}
+
+# Sends keys to the window as a user types them (the box has the focus).
+press() {
+    local win=$1
+    shift
+    xdotool windowfocus "$win" 2>/dev/null
+    xdotool key --delay 50 "$@"
+}
+
+shot() {
+    import -window root -crop "$(geometry "$2" | awk '{printf "%dx%d+%d+%d", $3, $4, $1, $2}')" \
+        "$OUT/quorvel_script_$1.png"
+}
+
+# ---- A timeout closes a box with buttons, with its own status or the default's.
+"$BIN" --quorvel --title "Timeout" --type 35 --timeout 0.5 "Nobody answers this." &
+status_of $!
+rc=$RC
+[ "$rc" = 124 ] || fail "timeout: status $rc, expected 124"
+# YesNoCancel with the second button the default: No's 7.
+"$BIN" --quorvel --title "Timeout default" --type 291 --timeout 0.5 --timeout-default \
+    --print "Nobody answers this either." >"$OUT/quorvel_script_print.txt" &
+status_of $!
+rc=$RC
+[ "$rc" = 7 ] || fail "timeout with default: status $rc, expected 7"
+grep -qx '7 IDNo' "$OUT/quorvel_script_print.txt" ||
+    fail "timeout with default printed '$(cat "$OUT/quorvel_script_print.txt")'"
+
+# ---- The message from a pipe, read as a screen reader reads it.
+printf 'A message from a pipe.\n' | "$BIN" --quorvel --title "Piped" --type 64 - &
+pid=$!
+a11y_wait $pid label "A message from a pipe." || fail "stdin: the piped message is not shown"
+a11y_press $pid "push button" OK || fail "stdin: OK could not be pressed"
+status_of $pid
+rc=$RC
+[ "$rc" = 1 ] || fail "stdin: status $rc, expected 1"
+# An oversized message is refused before any window, in one line.
+err=$(head -c 1048577 /dev/zero | tr '\0' x | "$BIN" --quorvel - 2>&1)
+rc=$?
+[ "$rc" = 66 ] || fail "oversized stdin: status $rc, expected 66"
+[ "$(printf '%s\n' "$err" | wc -l)" = 1 ] || fail "oversized stdin: '$err'"
+
+# ---- --width 20 gives a narrower box than the default for one long line.
+long="This single line of text is much too long for a box that is only twenty characters wide, so it wraps."
+width_of() {
+    "$BIN" --quorvel --title "$1" "${@:2}" "$long" &
+    local pid=$! win
+    win=$(wait_window "$1" $pid) || { echo 0; kill $pid; wait $pid; return; }
+    sleep 0.3
+    shot "$1" "$win"
+    geometry "$win" | awk '{print $3}'
+    press "$win" Return
+    status_of $pid
+}
+wide=$(width_of default_width)
+narrow=$(width_of width_20 --width 20)
+[ "$narrow" -gt 0 ] && [ "$narrow" -lt "$wide" ] ||
+    fail "--width 20: box $narrow pixels wide, the default $wide"
+
+# ---- --position 100,50 puts the box's top left there.
+"$BIN" --quorvel --title "Placed" --position 100,50 "Top left at 100, 50." &
+pid=$!
+if win=$(wait_window Placed $pid); then
+    read -r x y _ <<<"$(geometry "$win")"
+    [ "$x,$y" = "100,50" ] || fail "--position 100,50: the box is at $x,$y"
+    press "$win" Return
+fi
+status_of $pid
+rc=$RC
+[ "$rc" = 1 ] || fail "--position: status $rc"
+
+# ---- --at-mouse centres the box on the pointer.
+xdotool mousemove 700 500
+"$BIN" --quorvel --title "At mouse" --at-mouse "Centred on the pointer." &
+pid=$!
+if win=$(wait_window "At mouse" $pid); then
+    read -r x y w h <<<"$(geometry "$win")"
+    cx=$((x + w / 2)) cy=$((y + h / 2))
+    [ $((cx - 700)) -le 1 ] && [ $((700 - cx)) -le 1 ] && [ $((cy - 500)) -le 1 ] &&
+        [ $((500 - cy)) -le 1 ] || fail "--at-mouse: centre $cx,$cy, the pointer at 700,500"
+    press "$win" Return
+fi
+status_of $pid
+
+# ---- A screen the display does not have: 64 and one line.
+err=$("$BIN" --quorvel --screen 3 "x" 2>&1)
+rc=$?
+[ "$rc" = 64 ] || fail "--screen 3: status $rc, expected 64"
+[ "$err" = "wendrel --quorvel: no screen 3: this display has 1 (0 to 0)" ] ||
+    fail "--screen 3: '$err'"
+
+# ---- Ctrl+C copies the box's content and leaves it open.
+"$BIN" --quorvel --title "Copy me" --type 35 --yes "&Save" $'First line\nSecond line' &
+pid=$!
+if win=$(wait_window "Copy me" $pid); then
+    sleep 0.4 # the focus timer
+    printf 'before' | xclip -selection clipboard
+    press "$win" ctrl+c
+    sleep 0.3
+    expected="---------------------------
+Copy me
+---------------------------
+First line
+Second line
+---------------------------
+Save   No   Cancel
+---------------------------"
+    copied=$(xclip -o -selection clipboard 2>/dev/null)
+    [ "$copied" = "$expected" ] || fail "Ctrl+C: the clipboard holds '$copied'"
+    running $pid || fail "Ctrl+C: the box closed"
+    xdotool search --onlyvisible --name '^Copy me$' >/dev/null || fail "Ctrl+C: the box is gone"
+    shot copy "$win"
+    press "$win" n
+fi
+status_of $pid
+rc=$RC
+[ "$rc" = 7 ] || fail "Ctrl+C: No answered $rc, expected 7"
+
+finish "quorvel script e2e (screenshots in $OUT)"
