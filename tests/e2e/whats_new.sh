@@ -5,6 +5,7 @@
 # what it had. Another start, "Yes": the pages of version 3.00 with "Next
 # Page" and "Exit New", Next to the end, and the main window comes back with
 # the design it had (the same engine source as a start that said "No").
+# The developer's version files appear in developer mode only.
 set -u
 source "$(dirname "$0")/lib/xserver.sh"
 source "$(dirname "$0")/lib/atspi.sh"
@@ -92,10 +93,15 @@ wait_end $PID "Esc after the pages"
 grep -q "^Display What's New Message=" "$A/Wendrel.ini" &&
     fail "the pages at startup wrote the What's New key"
 
-# ---- The same design without the pages, for comparison -----------------------
+for f in MsgVer.Txt MsgVerDt.Txt; do
+    [ -e "$A/$f" ] && fail "outside developer mode $f was written"
+done
+
+# ---- The same design without the pages, for comparison (in developer mode,
+# which keeps the version files) -----------------------------------------------
 new_folder
 B=$FOLDER
-"$B/wendrel" &
+AUTHOR=wobblemarsh "$B/wendrel" &
 PID=$!
 a11y_wait $PID label "$PROMPT" || fail "third start: no prompt"
 a11y_press $PID "push button" No || fail "third start: No could not be pressed"
@@ -105,6 +111,9 @@ sleep 0.3
 xdotool key Escape
 wait_end $PID "Esc after No"
 [ "$RC" = 0 ] || fail "Esc after No: exit status $RC, expected 0"
+[ "$(cat "$B/MsgVer.Txt" 2>/dev/null)" = $'3.04\r' ] || fail "developer mode: MsgVer.Txt does not hold 3.04"
+[ "$(cat "$B/MsgVerDt.Txt" 2>/dev/null)" = $'June 1995\r' ] ||
+    fail "developer mode: MsgVerDt.Txt does not hold June 1995"
 "$A/wendrel" --source engine --settings "$A/Wendrel.ini" >"$A/engine.bas" || fail "--source (pages)"
 "$B/wendrel" --source engine --settings "$B/Wendrel.ini" >"$B/engine.bas" || fail "--source (no pages)"
 cmp -s <(sed 2d "$A/engine.bas") <(sed 2d "$B/engine.bas") ||
