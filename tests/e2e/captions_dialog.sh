@@ -24,6 +24,7 @@ start_wizard() {
     on_exit "rm -rf '$dir'"
     cp "$BIN" "$dir/wendrel"
     cp "$(dirname "$BIN")/Quorvel.hlp" "$dir/" 2>/dev/null
+    printf "[Preferences]\r\nDisplay What's New Message=3.04 False\r\n" >"$dir/Wendrel.ini" # no prompt
     QT_SCALE_FACTOR=$1 "$dir/wendrel" &
     PID=$!
     on_exit "kill $PID 2>/dev/null"
