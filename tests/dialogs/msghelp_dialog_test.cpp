@@ -257,6 +257,8 @@ TEST_F(MsgHelpTest, TheFieldsFollowTheFocusAndEnterMovesOn) {
     Set({1, "q.hlp", 3, ""});
     Run([&](Form3DMsgHelp *d) {
         d->activateWindow();
+        // The colours follow focus events, which only an active window gets.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
         const QColor white(255, 255, 255), grey(192, 192, 192);
         d->Text1[0]->setFocus();
         EXPECT_EQ(d->Text1[0]->palette().color(QPalette::Base), white);
