@@ -15,7 +15,9 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QTextDocument>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -59,15 +61,64 @@ QRect PlacePreviewOnScreen(const QRect &frame, const QRect &screen) {
                  size.height());
 }
 
-LineChange DiffLines(const QStringList &before, const QStringList &after) {
-    const int common = int(std::min(before.size(), after.size()));
-    LineChange c;
-    while (c.prefix < common && before[c.prefix] == after[c.prefix])
-        ++c.prefix;
-    while (c.suffix < common - c.prefix &&
-           before[before.size() - 1 - c.suffix] == after[after.size() - 1 - c.suffix])
-        ++c.suffix;
-    return c;
+QList<LineHunk> DiffLines(const QStringList &before, const QStringList &after) {
+    const int n = int(before.size());
+    const int m = int(after.size());
+    int p = 0;
+    while (p < n && p < m && before[p] == after[p])
+        ++p;
+    int s = 0;
+    while (s < n - p && s < m - p && before[n - 1 - s] == after[m - 1 - s])
+        ++s;
+    const int rows = n - p - s;
+    const int columns = m - p - s;
+    QList<LineHunk> hunks;
+    if (rows == 0 && columns == 0)
+        return hunks;
+    // Between the common head and tail, the longest run of lines the two
+    // share in order; a middle too large to compare is replaced whole.
+    constexpr qint64 kMaxCells = 1 << 20;
+    if (rows == 0 || columns == 0 || qint64(rows + 1) * (columns + 1) > kMaxCells) {
+        hunks.append({p, rows, p, columns});
+        return hunks;
+    }
+    std::vector<int> common(size_t(rows + 1) * size_t(columns + 1), 0);
+    const auto at = [&](int i, int j) -> int & {
+        return common[size_t(i) * size_t(columns + 1) + size_t(j)];
+    };
+    for (int i = rows - 1; i >= 0; --i)
+        for (int j = columns - 1; j >= 0; --j)
+            at(i, j) = before[p + i] == after[p + j] ? at(i + 1, j + 1) + 1
+                                                     : std::max(at(i + 1, j), at(i, j + 1));
+    LineHunk open;
+    bool inHunk = false;
+    const auto start = [&](int i, int j) {
+        if (!inHunk)
+            open = {p + i, 0, p + j, 0};
+        inHunk = true;
+    };
+    int i = 0;
+    int j = 0;
+    while (i < rows || j < columns) {
+        if (i < rows && j < columns && before[p + i] == after[p + j]) {
+            if (inHunk)
+                hunks.append(open);
+            inHunk = false;
+            ++i;
+            ++j;
+        } else if (j < columns && (i == rows || at(i, j + 1) >= at(i + 1, j))) {
+            start(i, j);
+            ++open.newCount;
+            ++j;
+        } else {
+            start(i, j);
+            ++open.oldCount;
+            ++i;
+        }
+    }
+    if (inHunk)
+        hunks.append(open);
+    return hunks;
 }
 
 PreviewWindow::PreviewWindow(QWidget *owner) : QWidget(owner, Qt::Window) {
@@ -142,49 +193,55 @@ void PreviewWindow::SetSources(const QString &engineCall, const QString &standar
     }
 }
 
-void PreviewWindow::ShowLines(int tab, const QStringList &lines) {
-    QTextEdit *view = SourceView[tab];
-    QStringList &shown = lines_[tab];
-    if (shown.isEmpty()) {
-        view->setPlainText(lines.join(u'\n'));
-        shown = lines;
-        return;
-    }
-    const LineChange c = DiffLines(shown, lines);
-    const int oldEnd = int(shown.size()) - c.suffix; // first kept line after the change
-    const int newEnd = int(lines.size()) - c.suffix;
-    const QStringList middle = lines.mid(c.prefix, newEnd - c.prefix);
-    QTextDocument *doc = view->document();
+namespace {
+
+// Replaces `count` lines of the document from line `start` by `lines` (either
+// may be none) in one edit, so that only the lines it touches are laid out
+// and coloured again.
+void ReplaceLines(QTextDocument *doc, int start, int count, const QStringList &lines) {
+    const int blocks = doc->blockCount();
     QTextCursor cursor(doc);
-    cursor.beginEditBlock();
-    if (c.prefix < oldEnd) {
-        // Replace the changed lines, or remove them with one line end.
-        cursor.setPosition(doc->findBlockByNumber(c.prefix).position());
-        const QTextBlock last = doc->findBlockByNumber(oldEnd - 1);
+    if (count > 0) {
+        cursor.setPosition(doc->findBlockByNumber(start).position());
+        const QTextBlock last = doc->findBlockByNumber(start + count - 1);
         cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
-        if (!middle.isEmpty()) {
-            cursor.insertText(middle.join(u'\n'));
-        } else if (oldEnd < shown.size()) {
+        if (!lines.isEmpty()) {
+            cursor.insertText(lines.join(u'\n'));
+        } else if (start + count < blocks) { // with the line end after them
             cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
-        } else if (c.prefix > 0) {
-            cursor.setPosition(doc->findBlockByNumber(c.prefix).position() - 1);
+        } else if (start > 0) { // the last lines, with the line end before them
+            cursor.setPosition(doc->findBlockByNumber(start).position() - 1);
             cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
         } else {
             cursor.removeSelectedText();
         }
-    } else if (!middle.isEmpty()) {
-        // Only new lines: before the kept tail, or after the last line.
-        if (c.prefix < shown.size()) {
-            cursor.setPosition(doc->findBlockByNumber(c.prefix).position());
-            cursor.insertText(middle.join(u'\n') + u'\n');
+    } else if (!lines.isEmpty()) {
+        if (start < blocks) {
+            cursor.setPosition(doc->findBlockByNumber(start).position());
+            cursor.insertText(lines.join(u'\n') + u'\n');
         } else {
             cursor.movePosition(QTextCursor::End);
-            cursor.insertText(u'\n' + middle.join(u'\n'));
+            cursor.insertText(u'\n' + lines.join(u'\n'));
         }
     }
-    cursor.endEditBlock();
+}
+
+} // namespace
+
+void PreviewWindow::ShowLines(int tab, const QStringList &lines) {
+    QTextEdit *view = SourceView[tab];
+    QStringList &shown = lines_[tab];
+    if (shown.isEmpty()) {
+        view->setPlainText(lines.join(u'\n'));
+    } else {
+        // Last to first, so that the line numbers of the runs before stay true.
+        const QList<LineHunk> hunks = DiffLines(shown, lines);
+        for (auto h = hunks.crbegin(); h != hunks.crend(); ++h)
+            ReplaceLines(view->document(), h->oldStart, h->oldCount,
+                         lines.mid(h->newStart, h->newCount));
+    }
     shown = lines;
 }
 

@@ -5,6 +5,7 @@
 // It is told the texts; it never generates them. Its Copy button is the only
 // way it touches the clipboard.
 
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -25,14 +26,17 @@ QRect PlacePreviewBeside(const QRect &mainFrame, const QSize &previewSize, const
 // screen, or partly off it, is moved (and if need be shrunk) to lie on it.
 QRect PlacePreviewOnScreen(const QRect &frame, const QRect &screen);
 
-// How a view's lines become the new lines with the fewest blocks touched:
-// the first `prefix` and the last `suffix` lines stay, the ones between are
-// replaced.
-struct LineChange {
-    int prefix = 0;
-    int suffix = 0;
+// How a view's lines become the new lines with the fewest lines touched: the
+// runs of old lines to replace, first to last, each by a run of new lines
+// (either run may be empty). Lines the two share in order stay.
+struct LineHunk {
+    int oldStart = 0;
+    int oldCount = 0;
+    int newStart = 0;
+    int newCount = 0;
+    bool operator==(const LineHunk &) const = default;
 };
-LineChange DiffLines(const QStringList &before, const QStringList &after);
+QList<LineHunk> DiffLines(const QStringList &before, const QStringList &after);
 
 class PreviewWindow : public QWidget {
     Q_OBJECT

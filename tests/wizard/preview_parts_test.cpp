@@ -99,6 +99,8 @@ const UpdateCase kUpdates[] = {
     {"EverythingDiffers", Source({"x = 1", "y = 2"}), Source({"' a", "' b", "' c"}), 3},
     {"RepeatedLinesAroundTheChange", Source({"End If", "End If", "End If"}),
      Source({"End If", "End If"}), 1},
+    {"TwoChangesFarApart", Source({"x = 1", "' b", "' c", "' d", "y = 2"}),
+     Source({"x = 3", "' b", "' c", "' d", "y = 4", "z = 5"}), 3},
     {"EmptyTextAndBack", Source({"x = 1", "' two"}), QString(), 1},
     {"SameTextTouchesNothing", Source({"x = 1", "' two"}), Source({"x = 1", "' two"}), 0},
 };
@@ -156,6 +158,55 @@ TEST_P(UpdateTest, ReplacesOnlyTheChangedLinesAndColoursThemAsIfSetWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, UpdateTest, ::testing::ValuesIn(kUpdates),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST(PreviewDiffTest, KeepsTheLinesBothShareInOrder) {
+    const QStringList yesNoCancel = {"' a",
+                                     "\tQRV_Type =  3",
+                                     "\tQRV_Type = QRV_Type +  512",
+                                     "x",
+                                     "\tIf r = 6 Then",
+                                     "\tEnd If",
+                                     "\tIf r = 7 Then",
+                                     "\tEnd If",
+                                     "\tIf r = 2 Then",
+                                     "\tEnd If",
+                                     "' z"};
+    const QStringList yesNo = {"' a",      "\tQRV_Type =  4", "x",        "\tIf r = 6 Then",
+                               "\tEnd If", "\tIf r = 7 Then", "\tEnd If", "' z"};
+    // Each case: how many lines the hunks touch at the fewest (old plus new).
+    const struct {
+        QStringList before, after;
+        int touched;
+    } cases[] = {
+        {{"a", "b"}, {"a", "b"}, 0},
+        {{"a"}, {"a", "b", "c"}, 2},
+        {{"a", "b", "c"}, {"c"}, 2},
+        {{"a", "b", "c", "d"}, {"x", "b", "c", "y"}, 4},
+        {{"a"}, {"b"}, 2},
+        // The type lines and the return-code blocks change; the lines between stay.
+        {yesNoCancel, yesNo, 5},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testutil::U8(c.before.join(u'|') + u'>' + c.after.join(u'|')));
+        const QList<LineHunk> hunks = DiffLines(c.before, c.after);
+        // Replayed on the old lines, the hunks give the new ones, in order and
+        // without overlapping.
+        QStringList rebuilt;
+        int kept = 0;
+        int touched = 0;
+        for (const LineHunk &h : hunks) {
+            ASSERT_GE(h.oldStart, kept);
+            ASSERT_EQ(h.newStart - int(rebuilt.size()), h.oldStart - kept);
+            rebuilt += c.before.mid(kept, h.oldStart - kept);
+            rebuilt += c.after.mid(h.newStart, h.newCount);
+            kept = h.oldStart + h.oldCount;
+            touched += h.oldCount + h.newCount;
+        }
+        rebuilt += c.before.mid(kept);
+        EXPECT_EQ(rebuilt, c.after);
+        EXPECT_EQ(touched, c.touched);
+    }
+}
 
 // ---- Where the window goes ---------------------------------------------------------
 
