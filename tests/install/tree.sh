@@ -70,8 +70,13 @@ run_wizard() {
 
 listing() { (cd "$1" && ls -la --time-style=+%s%N); }
 
+# The What's New prompt of a first start is declined in every design used
+# here, so that the wizard comes to its window.
+NO_PROMPT="Display What's New Message=$VERSION False"
+
 # A writable program folder holds the settings file; nothing goes to the
 # configuration folder.
+printf '[Preferences]\r\n%s\r\n' "$NO_PROMPT" >"$PROGRAM_DIR/Wendrel.ini"
 run_wizard writable
 grep -q "^Screen Width=" "$PROGRAM_DIR/Wendrel.ini" 2>/dev/null ||
     fail "writable: no settings file with the window placement in the program folder"
@@ -81,7 +86,10 @@ rm -f "$PROGRAM_DIR/Wendrel.ini"
 # A read-only program folder that ships a design: the wizard starts from a copy
 # of it in the configuration folder and writes there, and the folder keeps its
 # files as they were; `wendrel --source` then reads the user's file.
-cp "$SAMPLE" "$PROGRAM_DIR/Wendrel.ini"
+SHIPPED="$SCRATCH/shipped.ini"
+sed "s/^\[Preferences\]\r\?\$/&\n$NO_PROMPT\r/" "$SAMPLE" >"$SHIPPED"
+grep -q "^$NO_PROMPT" "$SHIPPED" || fail "the shipped design could not be prepared"
+cp "$SHIPPED" "$PROGRAM_DIR/Wendrel.ini"
 chmod -R a-w "$PROGRAM_DIR"
 before=$(listing "$PROGRAM_DIR")
 run_wizard readonly "${RUN_AS[@]}"
@@ -93,7 +101,7 @@ else
     fail "read-only: no settings file in the configuration folder ($(ls -R "$CONFIG" 2>&1 | head -5))"
 fi
 [ "$(listing "$PROGRAM_DIR")" = "$before" ] || fail "read-only: the program folder changed"
-cmp -s "$PROGRAM_DIR/Wendrel.ini" "$SAMPLE" || fail "read-only: the shipped design changed"
+cmp -s "$PROGRAM_DIR/Wendrel.ini" "$SHIPPED" || fail "read-only: the shipped design changed"
 if [ -f "$USER_INI" ]; then
     rc=0
     (cd "$WORK" && exec "${RUN_AS[@]}" env XDG_CONFIG_HOME="$CONFIG" HOME="$SCRATCH/readonly/home" \
