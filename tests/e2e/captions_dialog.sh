@@ -3,8 +3,9 @@
 # in the wizard opens "Change Command Captions and Fonts"; the German set and
 # OK give the engine sample "Ja", "Nein" and "Abbrechen", with the captions'
 # lines already on the clipboard; a second opening with the French set and
-# Cancel changes nothing and shows no sample. Pictures of the dialog at 96 DPI
-# and at a scale factor of 2 go to artifacts/e2e/captions_*.png.
+# Cancel changes nothing and shows no sample; its File > Exit ends the wizard,
+# which writes the design. Pictures of the dialog at 96 DPI and at a scale
+# factor of 2 go to artifacts/e2e/captions_*.png.
 set -u
 source "$(dirname "$0")/lib/xserver.sh"
 source "$(dirname "$0")/lib/atspi.sh"
@@ -18,14 +19,14 @@ DIALOG="Change Command Captions and Fonts"
 SAMPLE='"Sample Title"'
 
 # A wizard of its own folder (where it keeps Wendrel.ini) at a scale factor.
+# DIR is that folder.
 start_wizard() {
-    local dir
-    dir=$(mktemp -d)
-    on_exit "rm -rf '$dir'"
-    cp "$BIN" "$dir/wendrel"
-    cp "$(dirname "$BIN")/Quorvel.hlp" "$dir/" 2>/dev/null
-    printf "[Preferences]\r\nDisplay What's New Message=3.04 False\r\n" >"$dir/Wendrel.ini" # no prompt
-    QT_SCALE_FACTOR=$1 "$dir/wendrel" &
+    DIR=$(mktemp -d)
+    on_exit "rm -rf '$DIR'"
+    cp "$BIN" "$DIR/wendrel"
+    cp "$(dirname "$BIN")/Quorvel.hlp" "$DIR/" 2>/dev/null
+    printf "[Preferences]\r\nDisplay What's New Message=3.04 False\r\n" >"$DIR/Wendrel.ini" # no prompt
+    QT_SCALE_FACTOR=$1 "$DIR/wendrel" &
     PID=$!
     on_exit "kill $PID 2>/dev/null"
     wait_window "MsgBox Wizard" $PID >/dev/null || fail "scale $1: no window titled 'MsgBox Wizard'"
@@ -121,7 +122,19 @@ if open_dialog; then
     a11y_wait $PID "push button" "Ja" >/dev/null || fail "after Cancel: the sample lost 'Ja'"
     a11y_press $PID "push button" Nein || fail "after Cancel: Nein could not be pressed"
 fi
-end_wizard
+
+# File > Exit (Ctrl+X outside a caption box) ends the whole program as the
+# main window's Exit does: the design, German captions and all, is written.
+if open_dialog; then
+    xdotool key ctrl+x
+    for _ in $(seq 100); do running "$PID" || break; sleep 0.1; done
+    if running "$PID"; then
+        fail "the dialog's Exit did not end the wizard"
+        kill -KILL "$PID"
+    fi
+    wait "$PID" 2>/dev/null
+    grep -qF "&Abbrechen" "$DIR/Wendrel.ini" || fail "Exit: the design was not written ($(cat "$DIR/Wendrel.ini"))"
+fi
 
 # ---- At twice the scale: only the picture --------------------------------------
 start_wizard 2
