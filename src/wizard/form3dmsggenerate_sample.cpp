@@ -48,6 +48,8 @@ void Form3DMsgGenerate::ShowSample(int index) {
         break;
     case 2: {
         const bool changed = RunWizardDialog(WizardDialog::MessageFonts, this);
+        if (ExitWritten())
+            break; // the dialog's File > Exit ended the program: stay hidden
         RefreshPreview();
         show();
         update();
@@ -59,6 +61,8 @@ void Form3DMsgGenerate::ShowSample(int index) {
     }
     case 3: {
         const bool changed = RunWizardDialog(WizardDialog::Captions, this);
+        if (ExitWritten())
+            break;
         RefreshPreview();
         show();
         update();
