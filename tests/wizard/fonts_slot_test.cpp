@@ -81,6 +81,7 @@ TEST_F(FontsSlotTest, ExitInTheDialogEndsTheProgram) {
     OpenFonts(w, [](Form3DFonts *d) { d->MenuFileExit->trigger(); });
     EXPECT_EQ(ended_, 1);
     EXPECT_TRUE(w.ExitWritten());
+    EXPECT_FALSE(w.isVisible()) << "an ended program does not show its window again";
 }
 
 } // namespace
