@@ -549,6 +549,21 @@ TEST_F(CaptionsDialogTest, CancellingTheChooserChangesNothing) {
 
 // ---- Window --------------------------------------------------------------------
 
+// The main window stays hidden while the dialog is open; its caller shows it again.
+TEST_F(CaptionsDialogTest, TheOwnersWindowIsHiddenWhileTheDialogIsOpen) {
+    QWidget owner;
+    owner.show();
+    const CaptionsOutcome outcome = testutil::RunModalDialog<Form3DCaptions>(
+        "captions dialog",
+        [&](Form3DCaptions *d) {
+            EXPECT_FALSE(owner.isVisible());
+            EXPECT_EQ(d->parentWidget(), &owner);
+            Cancel(d);
+        },
+        [&] { return RunCaptionsDialog(&owner); });
+    EXPECT_EQ(outcome, CaptionsOutcome::Cancelled);
+}
+
 TEST_F(CaptionsDialogTest, HelpAsksForTheDialogsTopicAndKeepsItOpen) {
     Run([](Form3DCaptions *d) {
         d->CommandForForm[3]->ClickNow();
