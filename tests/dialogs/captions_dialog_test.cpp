@@ -533,13 +533,16 @@ TEST_F(CaptionsDialogTest, CancellingTheChooserChangesNothing) {
     QRV_Commands_No3D = VbFalse;
     const QuorvelSettings before = QuorvelSettings::Capture();
     Run([](Form3DCaptions *d) {
-        testutil::WhenModalActive([](QWidget *w) {
+        bool answered = false;
+        testutil::WhenModalActive([&](QWidget *w) {
             auto *chooser = qobject_cast<FontChooser *>(w);
             ASSERT_NE(chooser, nullptr);
+            answered = true;
             chooser->FontSize->setValue(11);
             chooser->CommandCancel->click();
         });
         d->Menu("Menu3DSelectCaption")->trigger();
+        EXPECT_TRUE(answered);
         EXPECT_EQ(d->Command3DDefaultCaption[3]->FontSize(), 10.5);
         Ok(d);
     });
