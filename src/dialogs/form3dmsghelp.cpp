@@ -11,7 +11,6 @@
 #include "platform/vbnum.h"
 #include "platform/winhelp.h"
 #include "util/filechooser.h"
-#include "util/paths.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -384,8 +383,9 @@ void Form3DMsgHelp::Browse() {
     const QString current = vb::Trim(Text1[0]->text());
     FileChooserOptions options;
     options.title = QStringLiteral("Select a Help File");
-    options.startFolder = HelpBrowseStartFolder(current, platform::ProgramDirectory());
-    options.fileName = FileNameOf(current);
+    const BrowseStart start = BrowseStartFor(current, platform::ProgramDirectory());
+    options.startFolder = start.folder;
+    options.fileName = start.fileName;
     options.filters = {QStringLiteral("Help Files [*.hlp]|*.hlp")};
     options.flags = OFN_HIDEREADONLY;
     const QString chosen = ChooseFileToOpen(this, options);

@@ -63,11 +63,6 @@ HelpFieldsEnabled HelpFieldsEnabledFor(int command);
 enum class HelpEntryFault { None, MissingFile, NonNumericData };
 HelpEntryFault CheckHelpEntries(int command, const QString &file, const QString &data);
 
-// The folder Browse opens in: the current name's folder, or the program's
-// folder when the name has none; without its trailing separator unless that
-// leaves a root ("/" or "C:\").
-QString HelpBrowseStartFolder(const QString &currentName, const QString &programDirectory);
-
 // The bottom row's lefts, twips, for a client width and the buttons' width:
 // Test, OK, Cancel, Help, centred with OK and Cancel 275 apart.
 struct HelpButtonRow {

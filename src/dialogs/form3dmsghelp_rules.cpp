@@ -5,7 +5,6 @@
 
 #include "platform/vbnum.h"
 #include "platform/winhelp.h"
-#include "util/paths.h"
 
 namespace {
 
@@ -73,16 +72,6 @@ HelpEntryFault CheckHelpEntries(int command, const QString &file, const QString 
     if (command == int(HELP_CONTEXT) && (trimmedData.isEmpty() || !vb::IsNumeric(trimmedData)))
         return HelpEntryFault::NonNumericData;
     return HelpEntryFault::None;
-}
-
-QString HelpBrowseStartFolder(const QString &currentName, const QString &programDirectory) {
-    QString folder = DirectoryOf(vb::Trim(currentName));
-    if (folder.isEmpty())
-        folder = programDirectory;
-    if (folder.size() > 3 &&
-        (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))))
-        folder.chop(1);
-    return folder;
 }
 
 HelpButtonRow HelpButtonRowFor(int clientWidth, int buttonWidth) {

@@ -379,7 +379,7 @@ void Form3DMsgIcons::Browse() {
     // loaded must not come back after a refusal.
     if (current.isEmpty() || current == loaded_)
         lastGood_ = current;
-    const IconBrowseStart start = IconBrowseStartFor(current, platform::ProgramDirectory());
+    const BrowseStart start = BrowseStartFor(current, platform::ProgramDirectory());
     FileChooserOptions options;
     options.title = QStringLiteral("Select an Icon");
     options.startFolder = start.folder;

@@ -47,15 +47,6 @@ QRect MsgIconsBrowseRect(bool fileBoxEmpty);
 // The four etched grooves between the parts of the dialog, by index.
 std::array<QRect, 4> MsgIconsSeparatorRects();
 
-// Where Browse opens the file chooser for the name in the file box: its folder
-// (without a trailing separator unless that is the whole of it, as a root is)
-// and its file name; an empty box starts in the program's folder.
-struct IconBrowseStart {
-    QString folder;
-    QString fileName;
-};
-IconBrowseStart IconBrowseStartFor(const QString &currentName, const QString &programDirectory);
-
 // The filters of the file chooser: icon files first, then the other picture
 // formats the engine shows.
 QStringList MsgIconsFileFilters();

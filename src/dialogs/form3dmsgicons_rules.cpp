@@ -3,7 +3,6 @@
 
 #include "engine/icons.h"
 #include "engine/quorvel.h"
-#include "util/paths.h"
 
 namespace {
 
@@ -18,10 +17,6 @@ constexpr int kIconsPerColumn = 8;
 // The own icon's file box, and Browse beside the preview, at design.
 constexpr QRect kFileBox(240, 5400, 2775, 235);
 constexpr QRect kBrowseDesign(840, 5760, 2175, 375);
-
-bool IsSeparator(QChar c) {
-    return c == QLatin1Char('/') || c == QLatin1Char('\\');
-}
 
 } // namespace
 
@@ -51,17 +46,6 @@ QRect MsgIconsBrowseRect(bool fileBoxEmpty) {
 std::array<QRect, 4> MsgIconsSeparatorRects() {
     return {QRect(3120, 5520, 6255, 15), QRect(6240, 0, 15, 5535), QRect(3120, 0, 15, 6300),
             QRect(0, 4920, 3135, 15)};
-}
-
-IconBrowseStart IconBrowseStartFor(const QString &currentName, const QString &programDirectory) {
-    IconBrowseStart start;
-    const QString name = currentName.trimmed();
-    start.folder = name.isEmpty() ? programDirectory : DirectoryOf(name);
-    // "C:\" and "/" name a root only with their separator.
-    if (start.folder.size() > 3 && IsSeparator(start.folder.back()))
-        start.folder.chop(1);
-    start.fileName = FileNameOf(name);
-    return start;
 }
 
 QStringList MsgIconsFileFilters() {

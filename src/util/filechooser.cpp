@@ -1,6 +1,8 @@
 #include "util/filechooser.h"
 
+#include "platform/vbnum.h"
 #include "util/dialog3d.h"
+#include "util/paths.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -18,6 +20,19 @@ QString QtFilter(const QString &filter) {
 }
 
 } // namespace
+
+BrowseStart BrowseStartFor(const QString &currentName, const QString &programDirectory) {
+    const QString name = vb::Trim(currentName);
+    BrowseStart start;
+    start.folder = DirectoryOf(name);
+    if (start.folder.isEmpty())
+        start.folder = programDirectory;
+    if (start.folder.size() > 3 &&
+        (start.folder.endsWith(QLatin1Char('/')) || start.folder.endsWith(QLatin1Char('\\'))))
+        start.folder.chop(1);
+    start.fileName = FileNameOf(name);
+    return start;
+}
 
 QFileDialog *MakeFileChooser(QWidget *owner, const FileChooserOptions &options) {
     auto *dialog = new QFileDialog(owner, options.title);

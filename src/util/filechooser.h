@@ -25,6 +25,16 @@ struct FileChooserOptions {
     unsigned flags = OFN_HIDEREADONLY;
 };
 
+// Where a Browse command opens the chooser for the name in its file box: the
+// name's folder (without a trailing separator unless that leaves a root, "/"
+// or "C:\\"), or the program's folder when the name has none; and the name's
+// file part as the proposed name. Either separator counts.
+struct BrowseStart {
+    QString folder;
+    QString fileName;
+};
+BrowseStart BrowseStartFor(const QString &currentName, const QString &programDirectory);
+
 // The chooser made ready but not shown, for tests that drive it.
 QFileDialog *MakeFileChooser(QWidget *owner, const FileChooserOptions &options);
 

@@ -81,25 +81,6 @@ TEST(MsgHelpRules, OkRefusesAMissingFileOrContextDataThatIsNoNumber) {
     }
 }
 
-TEST(MsgHelpRules, BrowseStartsInTheNamesFolderOrTheProgramsFolder) {
-    struct Case {
-        const char *name;
-        const char *expected;
-    };
-    const char *program = "/opt/wendrel/";
-    const Case cases[] = {
-        {"/usr/share/help/Quorvel.hlp", "/usr/share/help"},
-        {"  /srv/Help Files/Guide.HLP  ", "/srv/Help Files"},
-        {"", "/opt/wendrel"},
-        {"Quorvel.hlp", "/opt/wendrel"}, // no folder of its own
-        {"/Quorvel.hlp", "/"},           // a root keeps its separator
-        {"C:\\HELP\\QUORVEL.HLP", "C:\\HELP"},
-        {"C:\\QUORVEL.HLP", "C:\\"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(HelpBrowseStartFolder(c.name, program), c.expected) << c.name;
-}
-
 TEST(MsgHelpRules, TheBottomRowIsCentredWithHalvesToEven) {
     struct Case {
         int clientWidth;

@@ -45,34 +45,6 @@ TEST(MsgIconsRulesTest, TheGroovesMeetAtTheEdgesOfTheClientArea) {
     EXPECT_EQ(grooves[1].y(), 0);
 }
 
-struct StartCase {
-    const char *current;
-    const char *folder;
-    const char *fileName;
-};
-
-TEST(MsgIconsRulesTest, BrowseStartsInTheFolderOfTheNameInTheBox) {
-    const StartCase cases[] = {
-        {"/home/ann/Icons/Bulb.ico", "/home/ann/Icons", "Bulb.ico"},
-        {"  /home/ann/Icons/Bulb.ico ", "/home/ann/Icons", "Bulb.ico"},
-        {"/Bulb.ico", "/", "Bulb.ico"},
-        {"/home/ann/Icons/", "/home/ann/Icons", ""},
-        {"Bulb.ico", "", "Bulb.ico"},
-        // Names saved on the original platform split the same way.
-        {"C:\\ICONS\\BULB.ICO", "C:\\ICONS", "BULB.ICO"},
-        {"C:\\BULB.ICO", "C:\\", "BULB.ICO"},
-        // Nothing in the box: the program's folder.
-        {"", "/opt/wendrel", ""},
-        {"   ", "/opt/wendrel", ""},
-    };
-    for (const StartCase &c : cases) {
-        const IconBrowseStart start =
-            IconBrowseStartFor(QString::fromUtf8(c.current), QStringLiteral("/opt/wendrel/"));
-        EXPECT_EQ(start.folder, QString::fromUtf8(c.folder)) << c.current;
-        EXPECT_EQ(start.fileName, QString::fromUtf8(c.fileName)) << c.current;
-    }
-}
-
 TEST(MsgIconsRulesTest, TheChooserOffersIconsFirstThenTheOtherPictures) {
     EXPECT_EQ(MsgIconsFileFilters(),
               QStringList({"Icons [*.ico]|*.ico",

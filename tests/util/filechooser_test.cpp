@@ -24,6 +24,35 @@ void Touch(const QString &path) {
     f.write("WENDREL-HELP 1\n");
 }
 
+// Both Browse commands open the chooser where the name in their file box
+// points; a name without a folder of its own starts in the program's folder.
+TEST(FileChooser, BrowseStartsInTheNamesFolderOrTheProgramsFolder) {
+    struct Case {
+        const char *current;
+        const char *folder;
+        const char *fileName;
+    };
+    const Case cases[] = {
+        {"/home/ann/Icons/Bulb.ico", "/home/ann/Icons", "Bulb.ico"},
+        {"  /srv/Help Files/Guide.HLP  ", "/srv/Help Files", "Guide.HLP"},
+        {"/home/ann/Icons/", "/home/ann/Icons", ""},
+        {"/Quorvel.hlp", "/", "Quorvel.hlp"}, // a root keeps its separator
+        {"Quorvel.hlp", "/opt/wendrel", "Quorvel.hlp"},
+        // Names saved on the original platform split the same way.
+        {"C:\\ICONS\\BULB.ICO", "C:\\ICONS", "BULB.ICO"},
+        {"C:\\BULB.ICO", "C:\\", "BULB.ICO"},
+        // Nothing in the box: the program's folder.
+        {"", "/opt/wendrel", ""},
+        {"   ", "/opt/wendrel", ""},
+    };
+    for (const Case &c : cases) {
+        const BrowseStart start =
+            BrowseStartFor(QString::fromUtf8(c.current), QStringLiteral("/opt/wendrel/"));
+        EXPECT_EQ(start.folder, QString::fromUtf8(c.folder)) << c.current;
+        EXPECT_EQ(start.fileName, QString::fromUtf8(c.fileName)) << c.current;
+    }
+}
+
 TEST(FileChooser, IsQtsOwnChooserWithTheFiltersInTheirGivenOrder) {
     const QString dir = testutil::ScratchDir("chooser-made");
     struct Case {
