@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 #include <unistd.h>
 
 namespace app {
@@ -34,6 +35,13 @@ MessageRead ReadMessageFromDescriptor(int fd, qint64 maxBytes, const QString &wh
         if (n < 0) {
             if (errno == EINTR)
                 continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                // A descriptor left non-blocking by whoever opened it: wait
+                // for the writer as a blocking read would.
+                pollfd p{fd, POLLIN, 0};
+                if (::poll(&p, 1, -1) >= 0 || errno == EINTR)
+                    continue;
+            }
             r.error = QStringLiteral("cannot read the message from %1: %2")
                           .arg(what, QString::fromLocal8Bit(std::strerror(errno)));
             return r;

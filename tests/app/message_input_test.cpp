@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <testutil.h>
 
+#include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -73,6 +74,24 @@ TEST(MessageRead, StandardInputWithinItsCap) {
     const app::MessageRead empty = ReadThroughPipe({}, 10);
     EXPECT_TRUE(empty.Ok());
     EXPECT_TRUE(empty.text.isEmpty());
+}
+
+// A pipe left non-blocking is waited on, not reported as unreadable.
+TEST(MessageRead, ANonBlockingPipeIsWaitedOn) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ::fcntl(fds[0], F_SETFL, ::fcntl(fds[0], F_GETFL) | O_NONBLOCK);
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_EQ(::write(fds[1], "late\n", 5), 5);
+        ::close(fds[1]);
+    });
+    const app::MessageRead r =
+        app::ReadMessageFromDescriptor(fds[0], 100, QStringLiteral("standard input"));
+    writer.join();
+    ::close(fds[0]);
+    EXPECT_TRUE(r.Ok()) << testutil::U8(r.error);
+    EXPECT_EQ(testutil::U8(r.text), "late");
 }
 
 TEST(MessageRead, AnEndlessDeviceStopsAtTheCap) {
