@@ -8,21 +8,13 @@
 
 namespace {
 
-// Answers the file chooser that the next step opens; `answer` gets it once it
-// is the active modal window. Fails when another window is active instead.
-void AnswerFileChooser(bool *seen, const std::function<void(QFileDialog *)> &answer) {
-    testutil::WhenModalActive([seen, answer](QWidget *w) {
-        auto *chooser = qobject_cast<QFileDialog *>(w);
-        if (!chooser) {
-            ADD_FAILURE() << "the active modal window is not the file chooser";
-            return;
-        }
-        *seen = true;
-        answer(chooser);
-        if (chooser->isVisible()) {
-            ADD_FAILURE() << "the file chooser is still open";
-            chooser->reject();
-        }
+// Answers the file chooser that `open` opens; `answer` gets it once it is
+// the active modal window.
+void AnswerFileChooser(const std::function<void(QFileDialog *)> &answer,
+                       const std::function<void()> &open) {
+    testutil::RunModalDialog<QFileDialog>("file chooser", answer, [&] {
+        open();
+        return 0;
     });
 }
 
@@ -55,21 +47,20 @@ TEST_F(MsgIconsTest, BrowseOpensTheChooserAtTheFileInTheBox) {
     };
     for (const Case &c : cases) {
         Run({0, Bulb()}, [&](Form3DMsgIcons *d) {
-            bool seen = false;
-            AnswerFileChooser(&seen, [&](QFileDialog *f) {
-                EXPECT_EQ(f->windowTitle(), "Select an Icon") << c.name;
-                EXPECT_TRUE(f->testOption(QFileDialog::DontUseNativeDialog));
-                EXPECT_EQ(f->fileMode(), QFileDialog::ExistingFile);
-                EXPECT_EQ(f->directory().absolutePath(), QDir(dir_).absolutePath()) << c.name;
-                EXPECT_EQ(f->nameFilters().mid(0, 2),
-                          QStringList({"Icons [*.ico] (*.ico)",
-                                       "Pictures [*.png;*.svg;*.xpm;*.bmp] (*.png *.svg *.xpm "
-                                       "*.bmp)"}));
-                EXPECT_EQ(f->selectedFiles().value(0), Bulb()) << c.name;
-                f->reject();
-            });
-            c.open(d);
-            EXPECT_TRUE(seen) << c.name << ": no file chooser";
+            AnswerFileChooser(
+                [&](QFileDialog *f) {
+                    EXPECT_EQ(f->windowTitle(), "Select an Icon") << c.name;
+                    EXPECT_TRUE(f->testOption(QFileDialog::DontUseNativeDialog));
+                    EXPECT_EQ(f->fileMode(), QFileDialog::ExistingFile);
+                    EXPECT_EQ(f->directory().absolutePath(), QDir(dir_).absolutePath()) << c.name;
+                    EXPECT_EQ(f->nameFilters().mid(0, 2),
+                              QStringList({"Icons [*.ico] (*.ico)",
+                                           "Pictures [*.png;*.svg;*.xpm;*.bmp] (*.png *.svg *.xpm "
+                                           "*.bmp)"}));
+                    EXPECT_EQ(f->selectedFiles().value(0), Bulb()) << c.name;
+                    f->reject();
+                },
+                [&] { c.open(d); });
             d->Command1[1]->ClickNow();
         });
     }
@@ -78,15 +69,14 @@ TEST_F(MsgIconsTest, BrowseOpensTheChooserAtTheFileInTheBox) {
 TEST_F(MsgIconsTest, AFileChosenInTheChooserIsShownAndKeptExactly) {
     const QString other = Other();
     const bool ok = Run({14, ""}, [&](Form3DMsgIcons *d) {
-        bool seen = false;
-        AnswerFileChooser(&seen, [&](QFileDialog *f) {
-            // Nothing in the box: the program's folder.
-            EXPECT_EQ(f->directory().absolutePath(),
-                      QDir(QCoreApplication::applicationDirPath()).absolutePath());
-            OpenInFileChooser(f, other);
-        });
-        d->Command1[3]->ClickNow();
-        EXPECT_TRUE(seen);
+        AnswerFileChooser(
+            [&](QFileDialog *f) {
+                // Nothing in the box: the program's folder.
+                EXPECT_EQ(f->directory().absolutePath(),
+                          QDir(QCoreApplication::applicationDirPath()).absolutePath());
+                OpenInFileChooser(f, other);
+            },
+            [&] { d->Command1[3]->ClickNow(); });
         EXPECT_EQ(d->Text1->text(), other);
         EXPECT_TRUE(d->Option3DUserLoaded->Value());
         EXPECT_TRUE(d->ImageUserLoaded->isVisible());
@@ -105,10 +95,8 @@ TEST_F(MsgIconsTest, CancelInTheChooserChangesNothing) {
     const Case cases[] = {{"an icon", {14, ""}}, {"an own file", {0, Bulb()}}, {"none", {0, ""}}};
     for (const Case &c : cases) {
         Run(c.start, [&](Form3DMsgIcons *d) {
-            bool seen = false;
-            AnswerFileChooser(&seen, [](QFileDialog *f) { f->reject(); });
-            d->Command1[3]->ClickNow();
-            EXPECT_TRUE(seen) << c.name;
+            AnswerFileChooser([](QFileDialog *f) { f->reject(); },
+                              [&] { d->Command1[3]->ClickNow(); });
             EXPECT_EQ(d->Text1->text(), c.start.fileName) << c.name;
             EXPECT_EQ(d->WorkingChoice(), c.start.which) << c.name;
             d->Command1[0]->ClickNow();
@@ -122,10 +110,8 @@ TEST_F(MsgIconsTest, ANamedPipeChosenInTheChooserIsRefusedAtOnce) {
     // must come back at once with the pipe refused.
     Run({0, Bulb()}, [&](Form3DMsgIcons *d) {
         QSignalSpy refusals(d, &Form3DMsgIcons::IconFileRefused);
-        bool seen = false;
-        AnswerFileChooser(&seen, [&](QFileDialog *f) { OpenInFileChooser(f, Path("pipe.ico")); });
-        d->Command1[3]->ClickNow();
-        EXPECT_TRUE(seen);
+        AnswerFileChooser([&](QFileDialog *f) { OpenInFileChooser(f, Path("pipe.ico")); },
+                          [&] { d->Command1[3]->ClickNow(); });
         EXPECT_EQ(refusals.count(), 1);
         EXPECT_EQ(d->Text1->text(), Bulb());
         d->Command1[0]->ClickNow();
