@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The --quorvel options a shell script leans on, run as a script runs them
 # under a real X server: a timeout's status, the message from a pipe (read back
-# over AT-SPI), the width in characters, a position, the mouse, and Ctrl+C
-# copying the box's text to the X clipboard while the box stays open.
+# over AT-SPI), the width in characters, a position, the mouse, Ctrl+C
+# copying the box's text to the X clipboard while the box stays open, and a
+# chosen screen of two monitors.
 set -u
 source "$(dirname "$0")/lib/xserver.sh"
 source "$(dirname "$0")/lib/atspi.sh"
@@ -147,5 +148,48 @@ fi
 status_of $pid
 rc=$RC
 [ "$rc" = 7 ] || fail "Ctrl+C: No answered $rc, expected 7"
+
+# ---- Two monitors side by side (RandR monitors on the one screen, as a
+# desktop with two displays has them): --screen 1 centres the box on the right
+# one, and a position counts from its top left corner.
+/usr/bin/python3 - 512x768+0+0 512x768+512+0 <<'PY' || fail "two monitors: could not be set up"
+import ctypes, sys
+x, r = ctypes.cdll.LoadLibrary("libX11.so.6"), ctypes.cdll.LoadLibrary("libXrandr.so.2")
+class Monitor(ctypes.Structure):
+    _fields_ = [(n, t) for n, t in [("name", ctypes.c_ulong)] + [(f, ctypes.c_int) for f in (
+        "primary", "automatic", "noutput", "x", "y", "width", "height", "mwidth", "mheight")]
+        + [("outputs", ctypes.c_void_p)]]
+x.XOpenDisplay.restype, x.XOpenDisplay.argtypes = ctypes.c_void_p, [ctypes.c_char_p]
+x.XDefaultRootWindow.restype, x.XDefaultRootWindow.argtypes = ctypes.c_ulong, [ctypes.c_void_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+r.XRRSetMonitor.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(Monitor)]
+x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+display = x.XOpenDisplay(None)
+for i, spec in enumerate(sys.argv[1:]):
+    w, h, left, top = map(int, spec.replace("x", "+").split("+"))
+    m = Monitor(x.XInternAtom(display, b"TEST%d" % i, 0), int(i == 0), 0, 0, left, top, w, h,
+                w * 254 // 960, h * 254 // 960, None)
+    r.XRRSetMonitor(display, x.XDefaultRootWindow(display), ctypes.byref(m))
+x.XSync(display, 0)
+PY
+on_screen_one() {
+    local title=$1
+    shift
+    "$BIN" --quorvel --title "$title" --screen 1 "$@" "On the right monitor." &
+    local pid=$! win
+    if win=$(wait_window "$title" $pid); then
+        geometry "$win"
+        press "$win" Return
+    fi
+    status_of $pid
+}
+read -r x y w h <<<"$(on_screen_one "Screen one")"
+# Centred as on a screen of its own: a little above the middle.
+want_x=$((512 + (512 - w) / 2)) want_y=$(((768 - h) * 9 / 20))
+[ $((x - want_x)) -le 1 ] && [ $((want_x - x)) -le 1 ] && [ $((y - want_y)) -le 1 ] &&
+    [ $((want_y - y)) -le 1 ] || fail "--screen 1: the box at $x,$y, expected about $want_x,$want_y"
+read -r x y _ <<<"$(on_screen_one "Screen one placed" --position 10,20)"
+[ "$x,$y" = "522,20" ] || fail "--screen 1 --position 10,20: the box at $x,$y, expected 522,20"
 
 finish "quorvel script e2e (screenshots in $OUT)"
