@@ -7,6 +7,7 @@
 #include "help/winhelp.h"
 #include "platform/ssoption.h"
 #include "recording_reporter.h"
+#include "settings/settingsfile.h"
 #include "wizard/form3dmsggenerate.h"
 #include "wizard/previewhighlighter.h"
 #include "wizard/previewwindow.h"
@@ -133,7 +134,9 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     help::UseHelpViewer();
     QTemporaryDir folder;
-    Form3DMsgGenerate main(QDir(folder.path()).filePath("Wendrel.ini"));
+    const QString settings = QDir(folder.path()).filePath("Wendrel.ini");
+    SaveWhatsNewChoice(settings, false); // starts without the What's New prompt
+    Form3DMsgGenerate main(settings);
     main.SetEndProgram([] {});
     main.show();
     main.Load();
