@@ -12,10 +12,10 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QTextDocument>
 #include <algorithm>
 #include <vector>
 
