@@ -121,7 +121,9 @@ QList<LineHunk> DiffLines(const QStringList &before, const QStringList &after) {
     return hunks;
 }
 
-PreviewWindow::PreviewWindow(QWidget *owner) : QWidget(owner, Qt::Window) {
+PreviewWindow::PreviewWindow(QWidget *owner) : QDialog(owner) {
+    setModal(false);
+    setSizeGripEnabled(true);
     setObjectName(QStringLiteral("PreviewWindow"));
     setWindowTitle(QStringLiteral("Generated Source"));
     setAccessibleName(QStringLiteral("Generated Source"));
@@ -159,6 +161,7 @@ PreviewWindow::PreviewWindow(QWidget *owner) : QWidget(owner, Qt::Window) {
 
     CopyButton = new QPushButton(QStringLiteral("&Copy"), this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
+    CopyButton->setAutoDefault(false); // Enter never copies by itself
     CopyButton->setAccessibleName(QStringLiteral("Copy"));
     CopyButton->setAccessibleDescription(
         QStringLiteral("Puts the text of the tab shown on the clipboard"));
@@ -262,11 +265,11 @@ void PreviewWindow::keyPressEvent(QKeyEvent *e) {
         close();
         return;
     }
-    QWidget::keyPressEvent(e);
+    QDialog::keyPressEvent(e);
 }
 
 void PreviewWindow::closeEvent(QCloseEvent *e) {
-    QWidget::closeEvent(e);
+    QDialog::closeEvent(e);
     if (e->isAccepted()) {
         placeTimer_->stop();
         emit Closed();
@@ -274,13 +277,13 @@ void PreviewWindow::closeEvent(QCloseEvent *e) {
 }
 
 void PreviewWindow::moveEvent(QMoveEvent *e) {
-    QWidget::moveEvent(e);
+    QDialog::moveEvent(e);
     if (isVisible())
         placeTimer_->start();
 }
 
 void PreviewWindow::resizeEvent(QResizeEvent *e) {
-    QWidget::resizeEvent(e);
+    QDialog::resizeEvent(e);
     if (isVisible())
         placeTimer_->start();
 }

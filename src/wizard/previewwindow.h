@@ -5,11 +5,11 @@
 // It is told the texts; it never generates them. Its Copy button is the only
 // way it touches the clipboard.
 
+#include <QDialog>
 #include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 class QTextEdit;
 class QPushButton;
@@ -38,7 +38,9 @@ struct LineHunk {
 };
 QList<LineHunk> DiffLines(const QStringList &before, const QStringList &after);
 
-class PreviewWindow : public QWidget {
+// A dialog that is never modal: the wizard is used as before while it is open,
+// and a screen reader meets it as a dialog of the wizard.
+class PreviewWindow : public QDialog {
     Q_OBJECT
   public:
     enum Tab { EngineTab = 0, StandardTab = 1 };
