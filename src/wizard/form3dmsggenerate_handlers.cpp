@@ -211,6 +211,8 @@ void Form3DMsgGenerate::AlternateIconCommand() {
         QRV_Zone(this);
     }
     RunWizardDialog(WizardDialog::AlternateIcon, this);
+    if (exited_)
+        return; // the dialog's File > Exit ended the program
     RefreshPreview();
     show();
     if (QRV_Icon_Which == 0 && QRV_Icon_FileName.isEmpty()) {
@@ -234,6 +236,8 @@ void Form3DMsgGenerate::HelpFileCommand() {
         QRV_Zone(this);
     }
     RunWizardDialog(WizardDialog::HelpSetup, this);
+    if (exited_)
+        return; // the dialog's File > Exit ended the program
     RefreshPreview();
     show();
     if (QRV_HelpCommand > 0) {

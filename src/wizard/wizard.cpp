@@ -13,6 +13,10 @@ int RunWizard(QApplication &app) {
     // screen's edge by its frame.
     window.show();
     window.Load();
+    // E&xit in the startup prompt has ended the program already: nothing
+    // more may open or be written.
+    if (window.ExitWritten())
+        return 0;
     window.RestorePreview();
     // The session's end (logout, SIGTERM, SIGHUP) is a close of the window.
     platform::EndOnTerminationSignals(&window, [&window]() { window.close(); });
