@@ -1,8 +1,12 @@
 #include "testutil.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -38,6 +42,26 @@ QString ArtifactsDir() {
         base = QDir::tempPath() + "/wendrel-artifacts";
     QDir().mkpath(base);
     return base;
+}
+
+void OpenInFileChooser(QFileDialog *chooser, const QString &path) {
+    auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!name) {
+        ADD_FAILURE() << "the file chooser has no name box";
+        chooser->reject();
+        return;
+    }
+    name->setFocus();
+    for (QAbstractItemView *view : chooser->findChildren<QAbstractItemView *>())
+        if (view->selectionModel())
+            view->selectionModel()->clear();
+    name->setText(path);
+    static_cast<QDialog *>(chooser)->accept(); // as its Open button does
+}
+
+bool MakeActive(QWidget *window) {
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window, 1000);
 }
 
 void WhenModalActive(std::function<void(QWidget *)> answer, int timeoutMs) {

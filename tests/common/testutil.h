@@ -3,6 +3,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+class QFileDialog;
 class QWidget;
 #include <QDialog>
 #include <functional>
@@ -27,6 +28,18 @@ QString ArtifactsDir();
 // Runs answer() once the next modal widget is active (polling the event loop),
 // so a test can schedule the reply before calling exec().
 void WhenModalActive(std::function<void(QWidget *)> answer, int timeoutMs = 5000);
+
+// Makes the window the active one and waits (at most a second) until it is:
+// menu shortcuts reach a window only while it is active, which a window shown
+// first in a test process may become a little late. Returns whether it is.
+bool MakeActive(QWidget *window);
+
+// Types the file's full name into a file chooser's name box and opens it, as
+// a user does. Typing drops the proposed file's selection in the list, which
+// would otherwise be what the chooser returns; the chooser does that only
+// while the box has the focus, which a busy machine may give late, so the
+// selection is dropped here.
+void OpenInFileChooser(QFileDialog *chooser, const QString &path);
 
 // Runs a modal dialog of type Dialog with open() and answers it with answer()
 // once it is the active modal window. The answer must end the dialog; one

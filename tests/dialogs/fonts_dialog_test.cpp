@@ -65,7 +65,12 @@ class FontsDialogTest : public ::testing::Test {
     static bool Run(const std::function<void(Form3DFonts *)> &answer,
                     std::function<void()> exitApplication = {}) {
         return testutil::RunModalDialog<Form3DFonts>(
-            "font dialog", answer, [&] { return RunMessageFontDialog(nullptr, exitApplication); });
+            "font dialog",
+            [&](Form3DFonts *d) {
+                EXPECT_TRUE(testutil::MakeActive(d));
+                answer(d);
+            },
+            [&] { return RunMessageFontDialog(nullptr, exitApplication); });
     }
 
     // Answers the font chooser the dialog opens from `open`.

@@ -61,10 +61,7 @@ TEST_F(MsgHelpTest, AFileChosenInTheChooserIsKeptExactlyAsChosen) {
     Set({1, Guide(), 1082, ""});
     const bool ok = Run([&](Form3DMsgHelp *d) {
         WithFileChooser([&] { d->Command1[3]->ClickNow(); },
-                        [&](QFileDialog *f) {
-                            f->selectFile(other);
-                            static_cast<QDialog *>(f)->accept(); // as its Open button does
-                        });
+                        [&](QFileDialog *f) { testutil::OpenInFileChooser(f, other); });
         EXPECT_EQ(d->Text1[0]->text(), other);
         d->Command1[0]->ClickNow();
     });

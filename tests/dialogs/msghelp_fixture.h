@@ -60,8 +60,13 @@ class MsgHelpTest : public testutil::EngineSettingsTest {
     // Opens the dialog as the main window does and answers it; true when OK closed it.
     static bool Run(const std::function<void(Form3DMsgHelp *)> &answer,
                     const std::function<void()> &exit = {}) {
-        return testutil::RunModalDialog<Form3DMsgHelp>("help setup dialog", answer,
-                                                       [&] { return RunHelpSetup(nullptr, exit); });
+        return testutil::RunModalDialog<Form3DMsgHelp>(
+            "help setup dialog",
+            [&](Form3DMsgHelp *d) {
+                EXPECT_TRUE(testutil::MakeActive(d));
+                answer(d);
+            },
+            [&] { return RunHelpSetup(nullptr, exit); });
     }
 
     // What the engine message that `step` opens says while it is on show:

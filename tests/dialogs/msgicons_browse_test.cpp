@@ -18,22 +18,6 @@ void AnswerFileChooser(const std::function<void(QFileDialog *)> &answer,
     });
 }
 
-// Types the file's full name into the chooser's name box and opens it, as a
-// user does. Typing into the box drops the proposed file's selection in the
-// list, which would otherwise be what the chooser returns; the chooser does
-// that only while the box has the focus, which a busy machine may give late,
-// so the selection is dropped here.
-void OpenInFileChooser(QFileDialog *chooser, const QString &path) {
-    auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    name->setFocus();
-    for (QAbstractItemView *view : chooser->findChildren<QAbstractItemView *>())
-        if (view->selectionModel())
-            view->selectionModel()->clear();
-    name->setText(path);
-    static_cast<QDialog *>(chooser)->accept(); // as its Open button does
-}
-
 TEST_F(MsgIconsTest, BrowseOpensTheChooserAtTheFileInTheBox) {
     struct Case {
         const char *name;
@@ -74,7 +58,7 @@ TEST_F(MsgIconsTest, AFileChosenInTheChooserIsShownAndKeptExactly) {
                 // Nothing in the box: the program's folder.
                 EXPECT_EQ(f->directory().absolutePath(),
                           QDir(QCoreApplication::applicationDirPath()).absolutePath());
-                OpenInFileChooser(f, other);
+                testutil::OpenInFileChooser(f, other);
             },
             [&] { d->Command1[3]->ClickNow(); });
         EXPECT_EQ(d->Text1->text(), other);
@@ -110,7 +94,7 @@ TEST_F(MsgIconsTest, ANamedPipeChosenInTheChooserIsRefusedAtOnce) {
     // must come back at once with the pipe refused.
     Run({0, Bulb()}, [&](Form3DMsgIcons *d) {
         QSignalSpy refusals(d, &Form3DMsgIcons::IconFileRefused);
-        AnswerFileChooser([&](QFileDialog *f) { OpenInFileChooser(f, Path("pipe.ico")); },
+        AnswerFileChooser([&](QFileDialog *f) { testutil::OpenInFileChooser(f, Path("pipe.ico")); },
                           [&] { d->Command1[3]->ClickNow(); });
         EXPECT_EQ(refusals.count(), 1);
         EXPECT_EQ(d->Text1->text(), Bulb());

@@ -2,6 +2,7 @@
 // and pictures of characteristic pages (no buttons, no title, FixedSys).
 #include "engine/form3dmsgbox.h"
 #include "engine_settings.h"
+#include "model/factory.h"
 #include "platform/sscommand.h"
 #include "testutil.h"
 #include "wizard/whatsnew.h"
@@ -26,6 +27,7 @@ struct Seen {
 class WhatsNewEngine : public testutil::EngineSettingsTest {
   protected:
     void SetUp() override {
+        TakeFactorySnapshot(); // as the program's start does, before any design
         host_.programDirectory =
             testutil::ScratchDir(QStringLiteral("whatsnew_engine")) + QLatin1Char('/');
         host_.showPage = [](const QString &text, VbInteger type, const QString &title,

@@ -33,6 +33,7 @@ struct Shown {
 class WhatsNewWalk : public testutil::EngineSettingsTest {
   protected:
     void SetUp() override {
+        TakeFactorySnapshot(); // as the program's start does, before any design
         folder_ = testutil::ScratchDir(QStringLiteral("whatsnew_pages")) + QLatin1Char('/');
         host_.hideMain = [this] { ++hidden_; };
         host_.showMain = [this] { ++shownAgain_; };
