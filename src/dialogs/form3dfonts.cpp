@@ -87,6 +87,10 @@ void Form3DFonts::BuildControls() {
     Panel3DFont->SetAlign(1);
     Panel3DFont->SetFont3D(3);
     Panel3DFont->SetUseMnemonic(false);
+    // The form's design font: what the description reads while the engine's
+    // message font is left at its default (no name, no size).
+    Panel3DFont->SetFontName(QStringLiteral("MS Sans Serif"));
+    Panel3DFont->SetFontSize(8.25);
 
     Panel3DCommands = new platform::SSPanel(Client);
     Panel3DCommands->setObjectName(QStringLiteral("Panel3DCommands"));
@@ -103,6 +107,8 @@ void Form3DFonts::BuildControls() {
     Panel3DText->setObjectName(QStringLiteral("Panel3DText"));
     Panel3DText->SetBevelInner(1);
     Panel3DText->SetUseMnemonic(false);
+    Panel3DText->SetFontName(QStringLiteral("MS Sans Serif"));
+    Panel3DText->SetFontSize(8.25);
     Panel3DText->SetTwipsGeometry(kTextDesign);
     Panel3DText->SetAutoSize(2);
 

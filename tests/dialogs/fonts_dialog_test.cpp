@@ -167,6 +167,18 @@ TEST_F(FontsDialogTest, OkWithoutChangesWritesNothing) {
     }
 }
 
+// A message font left at the engine's default (no name, no size, as at a
+// first start) reads as the form's design font, by its original name.
+TEST_F(FontsDialogTest, TheEnginesDefaultFontReadsAsTheDesignFont) {
+    QRV_FontName.clear();
+    QRV_FontSize = 0;
+    Run([](Form3DFonts *d) {
+        EXPECT_EQ(testutil::U8(d->Panel3DFont->AccessibleName()), "MS Sans Serif, 8.25, Bold");
+        EXPECT_EQ(d->Panel3DText->FontName(), "MS Sans Serif");
+        d->CommandForForm[2]->ClickNow();
+    });
+}
+
 // OK writes exactly the settings that changed, and says so.
 TEST_F(FontsDialogTest, OkWritesWhatChanged) {
     QRV_Font3D = 0;
