@@ -10,6 +10,7 @@
 // the form only applies them.
 
 #include "engine/quorvel.h"
+#include "util/menuitems.h"
 
 #include <QDialog>
 #include <QRect>
@@ -180,7 +181,7 @@ class Form3DCaptions : public QDialog {
     QSize lockedSize_;
     bool exitChosen_ = false;
     bool placedOnce_ = false;
-    std::map<QString, QAction *> menus_;
+    MenuItems menus_;
 };
 
 enum class CaptionsOutcome { Cancelled, Ok, Exit };

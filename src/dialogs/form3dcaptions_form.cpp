@@ -157,18 +157,11 @@ void Form3DCaptions::BuildControls() {
 
 QAction *Form3DCaptions::AddMenuItem(QMenu *menu, const QString &name, const QString &caption,
                                      const QString &shortcut, bool checkable) {
-    QAction *a = caption == QStringLiteral("-") ? menu->addSeparator() : menu->addAction(caption);
-    a->setObjectName(name);
-    if (!shortcut.isEmpty())
-        a->setShortcut(QKeySequence(shortcut));
-    a->setCheckable(checkable);
-    menus_[name] = a;
-    return a;
+    return menus_.Add(menu, name, caption, shortcut, checkable);
 }
 
 QAction *Form3DCaptions::Menu(const QString &name) const {
-    const auto it = menus_.find(name);
-    return it == menus_.end() ? nullptr : it->second;
+    return menus_.Find(name);
 }
 
 void Form3DCaptions::BuildMenus() {
@@ -183,7 +176,7 @@ void Form3DCaptions::BuildMenus() {
     };
 
     QMenu *file = MenuBar->addMenu(QStringLiteral("&File"));
-    menus_[QStringLiteral("MenuFile")] = file->menuAction();
+    menus_.Name(QStringLiteral("MenuFile"), file->menuAction());
     onClick(AddMenuItem(file, QStringLiteral("MenuFileOK"), QStringLiteral("&OK"),
                         QStringLiteral("Ctrl+O")),
             [this] { CommandForFormClick(1); });
@@ -201,7 +194,7 @@ void Form3DCaptions::BuildMenus() {
             });
 
     QMenu *sample = MenuBar->addMenu(QStringLiteral("Ca&ptions"));
-    menus_[QStringLiteral("MenuSample")] = sample->menuAction();
+    menus_.Name(QStringLiteral("MenuSample"), sample->menuAction());
     const char *const sets[kCaptionSetCount][2] = {
         {"Factory &Default", "Ctrl+D"}, {"Some Sa&mples", "Ctrl+M"}, {"-", ""},
         {"&Spanish [Maybe]", "Ctrl+S"}, {"&French", "Ctrl+F"},       {"&German", "Ctrl+G"}};
@@ -214,10 +207,10 @@ void Form3DCaptions::BuildMenus() {
     }
 
     QMenu *font3D = MenuBar->addMenu(QStringLiteral("&3D Font"));
-    menus_[QStringLiteral("Menu3DFontS")] = font3D->menuAction();
+    menus_.Name(QStringLiteral("Menu3DFontS"), font3D->menuAction());
     Toggles = new Toggle3DButtons(Panel3DFont3D, font3D, this);
     for (int i = 0; i < kToggle3DCount; ++i)
-        menus_[QStringLiteral("Menu3DFont(%1)").arg(i)] = Toggles->Menu3DFont[i];
+        menus_.Name(QStringLiteral("Menu3DFont(%1)").arg(i), Toggles->Menu3DFont[i]);
     connect(Toggles, &Toggle3DButtons::StyleChosen, this,
             [this](int style) { Toggle3DChosen(style); });
     AddMenuItem(font3D, QStringLiteral("Menu3DFontSep1"), QStringLiteral("-"));
@@ -226,7 +219,7 @@ void Form3DCaptions::BuildMenus() {
             [this] { SelectCaptionFont(); });
 
     QMenu *bevel = MenuBar->addMenu(QStringLiteral("&BevelWidth"));
-    menus_[QStringLiteral("MenuBevelWidth")] = bevel->menuAction();
+    menus_.Name(QStringLiteral("MenuBevelWidth"), bevel->menuAction());
     onClick(AddMenuItem(bevel, QStringLiteral("MenuBevelWidthDefault"), QStringLiteral("&Default"),
                         {}, true),
             [this] { MenuBevelWidthDefaultClick(); });
@@ -237,7 +230,7 @@ void Form3DCaptions::BuildMenus() {
 
     QAction *help = MenuBar->addAction(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("MenuHelp"));
-    menus_[QStringLiteral("MenuHelp")] = help;
+    menus_.Name(QStringLiteral("MenuHelp"), help);
     connect(help, &QAction::triggered, this, [this] { CommandForFormClick(3); });
     // The form's help topic is F1's, as in every window with one.
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);

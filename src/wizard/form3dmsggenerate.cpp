@@ -213,24 +213,17 @@ void Form3DMsgGenerate::BuildControls() {
 
 QAction *Form3DMsgGenerate::AddMenuItem(QMenu *menu, const QString &name, const QString &caption,
                                         const QString &shortcut, bool checkable) {
-    QAction *a = caption == QStringLiteral("-") ? menu->addSeparator() : menu->addAction(caption);
-    a->setObjectName(name);
-    if (!shortcut.isEmpty())
-        a->setShortcut(QKeySequence(shortcut));
-    a->setCheckable(checkable);
-    menus_[name] = a;
-    return a;
+    return menus_.Add(menu, name, caption, shortcut, checkable);
 }
 
 QAction *Form3DMsgGenerate::Menu(const QString &name) const {
-    const auto it = menus_.find(name);
-    return it == menus_.end() ? nullptr : it->second;
+    return menus_.Find(name);
 }
 
 void Form3DMsgGenerate::BuildMenus() {
     QMenuBar *bar = menuBar();
     QMenu *file = bar->addMenu(QStringLiteral("&File"));
-    menus_[QStringLiteral("MenuFile")] = file->menuAction();
+    menus_.Name(QStringLiteral("MenuFile"), file->menuAction());
     AddMenuItem(file, QStringLiteral("MenuFileFonts"), QStringLiteral("&Message Fonts..."),
                 QStringLiteral("Ctrl+O"));
     AddMenuItem(file, QStringLiteral("MenuFileCaptions"), QStringLiteral("&Command Captions..."),
@@ -272,14 +265,14 @@ void Form3DMsgGenerate::BuildMenus() {
     AddMenuItem(file, QStringLiteral("MenuExit"), QStringLiteral("E&xit   "));
 
     QMenu *sample = bar->addMenu(QStringLiteral("&Display Sample Message"));
-    menus_[QStringLiteral("MenuDoMessage")] = sample->menuAction();
+    menus_.Name(QStringLiteral("MenuDoMessage"), sample->menuAction());
     AddMenuItem(sample, QStringLiteral("MenuDoSampleMessage(0)"),
                 QStringLiteral("&Standard VB MsgBox"));
     AddMenuItem(sample, QStringLiteral("MenuDoSampleMessage(1)"),
                 QStringLiteral("&Enhanced 3D MsgBox"));
 
     QMenu *whatsNew = bar->addMenu(QStringLiteral("&What's New in..."));
-    menus_[QStringLiteral("MenuWhatsNew")] = whatsNew->menuAction();
+    menus_.Name(QStringLiteral("MenuWhatsNew"), whatsNew->menuAction());
     for (int i = 0; i <= 8; ++i)
         AddMenuItem(whatsNew, QStringLiteral("MenuWhatsNewWhich(%1)").arg(i),
                     QStringLiteral("Version 2.&") + QString::number(i) + u'0');
@@ -288,7 +281,7 @@ void Form3DMsgGenerate::BuildMenus() {
     AddMenuItem(whatsNew, QStringLiteral("MenuWhatsNewWhich(11)"), QStringLiteral("All Versions"));
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
-    menus_[QStringLiteral("MenuHelp")] = help->menuAction();
+    menus_.Name(QStringLiteral("MenuHelp"), help->menuAction());
     const char *helpItems[] = {"For this &Program",      "&Table of Contents",
                                "&Search for Help On...", "-",
                                "&About [Normal]",        "A&bout [Splash, No Title, No Buttons]"};
@@ -299,5 +292,5 @@ void Form3DMsgGenerate::BuildMenus() {
     // A menu title without items: it acts when chosen.
     QAction *test = bar->addAction(QStringLiteral("Te&st"));
     test->setObjectName(QStringLiteral("MenuTest"));
-    menus_[QStringLiteral("MenuTest")] = test;
+    menus_.Name(QStringLiteral("MenuTest"), test);
 }

@@ -4,6 +4,7 @@
 // in wizard/mainrules.h, the dialogs it opens go through wizard/wizarddialogs.h.
 
 #include "settings/wizardstate.h"
+#include "util/menuitems.h"
 #include "wizard/mainrules.h"
 
 #include "settings/previewsection.h"
@@ -141,7 +142,7 @@ class Form3DMsgGenerate : public QMainWindow {
     // The message as the wizard holds it; the box shows it (and may show its
     // line breaks otherwise), only the editor and the startup change it.
     QString messageText_;
-    std::map<QString, QAction *> menus_;
+    MenuItems menus_;
     std::function<void()> endProgram_;
     std::function<QDateTime()> sourceClock_;
     QPointer<PreviewWindow> preview_; // a child window, made at its first opening
