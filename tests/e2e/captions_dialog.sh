@@ -21,11 +21,8 @@ SAMPLE='"Sample Title"'
 # A wizard of its own folder (where it keeps Wendrel.ini) at a scale factor.
 # DIR is that folder.
 start_wizard() {
-    DIR=$(mktemp -d)
-    on_exit "rm -rf '$DIR'"
-    cp "$BIN" "$DIR/wendrel"
-    cp "$(dirname "$BIN")/Quorvel.hlp" "$DIR/" 2>/dev/null
-    printf "[Preferences]\r\nDisplay What's New Message=3.04 False\r\n" >"$DIR/Wendrel.ini" # no prompt
+    new_program_folder DIR
+    no_whats_new_prompt "$DIR/Wendrel.ini" # no prompt
     QT_SCALE_FACTOR=$1 "$DIR/wendrel" &
     PID=$!
     on_exit "kill $PID 2>/dev/null"

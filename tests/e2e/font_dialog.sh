@@ -20,11 +20,8 @@ TITLE="Select a Message Font and Alignment"
 # Starts the wizard from a folder of its own, without the What's New prompt;
 # sets PID.
 start_wizard() {
-    HOME_DIR=$(mktemp -d)
-    on_exit "rm -rf '$HOME_DIR'"
-    cp "$BIN" "$HOME_DIR/wendrel"
-    cp "$(dirname "$BIN")/Quorvel.hlp" "$HOME_DIR/" 2>/dev/null
-    printf "[Preferences]\r\nDisplay What's New Message=3.04 False\r\n" >"$HOME_DIR/Wendrel.ini" # no prompt
+    new_program_folder HOME_DIR
+    no_whats_new_prompt "$HOME_DIR/Wendrel.ini" # no prompt
     "$HOME_DIR/wendrel" &
     PID=$!
     wait_window "MsgBox Wizard" $PID >/dev/null || fail "no window titled 'MsgBox Wizard'"

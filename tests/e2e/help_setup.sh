@@ -23,11 +23,8 @@ shot() { sleep 0.4; import -window root "$OUT/help_setup_$1.png"; }
 
 # A program folder of its own, with a settings file that skips the What's New prompt.
 new_home() {
-    HOME_DIR=$(mktemp -d)
-    on_exit "rm -rf '$HOME_DIR'"
-    cp "$BIN" "$HOME_DIR/wendrel"
-    cp "$(dirname "$BIN")/Quorvel.hlp" "$HOME_DIR/"
-    printf "[Preferences]\r\nDisplay What's New Message=3.04 False\r\n" >"$HOME_DIR/Wendrel.ini"
+    new_program_folder HOME_DIR
+    no_whats_new_prompt "$HOME_DIR/Wendrel.ini"
 }
 
 # Focuses the window titled $1 of process $2 so that keys go to it.

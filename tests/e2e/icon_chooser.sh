@@ -14,10 +14,7 @@ XSCREEN=2048x1536x24 # room for the chooser at twice its size
 start_xserver
 start_atspi
 
-HOME_DIR=$(mktemp -d)
-on_exit 'rm -rf "$HOME_DIR"'
-cp "$BIN" "$HOME_DIR/wendrel"
-cp "$(dirname "$BIN")/Quorvel.hlp" "$HOME_DIR/" 2>/dev/null
+new_program_folder HOME_DIR
 mkdir -p "$HOME_DIR/MyIcons"
 OWN_ICON="$HOME_DIR/MyIcons/RedBulb.png"
 convert -size 32x32 xc:none -fill red -draw "circle 16,16 16,2" "$OWN_ICON"
@@ -49,7 +46,7 @@ close_sample() { # PID WHAT
     a11y_wait "$1" "check box" "Use an Alternate Icon" || fail "$2: the main window did not come back"
 }
 
-printf "[Preferences]\r\nDisplay What's New Message=3.04 False\r\n" >"$HOME_DIR/Wendrel.ini" # no What's New prompt
+no_whats_new_prompt "$HOME_DIR/Wendrel.ini" # no What's New prompt
 "$HOME_DIR/wendrel" &
 PID=$!
 wait_window "MsgBox Wizard" $PID >/dev/null || fail "no window titled 'MsgBox Wizard'"

@@ -15,12 +15,9 @@ PROMPT=$'Do you want to display "What\'s New" in Quorvel 3.00?\n\nYes displays W
 NO_MORE="Do not show this message again at startup."
 TITLE="What's new in Quorvel, Version 3.00, May 1995"
 
-# An empty program folder with the program and its help file, in $FOLDER.
+# An empty program folder with the program and the files beside it, in $FOLDER.
 new_folder() {
-    FOLDER=$(mktemp -d)
-    on_exit "rm -rf '$FOLDER'"
-    cp "$BIN" "$FOLDER/wendrel"
-    cp "$(dirname "$BIN")/Quorvel.hlp" "$FOLDER/" 2>/dev/null
+    new_program_folder FOLDER
 }
 
 # Waits up to 20 s for PID to end; its exit status goes to $RC.

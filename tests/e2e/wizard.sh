@@ -10,10 +10,7 @@ source "$(dirname "$0")/lib/xserver.sh"
 source "$(dirname "$0")/lib/atspi.sh"
 require_tools import xclip
 
-HOME_DIR=$(mktemp -d)
-on_exit 'rm -rf "$HOME_DIR"'
-cp "$BIN" "$HOME_DIR/wendrel"
-cp "$(dirname "$BIN")/Quorvel.hlp" "$HOME_DIR/" 2>/dev/null
+new_program_folder HOME_DIR
 WIZARD="$HOME_DIR/wendrel"
 INI="$HOME_DIR/Wendrel.ini"
 
@@ -24,7 +21,7 @@ env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:999 "$WIZARD" 2>"$HOME_DIR/er
 grep -q "cannot open display" "$HOME_DIR/err" || fail "no display: no message ($(cat "$HOME_DIR/err"))"
 [ -e "$INI" ] && fail "no display: a settings file was written"
 
-printf "[Preferences]\r\nDisplay What's New Message=3.04 False\r\n" >"$INI" # no What's New prompt
+no_whats_new_prompt "$INI" # no What's New prompt
 start_xserver
 start_atspi
 

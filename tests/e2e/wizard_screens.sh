@@ -17,11 +17,8 @@ ABOUT_TITLE="Quorvel, Version 3.04, June 1995"
 shot() { sleep 0.4; import -window root "$OUT/screens_$1.png"; }
 
 for scale in 1 2; do
-    HOME_DIR=$(mktemp -d)
-    on_exit "rm -rf '$HOME_DIR'"
-    cp "$BIN" "$HOME_DIR/wendrel"
-    cp "$(dirname "$BIN")/Quorvel.hlp" "$(dirname "$BIN")/Quorvel.ico" "$HOME_DIR/" 2>/dev/null
-printf "[Preferences]\r\nDisplay What's New Message=3.04 False\r\n" >"$HOME_DIR/Wendrel.ini" # no What's New prompt
+    new_program_folder HOME_DIR
+    no_whats_new_prompt "$HOME_DIR/Wendrel.ini"
     QT_SCALE_FACTOR=$scale "$HOME_DIR/wendrel" &
     PID=$!
     if ! win=$(wait_window "MsgBox Wizard" $PID); then

@@ -20,6 +20,24 @@ run_exit_cleanups() {
     for cleanup in "${EXIT_CLEANUPS[@]}"; do eval "$cleanup"; done
 }
 
+# new_program_folder VAR: a program folder of its own (where the wizard keeps
+# Wendrel.ini) holding the program and the files it opens beside itself,
+# removed at exit; its path goes into VAR.
+new_program_folder() {
+    local dir
+    dir=$(mktemp -d)
+    on_exit "rm -rf '$dir'"
+    cp "$BIN" "$dir/wendrel"
+    cp "$(dirname "$BIN")/Quorvel.hlp" "$(dirname "$BIN")/Quorvel.ico" "$dir/" 2>/dev/null
+    printf -v "$1" '%s' "$dir"
+}
+
+# no_whats_new_prompt FILE: a settings file that has seen this version's
+# What's New prompt, so that a first start goes straight to the main window.
+no_whats_new_prompt() {
+    printf "[Preferences]\r\nDisplay What's New Message=3.04 False\r\n" >"$1"
+}
+
 require_tools() {
     local tool
     for tool in "$@"; do
