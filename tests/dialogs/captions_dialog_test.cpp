@@ -242,9 +242,10 @@ TEST_P(CaptionSetTest, TheSetFillsTheBoxesAndRightButtonsAndOkStoresIt) {
             EXPECT_EQ(Right(d, 0)->FontName(), look.fontName);
             EXPECT_EQ(Right(d, 0)->BevelWidth(), look.bevelWidth);
             for (int i = 0; i < kCaptionSetCount; ++i)
-                if (i != 2)
+                if (i != 2) {
                     EXPECT_EQ(d->Menu(QStringLiteral("MenuSampleCaptions(%1)").arg(i))->isChecked(),
                               i == c.index);
+                }
             Ok(d);
         }),
         CaptionsOutcome::Ok);
@@ -505,8 +506,9 @@ TEST_F(CaptionsDialogTest, TheFontChooserKeepsToEightToElevenPoints) {
                 size->interpretText();
                 EXPECT_GE(size->value(), 8) << typed;
                 EXPECT_LE(size->value(), 11) << typed;
-                if (QByteArray(typed) == "9.5" || QByteArray(typed) == "8")
+                if (QByteArray(typed) == "9.5" || QByteArray(typed) == "8") {
                     EXPECT_EQ(size->value(), QByteArray(typed).toDouble());
+                }
             }
             chooser->FontBold->setChecked(false);
             chooser->FontItalic->setChecked(true);

@@ -44,9 +44,10 @@ TEST_F(MsgHelpTest, BrowseOpensTheChooserAtTheNameInTheFileBox) {
                     EXPECT_EQ(f->selectedNameFilter(), "Help Files [*.hlp] (*.hlp)") << c.how;
                     EXPECT_EQ(f->directory().absolutePath(), QDir(c.folder).absolutePath())
                         << c.how;
-                    if (*c.proposed)
+                    if (*c.proposed) {
                         EXPECT_EQ(QFileInfo(f->selectedFiles().value(0)).fileName(), c.proposed)
                             << c.how;
+                    }
                     f->reject();
                 });
             EXPECT_EQ(d->Text1[0]->text(), c.box) << c.how << ": Cancel changed the box";

@@ -96,9 +96,10 @@ TEST_F(MsgHelpTest, ChoosingACommandMovesTheFocusAndPreparesTheData) {
             d->SelectCommand(Entry(c.entry));
             EXPECT_EQ(d->Text1[0]->text(), c.file) << c.entry << " " << c.fileBefore;
             EXPECT_EQ(d->Text1[1]->text(), c.data) << c.entry << " " << c.fileBefore;
-            if (c.focus)
+            if (c.focus) {
                 EXPECT_EQ(d->focusWidget()->objectName(), c.focus)
                     << c.entry << " " << c.fileBefore;
+            }
             d->Command1[1]->ClickNow();
         });
     }
@@ -317,8 +318,9 @@ TEST_F(MsgHelpTest, TheSampleHasTheEnginesButtonFont) {
         QRV_Commands_Font3D = VbInteger(c.font3D);
         Run([&](Form3DMsgHelp *d) {
             const QFont f = d->Command3DHelpSample->font();
-            if (c.size != 0)
+            if (c.size != 0) {
                 EXPECT_DOUBLE_EQ(f.pointSizeF(), c.size) << c.name;
+            }
             EXPECT_EQ(f.bold(), !c.notBold) << c.name;
             EXPECT_EQ(f.italic(), c.italic) << c.name;
             EXPECT_EQ(d->Command3DHelpSample->Font3D(), c.shown3D) << c.name;

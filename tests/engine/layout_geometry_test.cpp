@@ -61,8 +61,9 @@ TEST_P(MessageLayoutTable, SizesAndPlacesAsComputedByHand) {
     EXPECT_DOUBLE_EQ(r.labelLeft, c.labelLeft);
     EXPECT_DOUBLE_EQ(r.labelTop, c.labelTop);
     EXPECT_EQ(r.hasIcon, c.iconSlot != 0);
-    if (c.iconSlot != 0)
+    if (c.iconSlot != 0) {
         EXPECT_EQ(r.iconPos, c.icon);
+    }
     EXPECT_FALSE(r.scroll);
 }
 

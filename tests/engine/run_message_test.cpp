@@ -336,10 +336,12 @@ TEST_F(EngineDialogTest, CleanupLeavesTheWindowAsDesignedForTheNextMessage) {
     EXPECT_TRUE(f->ImageUserLoaded()->isHidden());
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(f->Command3DCommand(i)->Font3D(), QRV_DefaultCommandsFont3D) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_TRUE(f->Command3DCommand(i)->isHidden()) << i;
-        if (i < 3)
+        }
+        if (i < 3) {
             EXPECT_TRUE(f->Command3DCommand(i)->Outline()) << i;
+        }
     }
     EXPECT_FALSE(f->TimerForSplash().isActive());
     EXPECT_EQ(f->TimerForSplash().interval(), 0);

@@ -132,10 +132,11 @@ TEST(ControlsScreenshot, PanelBevelCombinations) {
             }
             // The inner bevel starts after the outer bevel and the border.
             const int at = panel->InsetPixels() - (inner ? 2 : 0);
-            if (inner == threed::kBevelRaised)
+            if (inner == threed::kBevelRaised) {
                 EXPECT_EQ(At(img, at, at), threed::kHighlight);
-            else if (inner == threed::kBevelInset)
+            } else if (inner == threed::kBevelInset) {
                 EXPECT_EQ(At(img, at, at), threed::kShadow);
+            }
         }
     }
     Save(sheet, "sheet_panel_bevels");
@@ -186,9 +187,10 @@ TEST(ControlsScreenshot, CommandLooks) {
         // The outline is black at the very edge; without it the bevel is there.
         EXPECT_EQ(At(img, 0, 0) == threed::kDark, look.outline) << look.name;
         const int o = look.outline ? (look.isDefault ? 2 : 1) : 0;
-        if (look.bevel > 0)
+        if (look.bevel > 0) {
             EXPECT_EQ(At(img, o, o), look.pressed ? threed::kShadow : threed::kHighlight)
                 << look.name;
+        }
         if (look.pressed)
             QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(-5, -5));
     }

@@ -40,7 +40,7 @@ int RunWithKeys(int type, Answer &answer) {
             // Access keys answer with an animated click: let it land.
             QTest::qWait(0);
             if (key.key() != Qt::Key_Escape && key.key() != Qt::Key_Return)
-                QTest::qWaitFor([modal] { return !modal->isVisible(); }, 2000);
+                (void)QTest::qWaitFor([modal] { return !modal->isVisible(); }, 2000);
             answer.openAfter.append(modal->isVisible());
         }
         // A box the keys failed to answer is ended here, so that the test

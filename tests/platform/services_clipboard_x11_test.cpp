@@ -30,7 +30,7 @@ QString XclipRead() {
     xclip.start("xclip", {"-o", "-selection", "clipboard"});
     // This program owns the clipboard and must answer xclip's request from
     // its event loop meanwhile.
-    QTest::qWaitFor([&xclip] { return xclip.state() == QProcess::NotRunning; }, 10000);
+    (void)QTest::qWaitFor([&xclip] { return xclip.state() == QProcess::NotRunning; }, 10000);
     if (xclip.state() != QProcess::NotRunning) {
         xclip.kill();
         xclip.waitForFinished(5000);

@@ -91,17 +91,20 @@ TEST_P(Converter, BothDirectionsAndTheFallback) {
         EXPECT_EQ(c.toValue(QString::fromLatin1(name)), value) << name;
         // Names compare with letter case.
         const QString upper = QString::fromLatin1(name).toUpper();
-        if (upper != QString::fromLatin1(name))
+        if (upper != QString::fromLatin1(name)) {
             EXPECT_EQ(c.toValue(upper), c.fallbackValue) << name;
+        }
     }
     for (int outside : {-1, 6, 25, 999, 4097})
         if (std::none_of(c.table.begin(), c.table.end(),
-                         [&](const auto &e) { return e.first == outside; }))
+                         [&](const auto &e) { return e.first == outside; })) {
             EXPECT_EQ(c.toName(outside).toStdString(), c.fallbackName) << outside;
+        }
     for (const char *unknown : {"", "Justify", " MB_OK", "MB_OK ", "1", "QRV_Icon_"})
         if (std::none_of(c.table.begin(), c.table.end(),
-                         [&](const auto &e) { return QLatin1StringView(e.second) == unknown; }))
+                         [&](const auto &e) { return QLatin1StringView(e.second) == unknown; })) {
             EXPECT_EQ(c.toValue(QString::fromLatin1(unknown)), c.fallbackValue) << unknown;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, Converter, ::testing::ValuesIn(kEnums),

@@ -182,8 +182,9 @@ TEST_P(WhatsNewPageTable, ShowsThePageWithItsSettingsAndText) {
     EXPECT_EQ(q.UD_Abort, QString());
     EXPECT_EQ(q.UD_Ignore, QString());
     EXPECT_EQ(q.HelpCommand, c.helpCommand);
-    if (c.helpData >= 0)
+    if (c.helpData >= 0) {
         EXPECT_EQ(q.HelpData.toInt(), c.helpData);
+    }
     EXPECT_EQ(q.HelpFile, folder_ + (c.helpFile == ProgramFile ? "Quorvel.hlp" : "ossifer.hlp"));
     EXPECT_EQ(U8(q.FontName), c.fontName);
     EXPECT_EQ(q.FontSize, 10.0f);

@@ -90,8 +90,9 @@ TEST_F(WhatsNewStartup, ThePromptFollowsTheKeyOfThisVersion) {
                   c.prompt ? 1 : 0);
         EXPECT_TRUE(pages_.isEmpty()) << "the spy did not accept";
         EXPECT_FALSE(window_->Loading());
-        if (c.key)
+        if (c.key) {
             EXPECT_EQ(U8(Key()), c.key) << "the key is only read";
+        }
     }
 }
 
