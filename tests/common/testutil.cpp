@@ -1,5 +1,7 @@
 #include "testutil.h"
 
+#include "platform/winhelp.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
@@ -57,6 +59,25 @@ void OpenInFileChooser(QFileDialog *chooser, const QString &path) {
             view->selectionModel()->clear();
     name->setText(path);
     static_cast<QDialog *>(chooser)->accept(); // as its Open button does
+}
+
+namespace {
+HelpRecorder *activeRecorder = nullptr;
+
+int RecordHelpCall(QWidget *owner, const QString &file, unsigned command, const QVariant &data) {
+    if (activeRecorder)
+        activeRecorder->calls.push_back({owner, file, command, data});
+    return 1;
+}
+} // namespace
+
+HelpRecorder::HelpRecorder() : previous_(platform::SetHelpProgram(&RecordHelpCall)) {
+    activeRecorder = this;
+}
+
+HelpRecorder::~HelpRecorder() {
+    activeRecorder = nullptr;
+    platform::SetHelpProgram(previous_);
 }
 
 bool MakeActive(QWidget *window) {

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the test programs.
 #include <QString>
+#include <QVariant>
 #include <gtest/gtest.h>
 
 class QFileDialog;
@@ -9,6 +10,7 @@ class QWidget;
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace testutil {
 
@@ -40,6 +42,29 @@ bool MakeActive(QWidget *window);
 // while the box has the focus, which a busy machine may give late, so the
 // selection is dropped here.
 void OpenInFileChooser(QFileDialog *chooser, const QString &path);
+
+// One call of the help program, as a HelpRecorder saw it.
+struct HelpCall {
+    QWidget *owner;
+    QString file;
+    unsigned command;
+    QVariant data;
+};
+
+// While it lives, the help program is a recorder of every WinHelp call
+// (each answered as done); the previous help program comes back after.
+class HelpRecorder {
+  public:
+    HelpRecorder();
+    ~HelpRecorder();
+    HelpRecorder(const HelpRecorder &) = delete;
+    HelpRecorder &operator=(const HelpRecorder &) = delete;
+
+    std::vector<HelpCall> calls;
+
+  private:
+    int (*previous_)(QWidget *, const QString &, unsigned, const QVariant &);
+};
 
 // Runs a modal dialog of type Dialog with open() and answers it with answer()
 // once it is the active modal window. The answer must end the dialog; one

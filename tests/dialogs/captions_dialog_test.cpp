@@ -29,18 +29,6 @@
 
 namespace {
 
-struct HelpCall {
-    QString file;
-    unsigned command;
-    QVariant data;
-};
-std::vector<HelpCall> helpCalls;
-
-int RecordHelp(QWidget *, const QString &file, unsigned command, const QVariant &data) {
-    helpCalls.push_back({file, command, data});
-    return 1;
-}
-
 using Answer = std::function<void(Form3DCaptions *)>;
 
 class CaptionsDialogTest : public ::testing::Test {
@@ -49,11 +37,8 @@ class CaptionsDialogTest : public ::testing::Test {
         platform::SetTwipsPerPixelForTesting(15);
         CaptionsChanged = false;
         LastCaptionSample = 0;
-        helpCalls.clear();
-        previousHelp_ = platform::SetHelpProgram(&RecordHelp);
     }
     void TearDown() override {
-        platform::SetHelpProgram(previousHelp_);
         platform::SetTwipsPerPixelForTesting(0);
         LastCaptionSample = 0;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -83,7 +68,7 @@ class CaptionsDialogTest : public ::testing::Test {
     }
 
     testutil::EngineSettingsGuard engine_;
-    platform::HelpProgram previousHelp_ = nullptr;
+    testutil::HelpRecorder help_;
 };
 
 // A caption set of the dialog's own for the settings' captions.
@@ -578,8 +563,8 @@ TEST_F(CaptionsDialogTest, HelpAsksForTheDialogsTopicAndKeepsItOpen) {
         EXPECT_TRUE(d->isVisible());
         Cancel(d);
     });
-    ASSERT_EQ(helpCalls.size(), 3u);
-    for (const HelpCall &call : helpCalls) {
+    ASSERT_EQ(help_.calls.size(), 3u);
+    for (const testutil::HelpCall &call : help_.calls) {
         EXPECT_TRUE(call.file.endsWith("/Quorvel.hlp"));
         EXPECT_EQ(call.command, platform::HELP_CONTEXT);
         EXPECT_EQ(call.data.toLongLong(), 1030);

@@ -30,23 +30,10 @@
 
 namespace {
 
-struct HelpCall {
-    unsigned command;
-    QVariant data;
-};
-std::vector<HelpCall> helpCalls;
-
-int RecordHelp(QWidget *, const QString &, unsigned command, const QVariant &data) {
-    helpCalls.push_back({command, data});
-    return 1;
-}
-
 class FontsDialogTest : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::SetTwipsPerPixelForTesting(15);
-        helpCalls.clear();
-        previousHelp_ = platform::SetHelpProgram(&RecordHelp);
         QRV_Zone_FullScreen();
         QRV_Alignment = 0;
         QRV_FontName = QStringLiteral("MS Sans Serif");
@@ -57,7 +44,6 @@ class FontsDialogTest : public ::testing::Test {
         MessageFontChanged = true; // the load must clear it
     }
     void TearDown() override {
-        platform::SetHelpProgram(previousHelp_);
         platform::SetTwipsPerPixelForTesting(0);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
@@ -90,7 +76,7 @@ class FontsDialogTest : public ::testing::Test {
     }
 
     testutil::EngineSettingsGuard engine_;
-    platform::HelpProgram previousHelp_ = nullptr;
+    testutil::HelpRecorder help_;
 };
 
 TEST_F(FontsDialogTest, LoadShowsTheSettings) {
@@ -335,8 +321,8 @@ TEST_F(FontsDialogTest, HelpAndExit) {
         }));
     EXPECT_EQ(exits, 1);
     EXPECT_TRUE(QuorvelSettings::Capture() == before);
-    ASSERT_EQ(helpCalls.size(), 2u);
-    for (const HelpCall &call : helpCalls) {
+    ASSERT_EQ(help_.calls.size(), 2u);
+    for (const testutil::HelpCall &call : help_.calls) {
         EXPECT_EQ(call.command, platform::HELP_CONTEXT);
         EXPECT_EQ(call.data.toInt(), 1027);
     }

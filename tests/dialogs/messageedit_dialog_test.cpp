@@ -19,18 +19,6 @@
 
 namespace {
 
-struct HelpCall {
-    QString file;
-    unsigned command;
-    QVariant data;
-};
-std::vector<HelpCall> helpCalls;
-
-int RecordHelp(QWidget *, const QString &file, unsigned command, const QVariant &data) {
-    helpCalls.push_back({file, command, data});
-    return 1;
-}
-
 class MessageEditTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -42,11 +30,8 @@ class MessageEditTest : public ::testing::Test {
         MessageEditHeight = 2400;
         QRV_FontName.clear();
         QRV_FontSize = 0;
-        helpCalls.clear();
-        previousHelp_ = platform::SetHelpProgram(&RecordHelp);
     }
     void TearDown() override {
-        platform::SetHelpProgram(previousHelp_);
         platform::SetTwipsPerPixelForTesting(0);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
@@ -66,7 +51,7 @@ class MessageEditTest : public ::testing::Test {
     }
 
     testutil::EngineSettingsGuard engine_;
-    platform::HelpProgram previousHelp_ = nullptr;
+    testutil::HelpRecorder help_;
 };
 
 TEST_F(MessageEditTest, CancelEscAndCloseLeaveTheTextAsItWas) {
@@ -125,10 +110,10 @@ TEST_F(MessageEditTest, HelpAsksForTheEditorsTopicAndKeepsTheEditorOpen) {
         EXPECT_TRUE(e->isVisible());
         Button(e, "Cancel")->ClickNow();
     });
-    ASSERT_EQ(helpCalls.size(), 1u);
-    EXPECT_TRUE(helpCalls[0].file.endsWith("/Quorvel.hlp"));
-    EXPECT_EQ(helpCalls[0].command, platform::HELP_CONTEXT);
-    EXPECT_EQ(helpCalls[0].data.toLongLong(), 1011);
+    ASSERT_EQ(help_.calls.size(), 1u);
+    EXPECT_TRUE(help_.calls[0].file.endsWith("/Quorvel.hlp"));
+    EXPECT_EQ(help_.calls[0].command, platform::HELP_CONTEXT);
+    EXPECT_EQ(help_.calls[0].data.toLongLong(), 1011);
 }
 
 TEST_F(MessageEditTest, TabOrderAndAccessibleNames) {

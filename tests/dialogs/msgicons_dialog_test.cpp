@@ -9,12 +9,6 @@
 
 namespace {
 
-std::vector<std::pair<unsigned, long long>> helpCalls;
-int RecordHelp(QWidget *, const QString &, unsigned command, const QVariant &data) {
-    helpCalls.emplace_back(command, data.toLongLong());
-    return 1;
-}
-
 TEST_F(MsgIconsTest, OkRightAfterOpeningKeepsBothSettings) {
     struct Case {
         const char *name;
@@ -221,17 +215,20 @@ TEST_F(MsgIconsTest, EveryWayOutButOkChangesNothing) {
 }
 
 TEST_F(MsgIconsTest, HelpOpensTheChoosersTopicAndStaysOpen) {
-    helpCalls.clear();
-    const platform::HelpProgram previous = platform::SetHelpProgram(&RecordHelp);
-    Run({4, ""}, [](Form3DMsgIcons *d) {
-        d->Command1[2]->ClickNow();
-        d->MenuHelp->trigger();
-        EXPECT_TRUE(d->isVisible());
-        d->Command1[1]->ClickNow();
-    });
-    platform::SetHelpProgram(previous);
+    std::vector<std::pair<unsigned, long long>> topics;
+    {
+        testutil::HelpRecorder help;
+        Run({4, ""}, [](Form3DMsgIcons *d) {
+            d->Command1[2]->ClickNow();
+            d->MenuHelp->trigger();
+            EXPECT_TRUE(d->isVisible());
+            d->Command1[1]->ClickNow();
+        });
+        for (const testutil::HelpCall &call : help.calls)
+            topics.emplace_back(call.command, call.data.toLongLong());
+    }
     const std::pair<unsigned, long long> topic{platform::HELP_CONTEXT, 1075};
-    EXPECT_EQ(helpCalls, decltype(helpCalls)({topic, topic}));
+    EXPECT_EQ(topics, decltype(topics)({topic, topic}));
 }
 
 TEST_F(MsgIconsTest, TheWindowKeepsItsSizeAndItsMenus) {

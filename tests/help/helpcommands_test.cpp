@@ -22,27 +22,9 @@
 
 namespace {
 
-struct HelpCall {
-    QWidget *owner;
-    QString file;
-    unsigned command;
-    QVariant data;
-};
-std::vector<HelpCall> helpCalls;
-
-int RecordHelp(QWidget *owner, const QString &file, unsigned command, const QVariant &data) {
-    helpCalls.push_back({owner, file, command, data});
-    return 1;
-}
-
 class ShowHelpTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        helpCalls.clear();
-        previous_ = platform::SetHelpProgram(&RecordHelp);
-    }
-    void TearDown() override { platform::SetHelpProgram(previous_); }
-    platform::HelpProgram previous_ = nullptr;
+    testutil::HelpRecorder help_;
 };
 
 TEST_F(ShowHelpTest, OneCallOnTheProgramsHelpFileWithoutOwner) {
@@ -55,25 +37,25 @@ TEST_F(ShowHelpTest, OneCallOnTheProgramsHelpFileWithoutOwner) {
                           {platform::HELP_CONTEXT, 1011},
                           {platform::HELP_QUIT, 0}};
     for (const Case &c : cases) {
-        helpCalls.clear();
+        help_.calls.clear();
         help::ShowHelp(c.command, c.data);
-        ASSERT_EQ(helpCalls.size(), 1u) << c.command;
-        EXPECT_EQ(helpCalls[0].owner, nullptr);
-        EXPECT_EQ(helpCalls[0].file, platform::ProgramDirectory() + "Quorvel.hlp");
-        EXPECT_EQ(helpCalls[0].command, c.command);
-        EXPECT_EQ(helpCalls[0].data.toLongLong(), c.data);
+        ASSERT_EQ(help_.calls.size(), 1u) << c.command;
+        EXPECT_EQ(help_.calls[0].owner, nullptr);
+        EXPECT_EQ(help_.calls[0].file, platform::ProgramDirectory() + "Quorvel.hlp");
+        EXPECT_EQ(help_.calls[0].command, c.command);
+        EXPECT_EQ(help_.calls[0].data.toLongLong(), c.data);
     }
 }
 
 TEST_F(ShowHelpTest, SearchOpensTheContentsFirstThenTheSearchWithAnEmptyText) {
     help::ShowHelp(platform::HELP_PARTIALKEY, 0);
-    ASSERT_EQ(helpCalls.size(), 2u);
-    EXPECT_EQ(helpCalls[0].command, platform::HELP_INDEX);
-    EXPECT_EQ(helpCalls[0].data.toInt(), 0);
-    EXPECT_EQ(helpCalls[1].command, platform::HELP_PARTIALKEY);
-    EXPECT_EQ(helpCalls[1].data.typeId(), QMetaType::QString);
-    EXPECT_EQ(helpCalls[1].data.toString(), "");
-    for (const HelpCall &call : helpCalls) {
+    ASSERT_EQ(help_.calls.size(), 2u);
+    EXPECT_EQ(help_.calls[0].command, platform::HELP_INDEX);
+    EXPECT_EQ(help_.calls[0].data.toInt(), 0);
+    EXPECT_EQ(help_.calls[1].command, platform::HELP_PARTIALKEY);
+    EXPECT_EQ(help_.calls[1].data.typeId(), QMetaType::QString);
+    EXPECT_EQ(help_.calls[1].data.toString(), "");
+    for (const testutil::HelpCall &call : help_.calls) {
         EXPECT_EQ(call.owner, nullptr);
         EXPECT_EQ(call.file, platform::ProgramDirectory() + "Quorvel.hlp");
     }

@@ -24,18 +24,6 @@
 
 namespace {
 
-struct HelpCall {
-    QString file;
-    unsigned command;
-    QVariant data;
-};
-std::vector<HelpCall> helpCalls;
-
-int RecordHelp(QWidget *, const QString &file, unsigned command, const QVariant &data) {
-    helpCalls.push_back({file, command, data});
-    return 1;
-}
-
 FontDialogOptions Prepared(double size, int minSize, int maxSize) {
     FontDialogOptions d;
     d.minSize = minSize;
@@ -66,19 +54,13 @@ TEST(FontChooserSize, InitialSizeKeepsWithinTheLimits) {
 
 class FontChooserTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        helpCalls.clear();
-        previous_ = platform::SetHelpProgram(&RecordHelp);
-    }
-    void TearDown() override {
-        platform::SetHelpProgram(previous_);
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    }
+    void SetUp() override {}
+    void TearDown() override { EXPECT_EQ(QApplication::activeModalWidget(), nullptr); }
     static bool Run(FontDialogOptions &d, const std::function<void(FontChooser *)> &answer) {
         return testutil::RunModalDialog<FontChooser>("font chooser", answer,
                                                      [&] { return ShowFontDialog(nullptr, d); });
     }
-    platform::HelpProgram previous_ = nullptr;
+    testutil::HelpRecorder help_;
 };
 
 TEST_F(FontChooserTest, OkReportsTheChosenFontSizeBoldAndItalic) {
@@ -131,10 +113,10 @@ TEST_F(FontChooserTest, HelpShowsTheChoosersTopicAndKeepsItOpen) {
         EXPECT_TRUE(c->isVisible());
         c->CommandCancel->click();
     });
-    ASSERT_EQ(helpCalls.size(), 1u);
-    EXPECT_EQ(helpCalls[0].file, ProgramHelpFile());
-    EXPECT_EQ(helpCalls[0].command, platform::HELP_CONTEXT);
-    EXPECT_EQ(helpCalls[0].data.toInt(), 1066);
+    ASSERT_EQ(help_.calls.size(), 1u);
+    EXPECT_EQ(help_.calls[0].file, ProgramHelpFile());
+    EXPECT_EQ(help_.calls[0].command, platform::HELP_CONTEXT);
+    EXPECT_EQ(help_.calls[0].data.toInt(), 1066);
 }
 
 TEST_F(FontChooserTest, WithoutTheHelpFlagThereIsNoHelpButtonAndControlsHaveNames) {
