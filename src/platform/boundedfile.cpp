@@ -1,6 +1,7 @@
 #include "platform/boundedfile.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -222,6 +223,18 @@ QByteArray NativePath(const QString &path) {
         i = end;
     }
     return out;
+}
+
+bool ReplaceFileAtomically(const QString &path, const QByteArray &bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
 }
 
 } // namespace platform

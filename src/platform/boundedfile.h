@@ -48,6 +48,11 @@ BoundedRead ReadBoundedFile(const QString &path, qint64 maxBytes,
 // "larger than 1048576 bytes", ...
 QString ReadErrorText(ReadError error, qint64 maxBytes = 0);
 
+// Replaces the file at `path` with `bytes` atomically: a temporary file
+// beside it, then a rename. A write that fails in any way leaves the old file
+// exactly as it was and returns false.
+bool ReplaceFileAtomically(const QString &path, const QByteArray &bytes);
+
 // File names are bytes. A name from the command line that is not valid UTF-8
 // (an old Latin-1 "caf\xe9.ini") keeps each stray byte as a lone surrogate
 // U+DC80 + byte, which no decoded name can contain, so NativePath gives back

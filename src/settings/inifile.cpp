@@ -3,7 +3,6 @@
 #include "platform/vbnum.h"
 #include "settings/textcodec.h"
 
-#include <QSaveFile>
 #include <algorithm>
 #include <limits>
 #include <new>
@@ -460,16 +459,7 @@ IniLoadResult LoadIniFile(const QString &path, IniDocument &document, platform::
 }
 
 bool SaveIniFile(const QString &path, const IniDocument &document) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = document.Serialise();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    return platform::ReplaceFileAtomically(path, document.Serialise());
 }
 
 } // namespace settings

@@ -6,7 +6,6 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -14,11 +13,8 @@ namespace {
 constexpr qint64 kMaxVersionFileBytes = 4096;
 
 void WriteOneLine(const QString &path, const QString &value) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write((value + QStringLiteral("\r\n")).toUtf8());
-    file.commit(); // a failed write leaves the old file as it was
+    // A failed write leaves the old file as it was.
+    platform::ReplaceFileAtomically(path, (value + QStringLiteral("\r\n")).toUtf8());
 }
 
 void KeepUpToDate(const QString &path, const QString &value) {
