@@ -11,6 +11,7 @@
 #include "wizard/form3dmsggenerate.h"
 #include "wizard/previewhighlighter.h"
 #include "wizard/previewwindow.h"
+#include "wizard_bench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -125,17 +126,11 @@ void PrintRatio(const RecordingReporter &r, const char *label, const char *measu
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type != QtWarningMsg && type != QtDebugMsg && type != QtInfoMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
+    UseQuietOffscreenPlatform();
     QApplication app(argc, argv);
     help::UseHelpViewer();
     QTemporaryDir folder;
-    const QString settings = QDir(folder.path()).filePath("Wendrel.ini");
-    SaveWhatsNewChoice(settings, false); // starts without the What's New prompt
+    const QString settings = SettingsWithoutWhatsNewPrompt(folder);
     Form3DMsgGenerate main(settings);
     main.SetEndProgram([] {});
     main.show();

@@ -6,6 +6,7 @@
 #include "platform/sscommand.h"
 #include "settings/settingsfile.h"
 #include "wizard/form3dmsggenerate.h"
+#include "wizard_bench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,19 +64,11 @@ double MicrosEach(int count, const std::function<void()> &one) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform warns at every raise and size hint; the figures
-    // are what this program prints.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type != QtWarningMsg && type != QtDebugMsg && type != QtInfoMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
+    UseQuietOffscreenPlatform();
     QApplication app(argc, argv);
     help::UseHelpViewer();
     QTemporaryDir folder;
-    const QString settings = QDir(folder.path()).filePath("Wendrel.ini");
-    SaveWhatsNewChoice(settings, false); // starts without the What's New prompt
+    const QString settings = SettingsWithoutWhatsNewPrompt(folder);
 
     QSize size;
     const double wizardStart = MicrosEach(kStarts, [&]() {
