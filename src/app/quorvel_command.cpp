@@ -5,6 +5,7 @@
 #include "engine/quorvel.h"
 #include "engine/quorvel_settings.h"
 #include "engine/run_options.h"
+#include "engine/setting_names.h"
 #include "generator/typecode.h"
 #include "platform/application.h"
 #include "platform/boundedfile.h"
@@ -65,17 +66,58 @@ bool SetFontName(const QString &v, QString &target) {
     return true;
 }
 
+// The words of a setting's values ("left"), and the numbers as words ("0").
+QStringList WordsOf(const engine::NameTable &names) {
+    QStringList words;
+    for (const engine::NamedValue &e : names.entries)
+        words << e.Caption();
+    return words;
+}
+
+QStringList NumbersOf(const engine::NameTable &names) {
+    QStringList numbers;
+    for (const engine::NamedValue &e : names.entries)
+        numbers << QString::number(e.value);
+    return numbers;
+}
+
+// The items after the first line's start, as many to a line as fit the help
+// column: "Clip, Notice, Help," ... "Balloon); 0 none".
+QString WrapItems(const QString &start, const QStringList &items) {
+    constexpr qsizetype kHelpWidth = 55;
+    QString out = start, line = start;
+    for (const QString &item : items) {
+        if (!line.isEmpty() && line.size() + 1 + item.size() > kHelpWidth) {
+            out += u'\n';
+            line.clear();
+        } else if (!line.isEmpty()) {
+            out += u' ';
+            line += u' ';
+        }
+        out += item;
+        line += item;
+    }
+    return out;
+}
+
+// Items joined with ", ", the last one followed by the end.
+QStringList ListItems(const QStringList &words, const QString &end) {
+    QStringList items;
+    for (qsizetype i = 0; i < words.size(); ++i)
+        items << words[i] + (i + 1 < words.size() ? QStringLiteral(",") : end);
+    return items;
+}
+
 bool SetAlignment(const QString &v, VbInteger &target) {
-    const QString a = v.trimmed().toLower();
-    if (a == "left")
-        target = 0;
-    else if (a == "right")
-        target = 1;
-    else if (a == "center" || a == "centre")
-        target = 2;
-    else
-        return false;
-    return true;
+    QString a = v.trimmed().toLower();
+    if (a == QLatin1String("centre")) // either spelling
+        a = QStringLiteral("center");
+    for (const engine::NamedValue &e : engine::kAlignmentNames.entries)
+        if (a == e.Caption()) {
+            target = static_cast<VbInteger>(e.value);
+            return true;
+        }
+    return false;
 }
 
 bool SetIcon(const QString &v, VbInteger &target) {
@@ -224,6 +266,14 @@ QList<app::CommandOption> ClosingOptions(QuorvelInvocation &r) {
     };
 }
 
+// "0 none, 1 raised light, ..." from the styles' names.
+QString Font3DHelp() {
+    QStringList styles;
+    for (const engine::NamedValue &e : engine::kFont3DNames.entries)
+        styles << QString::number(e.value) + u' ' + e.Caption();
+    return WrapItems(QStringLiteral("3D text style of the message:"), ListItems(styles, {}));
+}
+
 QList<app::CommandOption> TextOptions(QuorvelSettings &s) {
     return {
         {"font", "NAME", "font of the message",
@@ -241,15 +291,14 @@ QList<app::CommandOption> TextOptions(QuorvelSettings &s) {
          {},
          [&s](const QString &v) { return SetAlignment(v, s.Alignment); },
          false,
-         {"left", "right", "center"}},
+         WordsOf(engine::kAlignmentNames)},
         {"font3d",
          "0..4",
-         "3D text style of the message: 0 none, 1 raised light,\n2 raised heavy, 3 inset light, 4 "
-         "inset heavy",
+         Font3DHelp(),
          {},
          [&s](const QString &v) { return SetWhole(v, 0, 4, s.Font3D); },
          false,
-         {"0", "1", "2", "3", "4"}},
+         NumbersOf(engine::kFont3DNames)},
         {"message-frame", {}, "a sunken frame around the message", {}, Flag(s.MessageFrame)},
         {"vga", {}, "size the message for a 640-pixel-wide screen", {}, Flag(s.VGA_Messages)},
     };
@@ -270,7 +319,7 @@ QList<app::CommandOption> ButtonLookOptions(QuorvelSettings &s) {
          {},
          [&s](const QString &v) { return SetWhole(v, 0, 4, s.Commands_Font3D); },
          false,
-         {"0", "1", "2", "3", "4"}},
+         NumbersOf(engine::kFont3DNames)},
         {"buttons-no3d", {}, "plain button text", {}, Flag(s.Commands_No3D)},
         {"bevel-width",
          "0..10",
@@ -288,23 +337,15 @@ QList<app::CommandOption> ButtonLookOptions(QuorvelSettings &s) {
     };
 }
 
-QStringList IconChoices() {
-    QStringList names;
-    for (int i = 1; i <= QRV_IconCount; ++i)
-        names << QRV_IconName(i);
-    return names;
-}
-
 QList<app::CommandOption> IconOptions(QuorvelSettings &s) {
+    const QStringList icons = WordsOf(engine::kIconNames);
+    QStringList items = ListItems(icons, QStringLiteral("); 0 none"));
+    items.first().prepend(u'(');
+    const QString help =
+        WrapItems(QStringLiteral("alternate icon 1..%1 or its name").arg(QRV_IconCount), items);
     return {
-        {"icon", "N|NAME",
-         "alternate icon 1..24 or its name (Clip, Notice, Help,\n"
-         "Exit, Bulb, Lightning, Check, Fire, Diskettes, Floppy,\n"
-         "Harddisk, Printer, Snoopy, Smiley, Eyes, Tweety,\n"
-         "Envelope, Envelopes, Indecia, Clipboard, Find, Folders,\n"
-         "Projector, Balloon); 0 none",
-         "Icon (instead of the type code's icon):",
-         [&s](const QString &v) { return SetIcon(v, s.Icon_Which); }, false, IconChoices()},
+        {"icon", "N|NAME", help, "Icon (instead of the type code's icon):",
+         [&s](const QString &v) { return SetIcon(v, s.Icon_Which); }, false, icons},
         {"icon-file",
          "PATH",
          "an icon or picture file",

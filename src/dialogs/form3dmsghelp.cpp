@@ -309,7 +309,7 @@ void Form3DMsgHelp::SelectCommand(int index) {
         return;
     }
     SetBackground(Combo1, kWhite);
-    LabelValue->setText(QString::fromLatin1(HelpCommandEntries()[index].value));
+    LabelValue->setText(engine::HelpCommandLiteral(HelpCommandOf(index)));
     const int command = HelpCommandOf(index);
     EnableFieldsFor(command);
     if (command == 0)

@@ -11,6 +11,7 @@
 // snapshot, and OK writes only the four help settings.
 
 #include "engine/layout.h"
+#include "engine/setting_names.h"
 
 #include <QDialog>
 #include <QList>
@@ -19,6 +20,7 @@
 #include <QVariant>
 #include <array>
 #include <functional>
+#include <span>
 
 class QAction;
 class QComboBox;
@@ -30,17 +32,15 @@ class SSCommand;
 }
 
 // ---- The command list ----------------------------------------------------------
-inline constexpr int kHelpCommandCount = 13;
+// The entries and their names are the engine's (engine/setting_names.h).
+using HelpCommandEntry = engine::HelpCommandName;
+inline constexpr int kHelpCommandCount = int(std::size(engine::kHelpCommandNames));
 // The dialog's help topic.
 inline constexpr int kMsgHelpHelpContext = 1082;
 
-struct HelpCommandEntry {
-    const char *name;  // as the list shows it
-    const char *value; // the command as a number literal, "&H105"
-};
 // The 13 entries in list order.
-const std::array<HelpCommandEntry, kHelpCommandCount> &HelpCommandEntries();
-// A value text as its command number ("&H105" is 261); 0 for an index outside the list.
+std::span<const HelpCommandEntry> HelpCommandEntries();
+// The command number of an entry (Help_PartialKey is 261); 0 for an index outside the list.
 int HelpCommandOf(int index);
 // The first entry whose value is the command (3 gives Contents, never Index;
 // 5 gives SetIndex); 0, None, when no entry has it.

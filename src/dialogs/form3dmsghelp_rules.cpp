@@ -19,32 +19,14 @@ int Round(double value) {
 
 } // namespace
 
-const std::array<HelpCommandEntry, kHelpCommandCount> &HelpCommandEntries() {
-    // The order is the list's; saved settings hold only the numbers, and
-    // where two entries share one (Contents and Index, SetIndex and
-    // SetContents) the first stands for it.
-    static const std::array<HelpCommandEntry, kHelpCommandCount> entries = {{
-        {"None [No Help Command]", "&H0"},
-        {"Help_Contents [Table of Contents, same as Index]", "&H3"},
-        {"Help_Index [Index, same as Contents]", "&H3"},
-        {"Help_Context [Numeric Data is the index number]", "&H1"},
-        {"Help_PartialKey [Search uses Data string]", "&H105"},
-        {"Help_Quit [Terminate Help File]", "&H2"},
-        {"Help_On_Help [Help on using Help]", "&H4"},
-        {"Help_SetIndex [Set Index for Multi Index]", "&H5"},
-        {"Help_SetContents [Set Contents for Multi Index]", "&H5"},
-        {"Help_ContextPopup [Set Context Popup]", "&H8"},
-        {"Help_ForceFile", "&H9"},
-        {"Help_Key [Use Data string as keyword]", "&H101"},
-        {"Help_Command", "&H102"},
-    }};
-    return entries;
+std::span<const HelpCommandEntry> HelpCommandEntries() {
+    return engine::kHelpCommandNames;
 }
 
 int HelpCommandOf(int index) {
     if (index < 0 || index >= kHelpCommandCount)
         return 0;
-    return static_cast<int>(vb::Val(QString::fromLatin1(HelpCommandEntries()[index].value)));
+    return engine::kHelpCommandNames[index].command;
 }
 
 int HelpCommandEntryFor(int command) {

@@ -4,6 +4,7 @@
 #include "engine/icons.h"
 #include "engine/layout.h"
 #include "engine/quorvel.h"
+#include "engine/setting_names.h"
 #include "help/helpcommands.h"
 #include "platform/programs.h"
 #include "platform/services.h"
@@ -93,7 +94,7 @@ MsgIconsPicture::MsgIconsPicture(QWidget *parent) : QWidget(parent) {
 
 void MsgIconsPicture::SetIconNumber(int number) {
     number_ = number;
-    const QString name = QStringLiteral("QRV_Icon_") + QRV_IconName(number);
+    const QString name = engine::kIconNames.ToName(number);
     setAccessibleName(name);
     setAccessibleDescription(name);
     update();
@@ -180,7 +181,7 @@ void Form3DMsgIcons::BuildControls() {
 
         auto *option = new SSOption(client_);
         option->setObjectName(QStringLiteral("Option3D1(%1)").arg(i));
-        option->SetCaption(QStringLiteral("QRV_Icon_") + QRV_IconName(i));
+        option->SetCaption(engine::kIconNames.ToName(i));
         option->SetFont3D(3); // inset light
         option->SetTwipsGeometry(MsgIconsOptionRect(i));
         Option3D1[i] = option;

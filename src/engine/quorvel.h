@@ -26,50 +26,19 @@ inline constexpr VbBoolean VbBool(bool b) {
     return b ? VbTrue : VbFalse;
 }
 
-// ---- Saved settings, in the order of the save array ----------------------
-extern QString QRV_UD_OK;                  // 0  caption of OK; blank means "&OK"
-extern QString QRV_UD_Cancel;              // 1
-extern QString QRV_UD_Abort;               // 2
-extern QString QRV_UD_Retry;               // 3
-extern QString QRV_UD_Ignore;              // 4
-extern QString QRV_UD_Yes;                 // 5
-extern QString QRV_UD_No;                  // 6
-extern VbInteger QRV_Alignment;            // 7  0 left, 1 right, 2 centre
-extern QString QRV_FontName;               // 8
-extern VbSingle QRV_FontSize;              // 9
-extern VbBoolean QRV_FontNotBold;          // 10
-extern VbBoolean QRV_FontItalic;           // 11
-extern VbInteger QRV_Font3D;               // 12 0..4
-extern QString QRV_Commands_FontName;      // 13
-extern VbSingle QRV_Commands_FontSize;     // 14
-extern VbBoolean QRV_Commands_FontNotBold; // 15
-extern VbBoolean QRV_Commands_FontItalic;  // 16
-extern VbInteger QRV_Commands_Font3D;      // 17 0 means 2
-extern VbBoolean QRV_Commands_No3D;        // 18
-extern VbInteger QRV_Splash;               // 19 milliseconds; 0 none
-extern VbBoolean QRV_NoButtons;            // 20
-extern VbInteger QRV_Icon_Which;           // 21 1..24; 0 none
-extern QString QRV_Icon_FileName;          // 22
-extern VbInteger QRV_HelpCommand;          // 23 0 means no help button
-extern QString QRV_HelpFile;               // 24
-extern QVariant QRV_HelpData;              // 25 a number (context) or a text (keyword)
-extern QString QRV_HelpCaption;            // 26 empty keeps "&Help"
-extern VbLong QRV_ZoneLeft;                // 27 twips
-extern VbLong QRV_ZoneTop;                 // 28
-extern VbLong QRV_ZoneWidth;               // 29
-extern VbLong QRV_ZoneHeight;              // 30
-extern VbBoolean QRV_VGA_Messages;         // 31
-extern VbBoolean QRV_NoTitle;              // 32
-extern VbBoolean QRV_UseCtl3D;             // 33
-extern VbBoolean QRV_NoSeparator;          // 34
-extern VbInteger QRV_BevelWidth;           // 35 0 means 2, negative means 0
-
-// ---- Switches outside the save array ---------------------------------------
-extern VbBoolean QRV_UnloadAfterDisplay;
-extern VbBoolean QRV_MessageFrame;
+// ---- Settings ------------------------------------------------------------------
+// The saved settings in the order of the save array, then the two switches
+// outside it; each is declared in engine/quorvel_settings.def.
+#define QRV_SETTING(Name, Type, Kind, Section, FileForm, Names) extern Type QRV_##Name;
+#define QRV_SWITCH(Name) extern VbBoolean QRV_##Name;
+#include "engine/quorvel_settings.def"
 
 // ---- Save array -------------------------------------------------------------
-inline constexpr int QRV_SavedSettingCount = 36;
+// The length of the save array (36): one element per QRV_SETTING of the list.
+inline constexpr int QRV_SavedSettingCount = 0
+#define QRV_SETTING(Name, Type, Kind, Section, FileForm, Names) +1
+#include "engine/quorvel_settings.def"
+    ;
 
 // The value kind of each saved setting, by its index in the save array.
 enum class QrvKind { Text, Integer, Single, Boolean, Long, Variant };
@@ -77,7 +46,7 @@ QrvKind QRV_SettingKind(int index);
 // The setting's name as written in source and in the settings file.
 QString QRV_SettingName(int index);
 
-// Resizes the array to 36 elements and stores the settings in index order:
+// Resizes the array to QRV_SavedSettingCount elements and stores the settings in index order:
 // numbers stay numbers, texts stay texts, the help data keeps its kind.
 void QRV_Globals_Save(QList<QVariant> &saveArray);
 // Assigns the elements back, converting each to its setting's type.
@@ -116,32 +85,13 @@ QString QRV_DefaultCaption(int returnCode); // "&OK" for 1 ... "&No" for 7
 
 // Type-code fields and return codes: platform/msgboxcodes.h.
 
-// Alternate icons.
-inline constexpr int QRV_Icon_Clip = 1;
-inline constexpr int QRV_Icon_Notice = 2;
-inline constexpr int QRV_Icon_Help = 3;
-inline constexpr int QRV_Icon_Exit = 4;
-inline constexpr int QRV_Icon_Bulb = 5;
-inline constexpr int QRV_Icon_Lightning = 6;
-inline constexpr int QRV_Icon_Check = 7;
-inline constexpr int QRV_Icon_Fire = 8;
-inline constexpr int QRV_Icon_Diskettes = 9;
-inline constexpr int QRV_Icon_Floppy = 10;
-inline constexpr int QRV_Icon_Harddisk = 11;
-inline constexpr int QRV_Icon_Printer = 12;
-inline constexpr int QRV_Icon_Snoopy = 13;
-inline constexpr int QRV_Icon_Smiley = 14;
-inline constexpr int QRV_Icon_Eyes = 15;
-inline constexpr int QRV_Icon_Tweety = 16;
-inline constexpr int QRV_Icon_Envelope = 17;
-inline constexpr int QRV_Icon_Envelopes = 18;
-inline constexpr int QRV_Icon_Indecia = 19;
-inline constexpr int QRV_Icon_Clipboard = 20;
-inline constexpr int QRV_Icon_Find = 21;
-inline constexpr int QRV_Icon_Folders = 22;
-inline constexpr int QRV_Icon_Projector = 23;
-inline constexpr int QRV_Icon_Balloon = 24;
-inline constexpr int QRV_IconCount = 24;
+// Alternate icons: QRV_Icon_Clip = 1 ... QRV_Icon_Balloon = 24.
+#define QRV_ICON(Number, Name) inline constexpr int QRV_Icon_##Name = Number;
+#include "engine/quorvel_settings.def"
+inline constexpr int QRV_IconCount = 0
+#define QRV_ICON(Number, Name) +1
+#include "engine/quorvel_settings.def"
+    ;
 // The name after "QRV_Icon_" for 1..24 ("Clip" ... "Balloon"); empty otherwise.
 QString QRV_IconName(int number);
 // The number for a name (letter case ignored); 0 when no icon has that name.

@@ -7,46 +7,11 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 
-QString QRV_UD_OK;
-QString QRV_UD_Cancel;
-QString QRV_UD_Abort;
-QString QRV_UD_Retry;
-QString QRV_UD_Ignore;
-QString QRV_UD_Yes;
-QString QRV_UD_No;
-VbInteger QRV_Alignment = 0;
-QString QRV_FontName;
-VbSingle QRV_FontSize = 0;
-VbBoolean QRV_FontNotBold = VbFalse;
-VbBoolean QRV_FontItalic = VbFalse;
-VbInteger QRV_Font3D = 0;
-QString QRV_Commands_FontName;
-VbSingle QRV_Commands_FontSize = 0;
-VbBoolean QRV_Commands_FontNotBold = VbFalse;
-VbBoolean QRV_Commands_FontItalic = VbFalse;
-VbInteger QRV_Commands_Font3D = 0;
-VbBoolean QRV_Commands_No3D = VbFalse;
-VbInteger QRV_Splash = 0;
-VbBoolean QRV_NoButtons = VbFalse;
-VbInteger QRV_Icon_Which = 0;
-QString QRV_Icon_FileName;
-VbInteger QRV_HelpCommand = 0;
-QString QRV_HelpFile;
-QVariant QRV_HelpData;
-QString QRV_HelpCaption;
-VbLong QRV_ZoneLeft = 0;
-VbLong QRV_ZoneTop = 0;
-VbLong QRV_ZoneWidth = 0;
-VbLong QRV_ZoneHeight = 0;
-VbBoolean QRV_VGA_Messages = VbFalse;
-VbBoolean QRV_NoTitle = VbFalse;
-VbBoolean QRV_UseCtl3D = VbFalse;
-VbBoolean QRV_NoSeparator = VbFalse;
-VbInteger QRV_BevelWidth = 0;
-
-VbBoolean QRV_UnloadAfterDisplay = VbFalse;
-VbBoolean QRV_MessageFrame = VbFalse;
+#define QRV_SETTING(Name, Type, Kind, Section, FileForm, Names) Type QRV_##Name{};
+#define QRV_SWITCH(Name) VbBoolean QRV_##Name = VbFalse;
+#include "engine/quorvel_settings.def"
 
 namespace engine {
 
@@ -97,93 +62,80 @@ void Assign(QVariant &target, const QVariant &v) {
     target = v;
 }
 
-constexpr int kDescriptorCount = QRV_SavedSettingCount + 2;
+// The kind a value of each type has in the save array; a Boolean is an
+// Integer's type that reads True or False.
+template <typename T> constexpr bool KindFits(QrvKind kind) {
+    if constexpr (std::is_same_v<T, QString>)
+        return kind == QrvKind::Text;
+    else if constexpr (std::is_same_v<T, VbInteger>)
+        return kind == QrvKind::Integer || kind == QrvKind::Boolean;
+    else if constexpr (std::is_same_v<T, VbSingle>)
+        return kind == QrvKind::Single;
+    else if constexpr (std::is_same_v<T, VbLong>)
+        return kind == QrvKind::Long;
+    else if constexpr (std::is_same_v<T, QVariant>)
+        return kind == QrvKind::Variant;
+    else
+        return false;
+}
 
-const std::array<SettingDescriptor, kDescriptorCount> &Table() {
-    static const std::array<SettingDescriptor, kDescriptorCount> table = {{
-        {"QRV_UD_OK", QrvKind::Text, 0, kButtonNamesSection, FileForm::Text,
-         SettingRef<QString>{&QuorvelSettings::UD_OK, &QRV_UD_OK}},
-        {"QRV_UD_Cancel", QrvKind::Text, 1, kButtonNamesSection, FileForm::Text,
-         SettingRef<QString>{&QuorvelSettings::UD_Cancel, &QRV_UD_Cancel}},
-        {"QRV_UD_Abort", QrvKind::Text, 2, kButtonNamesSection, FileForm::Text,
-         SettingRef<QString>{&QuorvelSettings::UD_Abort, &QRV_UD_Abort}},
-        {"QRV_UD_Retry", QrvKind::Text, 3, kButtonNamesSection, FileForm::Text,
-         SettingRef<QString>{&QuorvelSettings::UD_Retry, &QRV_UD_Retry}},
-        {"QRV_UD_Ignore", QrvKind::Text, 4, kButtonNamesSection, FileForm::Text,
-         SettingRef<QString>{&QuorvelSettings::UD_Ignore, &QRV_UD_Ignore}},
-        {"QRV_UD_Yes", QrvKind::Text, 5, kButtonNamesSection, FileForm::Text,
-         SettingRef<QString>{&QuorvelSettings::UD_Yes, &QRV_UD_Yes}},
-        {"QRV_UD_No", QrvKind::Text, 6, kButtonNamesSection, FileForm::Text,
-         SettingRef<QString>{&QuorvelSettings::UD_No, &QRV_UD_No}},
-        {"QRV_Alignment", QrvKind::Integer, 7, kMessageFontSection, FileForm::Alignment,
-         SettingRef<VbInteger>{&QuorvelSettings::Alignment, &QRV_Alignment}},
-        {"QRV_FontName", QrvKind::Text, 8, kMessageFontSection, FileForm::Text,
-         SettingRef<QString>{&QuorvelSettings::FontName, &QRV_FontName}},
-        {"QRV_FontSize", QrvKind::Single, 9, kMessageFontSection, FileForm::Real,
-         SettingRef<VbSingle>{&QuorvelSettings::FontSize, &QRV_FontSize}},
-        {"QRV_FontNotBold", QrvKind::Boolean, 10, kMessageFontSection, FileForm::Boolean,
-         SettingRef<VbInteger>{&QuorvelSettings::FontNotBold, &QRV_FontNotBold}},
-        {"QRV_FontItalic", QrvKind::Boolean, 11, kMessageFontSection, FileForm::Boolean,
-         SettingRef<VbInteger>{&QuorvelSettings::FontItalic, &QRV_FontItalic}},
-        {"QRV_Font3D", QrvKind::Integer, 12, kMessageFontSection, FileForm::Font3D,
-         SettingRef<VbInteger>{&QuorvelSettings::Font3D, &QRV_Font3D}},
-        {"QRV_Commands_FontName", QrvKind::Text, 13, kButtonFontSection, FileForm::Text,
-         SettingRef<QString>{&QuorvelSettings::Commands_FontName, &QRV_Commands_FontName}},
-        {"QRV_Commands_FontSize", QrvKind::Single, 14, kButtonFontSection, FileForm::Real,
-         SettingRef<VbSingle>{&QuorvelSettings::Commands_FontSize, &QRV_Commands_FontSize}},
-        {"QRV_Commands_FontNotBold", QrvKind::Boolean, 15, kButtonFontSection, FileForm::Boolean,
-         SettingRef<VbInteger>{&QuorvelSettings::Commands_FontNotBold, &QRV_Commands_FontNotBold}},
-        {"QRV_Commands_FontItalic", QrvKind::Boolean, 16, kButtonFontSection, FileForm::Boolean,
-         SettingRef<VbInteger>{&QuorvelSettings::Commands_FontItalic, &QRV_Commands_FontItalic}},
-        {"QRV_Commands_Font3D", QrvKind::Integer, 17, kButtonFontSection, FileForm::Font3D,
-         SettingRef<VbInteger>{&QuorvelSettings::Commands_Font3D, &QRV_Commands_Font3D}},
-        {"QRV_Commands_No3D", QrvKind::Boolean, 18, kButtonFontSection, FileForm::Boolean,
-         SettingRef<VbInteger>{&QuorvelSettings::Commands_No3D, &QRV_Commands_No3D}},
-        {"QRV_Splash", QrvKind::Integer, 19, kMiscSection, FileForm::Integer,
-         SettingRef<VbInteger>{&QuorvelSettings::Splash, &QRV_Splash}},
-        {"QRV_NoButtons", QrvKind::Boolean, 20, kMiscSection, FileForm::Boolean,
-         SettingRef<VbInteger>{&QuorvelSettings::NoButtons, &QRV_NoButtons}},
-        {"QRV_Icon_Which", QrvKind::Integer, 21, kMiscSection, FileForm::IconWhich,
-         SettingRef<VbInteger>{&QuorvelSettings::Icon_Which, &QRV_Icon_Which}},
-        {"QRV_Icon_FileName", QrvKind::Text, 22, kMiscSection, FileForm::Text,
-         SettingRef<QString>{&QuorvelSettings::Icon_FileName, &QRV_Icon_FileName}},
-        {"QRV_HelpCommand", QrvKind::Integer, 23, kHelpSection, FileForm::Integer,
-         SettingRef<VbInteger>{&QuorvelSettings::HelpCommand, &QRV_HelpCommand}},
-        {"QRV_HelpFile", QrvKind::Text, 24, kHelpSection, FileForm::Text,
-         SettingRef<QString>{&QuorvelSettings::HelpFile, &QRV_HelpFile}},
-        {"QRV_HelpData", QrvKind::Variant, 25, kHelpSection, FileForm::HelpData,
-         SettingRef<QVariant>{&QuorvelSettings::HelpData, &QRV_HelpData}},
-        {"QRV_HelpCaption", QrvKind::Text, 26, kHelpSection, FileForm::Text,
-         SettingRef<QString>{&QuorvelSettings::HelpCaption, &QRV_HelpCaption}},
-        {"QRV_ZoneLeft", QrvKind::Long, 27, kZoneSection, FileForm::Long,
-         SettingRef<VbLong>{&QuorvelSettings::ZoneLeft, &QRV_ZoneLeft}},
-        {"QRV_ZoneTop", QrvKind::Long, 28, kZoneSection, FileForm::Long,
-         SettingRef<VbLong>{&QuorvelSettings::ZoneTop, &QRV_ZoneTop}},
-        {"QRV_ZoneWidth", QrvKind::Long, 29, kZoneSection, FileForm::Long,
-         SettingRef<VbLong>{&QuorvelSettings::ZoneWidth, &QRV_ZoneWidth}},
-        {"QRV_ZoneHeight", QrvKind::Long, 30, kZoneSection, FileForm::Long,
-         SettingRef<VbLong>{&QuorvelSettings::ZoneHeight, &QRV_ZoneHeight}},
-        {"QRV_VGA_Messages", QrvKind::Boolean, 31, kMiscSection, FileForm::Boolean,
-         SettingRef<VbInteger>{&QuorvelSettings::VGA_Messages, &QRV_VGA_Messages}},
-        {"QRV_NoTitle", QrvKind::Boolean, 32, kMiscSection, FileForm::Boolean,
-         SettingRef<VbInteger>{&QuorvelSettings::NoTitle, &QRV_NoTitle}},
-        {"QRV_UseCtl3D", QrvKind::Boolean, 33, kMiscSection, FileForm::Boolean,
-         SettingRef<VbInteger>{&QuorvelSettings::UseCtl3D, &QRV_UseCtl3D}},
-        {"QRV_NoSeparator", QrvKind::Boolean, 34, kMiscSection, FileForm::Boolean,
-         SettingRef<VbInteger>{&QuorvelSettings::NoSeparator, &QRV_NoSeparator}},
-        {"QRV_BevelWidth", QrvKind::Integer, 35, kMiscSection, FileForm::Integer,
-         SettingRef<VbInteger>{&QuorvelSettings::BevelWidth, &QRV_BevelWidth}},
-        {"QRV_UnloadAfterDisplay", QrvKind::Boolean, -1, nullptr, FileForm::Boolean,
-         SettingRef<VbInteger>{&QuorvelSettings::UnloadAfterDisplay, &QRV_UnloadAfterDisplay}},
-        {"QRV_MessageFrame", QrvKind::Boolean, -1, nullptr, FileForm::Boolean,
-         SettingRef<VbInteger>{&QuorvelSettings::MessageFrame, &QRV_MessageFrame}},
-    }};
-    return table;
+#define QRV_SETTING(Name, Type, Kind, Section, FileForm, Names)                                    \
+    static_assert(KindFits<Type>(QrvKind::Kind), "QRV_" #Name ": its kind does not fit its type");
+#include "engine/quorvel_settings.def"
+
+// Each saved setting's place in the save array: its place in the list.
+enum SaveIndex : int {
+#define QRV_SETTING(Name, Type, Kind, Section, FileForm, Names) kSave_##Name,
+#include "engine/quorvel_settings.def"
+    kSavedCount
+};
+static_assert(kSavedCount == QRV_SavedSettingCount);
+
+template <typename T>
+constexpr SettingDescriptor Row(const char *name, QrvKind kind, int saveIndex, const char *section,
+                                FileForm form, T QuorvelSettings::*member, T *global,
+                                const NameTable *names) {
+    return {name, kind, saveIndex, section, form, SettingRef<T>{member, global}, names};
+}
+
+constexpr SettingDescriptor kTable[] = {
+#define QRV_SETTING(Name, Type, Kind, Section, Form, Names)                                        \
+    Row<Type>("QRV_" #Name, QrvKind::Kind, kSave_##Name, Section, FileForm::Form,                  \
+              &QuorvelSettings::Name, &QRV_##Name, Names),
+#define QRV_SWITCH(Name)                                                                           \
+    Row<VbBoolean>("QRV_" #Name, QrvKind::Boolean, -1, nullptr, FileForm::Boolean,                 \
+                   &QuorvelSettings::Name, &QRV_##Name, nullptr),
+#include "engine/quorvel_settings.def"
+};
+
+// The save array reads the table by index: the saved settings come first, in
+// their order, and only the switches follow them.
+constexpr bool SavedSettingsLeadInOrder() {
+    for (size_t i = 0; i < std::size(kTable); ++i) {
+        const int expected = i < size_t(kSavedCount) ? int(i) : -1;
+        if (kTable[i].saveIndex != expected)
+            return false;
+    }
+    return true;
+}
+static_assert(SavedSettingsLeadInOrder(), "every QRV_SETTING stands before the QRV_SWITCHes");
+
+// A named file form needs the names, and only it has them.
+constexpr bool NamesWhereNamed() {
+    for (const SettingDescriptor &d : kTable)
+        if ((d.fileForm == FileForm::Named) != (d.names != nullptr))
+            return false;
+    return true;
+}
+static_assert(NamesWhereNamed(), "a setting of FileForm Named names its table, no other does");
+
+std::span<const SettingDescriptor> Table() {
+    return kTable;
 }
 
 } // namespace
 
-// One of the 36 saved settings; an index outside the save array throws, as
+// One of the saved settings; an index outside the save array throws, as
 // an array access out of bounds is an error of the caller.
 const SettingDescriptor &SavedSetting(int index) {
     if (index < 0 || index >= QRV_SavedSettingCount)
@@ -277,23 +229,14 @@ QString QRV_DefaultCaption(int returnCode) {
     return info ? QString::fromLatin1(info->caption) : QString();
 }
 
-namespace {
-const char *const iconNames[QRV_IconCount] = {
-    "Clip",    "Notice",    "Help",      "Exit",    "Bulb",      "Lightning",
-    "Check",   "Fire",      "Diskettes", "Floppy",  "Harddisk",  "Printer",
-    "Snoopy",  "Smiley",    "Eyes",      "Tweety",  "Envelope",  "Envelopes",
-    "Indecia", "Clipboard", "Find",      "Folders", "Projector", "Balloon"};
-}
-
 QString QRV_IconName(int number) {
-    if (number < 1 || number > QRV_IconCount)
-        return {};
-    return QString::fromLatin1(iconNames[number - 1]);
+    const engine::NamedValue *icon = engine::kIconNames.Find(number);
+    return icon ? icon->Caption() : QString();
 }
 
 int QRV_IconNumber(const QString &name) {
-    for (int i = 0; i < QRV_IconCount; ++i)
-        if (name.compare(QLatin1String(iconNames[i]), Qt::CaseInsensitive) == 0)
-            return i + 1;
+    for (const engine::NamedValue &icon : engine::kIconNames.entries)
+        if (name.compare(QLatin1String(icon.caption), Qt::CaseInsensitive) == 0)
+            return icon.value;
     return 0;
 }

@@ -1,14 +1,16 @@
 #pragma once
-// The engine's settings as one plain value, and the one table that describes
+// The engine's settings as one plain value, and the table that describes
 // each setting: its name, kind, place in the save array and in the settings
-// file. The save array, the generated source's setting lines and the settings
-// file all walk this table, so a setting is added in one place.
+// file. Both are expanded from the one list, engine/quorvel_settings.def. The
+// save array, the generated source's setting lines and the settings file all
+// walk this table, so a setting is added in one place.
 //
 // The program-wide QRV_ variables stay the engine's public interface (they are
 // what generated source assigns); Capture() and Apply() move the whole set
 // between them and a value. An option dialog edits a copy and applies it on OK.
 
 #include "engine/quorvel.h"
+#include "engine/setting_names.h"
 
 #include <QString>
 #include <QVariant>
@@ -16,37 +18,11 @@
 #include <variant>
 
 struct QuorvelSettings {
-    // The 36 saved settings, in the order of the save array.
-    QString UD_OK, UD_Cancel, UD_Abort, UD_Retry, UD_Ignore, UD_Yes, UD_No;
-    VbInteger Alignment = 0;
-    QString FontName;
-    VbSingle FontSize = 0;
-    VbBoolean FontNotBold = VbFalse;
-    VbBoolean FontItalic = VbFalse;
-    VbInteger Font3D = 0;
-    QString Commands_FontName;
-    VbSingle Commands_FontSize = 0;
-    VbBoolean Commands_FontNotBold = VbFalse;
-    VbBoolean Commands_FontItalic = VbFalse;
-    VbInteger Commands_Font3D = 0;
-    VbBoolean Commands_No3D = VbFalse;
-    VbInteger Splash = 0;
-    VbBoolean NoButtons = VbFalse;
-    VbInteger Icon_Which = 0;
-    QString Icon_FileName;
-    VbInteger HelpCommand = 0;
-    QString HelpFile;
-    QVariant HelpData;
-    QString HelpCaption;
-    VbLong ZoneLeft = 0, ZoneTop = 0, ZoneWidth = 0, ZoneHeight = 0;
-    VbBoolean VGA_Messages = VbFalse;
-    VbBoolean NoTitle = VbFalse;
-    VbBoolean UseCtl3D = VbFalse;
-    VbBoolean NoSeparator = VbFalse;
-    VbInteger BevelWidth = 0;
-    // The two switches outside the save array.
-    VbBoolean UnloadAfterDisplay = VbFalse;
-    VbBoolean MessageFrame = VbFalse;
+    // The saved settings in the order of the save array, then the two
+    // switches outside it (engine/quorvel_settings.def).
+#define QRV_SETTING(Name, Type, Kind, Section, FileForm, Names) Type Name{};
+#define QRV_SWITCH(Name) VbBoolean Name = VbFalse;
+#include "engine/quorvel_settings.def"
 
     // The program-wide QRV_ variables, as they are now.
     static QuorvelSettings Capture();
@@ -60,15 +36,13 @@ namespace engine {
 
 // How a setting's text in the settings file reads into its value, and back.
 enum class FileForm {
-    Text,      // kept as written
-    Integer,   // a whole number
-    Long,      // a whole number of 32 bits
-    Real,      // a number with decimals
-    Boolean,   // "True" / "False"
-    Alignment, // "Left", "Right", "Center"
-    Font3D,    // the 3D text style's name
-    IconWhich, // the alternate icon's name
-    HelpData,  // a number (context) or a text (keyword)
+    Text,     // kept as written
+    Integer,  // a whole number
+    Long,     // a whole number of 32 bits
+    Real,     // a number with decimals
+    Boolean,  // "True" / "False"
+    Named,    // the value's name in the setting's name table ("Center")
+    HelpData, // a number (context) or a text (keyword)
 };
 
 // One setting: where it lives in the value and in the program-wide variables.
@@ -82,10 +56,11 @@ using AnySettingRef = std::variant<SettingRef<QString>, SettingRef<VbInteger>, S
 struct SettingDescriptor {
     const char *name; // as written in source and in the settings file: "QRV_UD_OK"
     QrvKind kind;
-    int saveIndex;       // place in the save array; -1 for the two switches
+    int saveIndex;       // place in the save array (its place in the list); -1 for the switches
     const char *section; // settings-file section; nullptr when the file does not keep it
     FileForm fileForm;
     AnySettingRef ref;
+    const NameTable *names; // the names of its values (FileForm::Named); otherwise null
 
     QString Name() const { return QString::fromLatin1(name); }
     QString Section() const { return section ? QString::fromLatin1(section) : QString(); }
@@ -99,9 +74,9 @@ struct SettingDescriptor {
     void SetGlobal(const QVariant &value) const;
 };
 
-// Every setting: the 36 of the save array in its order, then the two switches.
+// Every setting: those of the save array in its order, then the two switches.
 std::span<const SettingDescriptor> SettingDescriptors();
-// One of the 36 saved settings by its index in the save array (throws
+// One of the saved settings by its index in the save array (throws
 // std::out_of_range for any other index).
 const SettingDescriptor &SavedSetting(int index);
 // The descriptor of a name ("QRV_FontName", letter case ignored); null when none.

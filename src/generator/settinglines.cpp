@@ -1,9 +1,9 @@
 #include "generator/settinglines.h"
 
 #include "engine/helpdata.h"
+#include "engine/setting_names.h"
 #include "generator/literal.h"
 #include "platform/vbnum.h"
-#include "platform/winhelp.h"
 
 #include <QLocale>
 
@@ -29,20 +29,20 @@ const SettingLineForm kLineForms[] = {
     {&S::UD_Ignore, Block::Settings},
     {&S::UD_Yes, Block::Settings},
     {&S::UD_No, Block::Settings},
-    {&S::Alignment, Block::Settings, Form::Alignment, 6},
+    {&S::Alignment, Block::Settings, Form::Named, 6},
     {&S::FontName, Block::Settings},
     {&S::FontSize, Block::Settings},
     {&S::FontNotBold, Block::Settings},
     {&S::FontItalic, Block::Settings},
-    {&S::Font3D, Block::Settings, Form::Font3D, 7},
+    {&S::Font3D, Block::Settings, Form::Named, 7},
     {&S::Commands_FontName, Block::Settings},
     {&S::Commands_FontSize, Block::Settings},
     {&S::Commands_FontNotBold, Block::Settings},
     {&S::Commands_FontItalic, Block::Settings},
-    {&S::Commands_Font3D, Block::Settings, Form::Font3D, 4},
+    {&S::Commands_Font3D, Block::Settings, Form::Named, 4},
     {&S::Commands_No3D, Block::Settings},
     {&S::Splash, Block::Settings},
-    {&S::Icon_Which, Block::Settings, Form::IconWhich, 5},
+    {&S::Icon_Which, Block::Settings, Form::Named, 5},
     {&S::Icon_FileName, Block::Settings},
     {&S::NoButtons, Block::Settings},
 
@@ -75,39 +75,6 @@ const SettingLineForm kLineForms[] = {
 QString BoolText(int value) {
     return value == VbTrue ? QStringLiteral("True") : QStringLiteral("False");
 }
-
-QString Font3DName(int style) {
-    switch (style) {
-    case 1:
-        return QStringLiteral("Raised_Light");
-    case 2:
-        return QStringLiteral("Raised_Heavy");
-    case 3:
-        return QStringLiteral("Inset_Light");
-    case 4:
-        return QStringLiteral("Inset_Heavy");
-    default:
-        return QStringLiteral("None");
-    }
-}
-
-struct HelpCommandText {
-    int value;
-    const char *description;
-};
-
-const HelpCommandText kHelpCommands[] = {
-    {platform::HELP_CONTEXT, "Help_Context [Numeric Data is the index number]"},
-    {platform::HELP_QUIT, "Help_Quit [Terminate Help File]"},
-    {platform::HELP_CONTENTS, "Help_Contents or Help_Index"},
-    {platform::HELP_HELPONHELP, "Help_On_Help [Help on using Help]"},
-    {platform::HELP_SETINDEX, "Help_SetIndex or Help_Contents"},
-    {platform::HELP_CONTEXTPOPUP, "Help_ContextPopup [Set Context Popup]"},
-    {platform::HELP_FORCEFILE, "Help_ForceFile"},
-    {platform::HELP_KEY, "Help_Key [Use Data string as keyword]"},
-    {platform::HELP_COMMAND, "Help_Command"},
-    {platform::HELP_PARTIALKEY, "Help_PartialKey [Search uses Data string]"},
-};
 
 // A number as a text the help rule reads back as the same number: whole
 // numbers with every digit, others in their shortest exact form with Visual
@@ -166,31 +133,6 @@ QString HelpDataLines(const QVariant &data, const QString &name, const QString &
     return VbAssignmentLines(data.toString(), name, lineEnd, quote, tab);
 }
 
-// The comment a number's line ends with, naming what the number selects.
-QString NamedComment(Form form, int value) {
-    switch (form) {
-    case Form::Alignment:
-        return value == 1 ? QStringLiteral("Right_Justify") : QStringLiteral("Center");
-    case Form::Font3D:
-        return QStringLiteral("SS_Font3D_") + Font3DName(value);
-    case Form::IconWhich:
-        return QStringLiteral("QRV_Icon_") + QRV_IconName(value);
-    default:
-        return {};
-    }
-}
-
-// The command as Hex$ writes its 16-bit form (-1 is &HFFFF) and its
-// description. A number outside the table (only a hand-edited settings file
-// gives one) still needs a literal, or the pasted line would not compile,
-// and gets an empty comment.
-QString HelpCommandLiteral(int command, QString &description) {
-    for (const HelpCommandText &h : kHelpCommands)
-        if (h.value == command)
-            description = QLatin1String(h.description);
-    return QStringLiteral("&H") + QString::number(static_cast<quint16>(command), 16).toUpper();
-}
-
 // The lines of one setting, as its form writes them.
 QString LinesOf(const SettingLineForm &form, const engine::SettingDescriptor &d,
                 const QuorvelSettings &settings, const QString &lineEnd, const QString &quote,
@@ -231,16 +173,15 @@ QString LinesOf(const SettingLineForm &form, const engine::SettingDescriptor &d,
     if (number == 0)
         return {};
     switch (form.form) {
-    case Form::HelpCommand: {
-        QString description;
-        const QString literal = HelpCommandLiteral(number, description);
-        return line(name + " = " + literal + comment(description));
-    }
-    case Form::Alignment:
-    case Form::Font3D:
-    case Form::IconWhich:
+    case Form::HelpCommand:
+        // A number no command has (only a hand-edited settings file gives
+        // one) still needs a literal, or the pasted line would not compile,
+        // and gets an empty comment.
+        return line(name + " = " + engine::HelpCommandLiteral(number) +
+                    comment(engine::HelpCommandComment(number)));
+    case Form::Named:
         return line(name + " = " + vb::FormatNumber(number) +
-                    comment(NamedComment(form.form, number)));
+                    comment(d.names ? d.names->ToName(number) : QString()));
     default:
         break;
     }

@@ -26,9 +26,8 @@ enum class LineForm {
     Plain,       // when set, "name = value" as its kind writes it: a text as its
                  // (continued) assignment, numbers as numbers, a boolean as True or
                  // False, help data as the help button reads it
-    Alignment,   // Plain, then the tabs and 'Right_Justify or 'Center
-    Font3D,      // Plain, then the tabs and the style's constant ('SS_Font3D_Inset_Light)
-    IconWhich,   // Plain, then the tabs and the icon's constant ('QRV_Icon_Bulb)
+    Named,       // Plain, then the tabs and the value's name from the setting's name
+                 // table ('Right_Justify, 'SS_Font3D_Inset_Light, 'QRV_Icon_Bulb)
     HelpCommand, // when set, the command's &H literal, the tabs and its description
     HelpCaption, // Plain, except for the help button's own caption "&Help"
     Commented,   // always a line: when set "name = value", the tabs and whenSet (a

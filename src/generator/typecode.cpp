@@ -1,49 +1,36 @@
 #include "generator/typecode.h"
 
+#include "engine/setting_names.h"
 #include "platform/vbnum.h"
 
 namespace {
 
-// The four groups' buttons; an empty term means the value writes no term.
-const QList<OptionChoice> &ButtonsChoices() {
-    static const QList<OptionChoice> choices = {
-        {MB_OK, "MB_OK", ""},
-        {MB_OKCancel, "MB_OKCancel", "MB_OKCancel"},
-        {MB_AbortRetryIgnore, "MB_AbortRetryIgnore", "MB_AbortRetryIgnore"},
-        {MB_YesNoCancel, "MB_YesNoCancel", "MB_YesNoCancel"},
-        {MB_YesNo, "MB_YesNo", "MB_YesNo"},
-        {MB_RetryCancel, "MB_RetryCancel", "MB_RetryCancel"},
-    };
+// The four groups' buttons, from the names of the type code's fields; an empty
+// term means the value writes no term.
+QList<OptionChoice> ChoicesOf(const engine::NameTable &names) {
+    QList<OptionChoice> choices;
+    for (const engine::NamedValue &e : names.entries)
+        choices.append({e.value, e.Caption(), e.Term()});
     return choices;
 }
 
-// The Stop and Question terms are upper-case in source although the captions
-// are not; both spellings are what users of the wizard have always pasted.
+const QList<OptionChoice> &ButtonsChoices() {
+    static const QList<OptionChoice> choices = ChoicesOf(engine::kButtonSetNames);
+    return choices;
+}
+
 const QList<OptionChoice> &IconChoices() {
-    static const QList<OptionChoice> choices = {
-        {0, "None", ""},
-        {MB_IconStop, "MB_IconStop", "MB_ICONSTOP"},
-        {MB_IconQuestion, "MB_IconQuestion", "MB_ICONQUESTION"},
-        {MB_IconExclamation, "MB_IconExclamation", "MB_IconExclamation"},
-        {MB_IconInformation, "MB_IconInformation", "MB_IconInformation"},
-    };
+    static const QList<OptionChoice> choices = ChoicesOf(engine::kIconTypeNames);
     return choices;
 }
 
 const QList<OptionChoice> &DefaultButtonChoices() {
-    static const QList<OptionChoice> choices = {
-        {MB_DefButton1, "MB_DefButton1", ""},
-        {MB_DefButton2, "MB_DefButton2", "MB_DefButton2"},
-        {MB_DefButton3, "MB_DefButton3", "MB_DefButton3"},
-    };
+    static const QList<OptionChoice> choices = ChoicesOf(engine::kDefaultButtonNames);
     return choices;
 }
 
 const QList<OptionChoice> &ModalityChoices() {
-    static const QList<OptionChoice> choices = {
-        {MB_ApplModal, "MB_ApplModal", ""},
-        {MB_SystemModal, "MB_SystemModal", "MB_SystemModal"},
-    };
+    static const QList<OptionChoice> choices = ChoicesOf(engine::kModalityNames);
     return choices;
 }
 
@@ -78,7 +65,7 @@ QString OptionCaption(OptionGroup group, int value) {
 }
 
 QString CallFormCaption(bool functionForm) {
-    return functionForm ? QStringLiteral("Function") : QStringLiteral("Subroutine");
+    return engine::kCallFormNames.ToName(functionForm ? 1 : 0);
 }
 
 int ButtonCount(int buttonSet) {

@@ -6,59 +6,18 @@
 
 #include <cmath>
 #include <limits>
-#include <utility>
-#include <vector>
 
 namespace {
 
-struct NameTable {
-    std::vector<std::pair<int, const char *>> entries;
-    int fallbackValue;
-    const char *fallbackName;
+using engine::kAlignmentNames;
+using engine::kButtonSetNames;
+using engine::kCallFormNames;
+using engine::kDefaultButtonNames;
+using engine::kFont3DNames;
+using engine::kIconNames;
+using engine::kIconTypeNames;
+using engine::kModalityNames;
 
-    QString ToName(int value) const {
-        for (const auto &[v, name] : entries)
-            if (v == value)
-                return QString::fromLatin1(name);
-        return QString::fromLatin1(fallbackName);
-    }
-    int ToValue(const QString &name) const {
-        for (const auto &[v, n] : entries)
-            if (name == QLatin1StringView(n))
-                return v;
-        return fallbackValue;
-    }
-};
-
-const NameTable kAlignment{{{0, "Left_Justify"}, {1, "Right_Justify"}, {2, "Center"}}, 2, "Center"};
-const NameTable kFont3D{{{0, "SS_Font3D_None"},
-                         {1, "SS_Font3D_Raised_Light"},
-                         {2, "SS_Font3D_Raised_Heavy"},
-                         {3, "SS_Font3D_Inset_Light"},
-                         {4, "SS_Font3D_Inset_Heavy"}},
-                        0,
-                        "SS_Font3D_None"};
-const NameTable kButtonSet{{{0, "MB_OK"},
-                            {1, "MB_OKCancel"},
-                            {2, "MB_AbortRetryIgnore"},
-                            {3, "MB_YesNoCancel"},
-                            {4, "MB_YesNo"},
-                            {5, "MB_RetryCancel"}},
-                           3,
-                           "MB_YesNoCancel"};
-const NameTable kDefaultButton{
-    {{0, "MB_DefButton1"}, {256, "MB_DefButton2"}, {512, "MB_DefButton3"}}, 512, "MB_DefButton3"};
-const NameTable kIconType{{{0, "MB_IconNone"},
-                           {16, "MB_IconStop"},
-                           {32, "MB_IconQuestion"},
-                           {48, "MB_IconExclamation"},
-                           {64, "MB_IconInformation"}},
-                          64,
-                          "MB_IconInformation"};
-const NameTable kModality{{{0, "MB_ApplModal"}, {4096, "MB_SystemModal"}}, 0, "MB_ApplModal"};
-const NameTable kSubFun{{{0, "Subroutine"}, {1, "Function"}}, 1, "Function"};
-
-const QString kIconPrefix = QStringLiteral("QRV_Icon_");
 const QString kWrapper = QStringLiteral("+++");
 
 template <typename T> T ClampRound(double value) {
@@ -124,61 +83,54 @@ QString UnwrapText(const QString &text) {
 }
 
 QString ConvertAlignment(int value) {
-    return kAlignment.ToName(value);
+    return kAlignmentNames.ToName(value);
 }
 int ConvertAlignment(const QString &name) {
-    return kAlignment.ToValue(name);
+    return kAlignmentNames.ToValue(name);
 }
 QString ConvertFont3D(int value) {
-    return kFont3D.ToName(value);
+    return kFont3DNames.ToName(value);
 }
 int ConvertFont3D(const QString &name) {
-    return kFont3D.ToValue(name);
+    return kFont3DNames.ToValue(name);
 }
 QString ConvertButtonSet(int value) {
-    return kButtonSet.ToName(value);
+    return kButtonSetNames.ToName(value);
 }
 int ConvertButtonSet(const QString &name) {
-    return kButtonSet.ToValue(name);
+    return kButtonSetNames.ToValue(name);
 }
 QString ConvertDefaultButton(int value) {
-    return kDefaultButton.ToName(value);
+    return kDefaultButtonNames.ToName(value);
 }
 int ConvertDefaultButton(const QString &name) {
-    return kDefaultButton.ToValue(name);
+    return kDefaultButtonNames.ToValue(name);
 }
 QString ConvertIconType(int value) {
-    return kIconType.ToName(value);
+    return kIconTypeNames.ToName(value);
 }
 int ConvertIconType(const QString &name) {
-    return kIconType.ToValue(name);
+    return kIconTypeNames.ToValue(name);
 }
 QString ConvertModality(int value) {
-    return kModality.ToName(value);
+    return kModalityNames.ToName(value);
 }
 int ConvertModality(const QString &name) {
-    return kModality.ToValue(name);
+    return kModalityNames.ToValue(name);
 }
 QString ConvertSubFun(int value) {
-    return kSubFun.ToName(value);
+    return kCallFormNames.ToName(value);
 }
 int ConvertSubFun(const QString &name) {
-    return kSubFun.ToValue(name);
+    return kCallFormNames.ToValue(name);
 }
 
-// The icon names come from the engine's catalogue; the comparison here is
-// exact, unlike the catalogue's own lookup.
+// The comparison is exact, unlike the engine's own lookup by the icon's name.
 QString ConvertIconWhich(int value) {
-    if (value < 1 || value > QRV_IconCount)
-        return kIconPrefix;
-    return kIconPrefix + QRV_IconName(value);
+    return kIconNames.ToName(value);
 }
-
 int ConvertIconWhich(const QString &name) {
-    for (int n = 1; n <= QRV_IconCount; ++n)
-        if (name == kIconPrefix + QRV_IconName(n))
-            return n;
-    return 0;
+    return kIconNames.ToValue(name);
 }
 
 namespace {
@@ -208,12 +160,8 @@ QString SettingToFileText(const engine::SettingDescriptor &setting,
         return RealToText(value.toFloat());
     case FileForm::Boolean:
         return BoolToText(value.toInt() != 0);
-    case FileForm::Alignment:
-        return ConvertAlignment(value.toInt());
-    case FileForm::Font3D:
-        return ConvertFont3D(value.toInt());
-    case FileForm::IconWhich:
-        return ConvertIconWhich(value.toInt());
+    case FileForm::Named:
+        return setting.names->ToName(value.toInt());
     case FileForm::HelpData:
         return HelpDataText(value);
     }
@@ -241,14 +189,8 @@ void SettingFromFileText(const engine::SettingDescriptor &setting, const QString
     case FileForm::Boolean:
         value = int(VbBool(TextToBool(text)));
         break;
-    case FileForm::Alignment:
-        value = ConvertAlignment(text);
-        break;
-    case FileForm::Font3D:
-        value = ConvertFont3D(text);
-        break;
-    case FileForm::IconWhich:
-        value = ConvertIconWhich(text);
+    case FileForm::Named:
+        value = setting.names->ToValue(text);
         break;
     }
     setting.Set(settings, value);

@@ -3,10 +3,10 @@
 //
 // Every value in the file is text; these routines are the only place where a
 // setting becomes text or text becomes a setting. Each enumeration has one
-// converter: called with a value it gives the name to write (a value outside
-// its table gives the fallback name); called with a name it gives the value
-// (a name outside the table, compared with letter case, or the empty text,
-// gives the fallback value).
+// converter over its name table (engine/setting_names.h): called with a value
+// it gives the name to write (a value outside its table gives the fallback
+// name); called with a name it gives the value (a name outside the table,
+// compared with letter case, or the empty text, gives the fallback value).
 
 #include "engine/quorvel.h"
 #include "engine/quorvel_settings.h"
