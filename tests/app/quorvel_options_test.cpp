@@ -5,6 +5,7 @@
 #include "app/quorvel_command.h"
 
 #include <QTemporaryFile>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <testutil.h>
 #include <unistd.h>
@@ -206,6 +207,83 @@ TEST(QuorvelCommandRefusals, UnreadableMessageFileIsStatusSixtySix) {
     const Captured folder = RunCommand({"--text-file", dir});
     EXPECT_EQ(folder.status, kExitNoMessage);
     EXPECT_NE(folder.err.find("not a regular file"), std::string::npos) << folder.err;
+}
+
+// The options that take a named value read it from the engine's name tables.
+struct NamedOptionCase {
+    const char *what;
+    QStringList args;
+    VbInteger QuorvelSettings::*setting;
+    int expected; // -1: refused
+};
+
+const NamedOptionCase kNamedCases[] = {
+    {"left", {"--align", "left", "m"}, &QuorvelSettings::Alignment, 0},
+    {"right in capitals", {"--align", "RIGHT", "m"}, &QuorvelSettings::Alignment, 1},
+    {"center", {"--align", "center", "m"}, &QuorvelSettings::Alignment, 2},
+    {"centre", {"--align", " Centre ", "m"}, &QuorvelSettings::Alignment, 2},
+    {"a file name of an alignment",
+     {"--align", "Left_Justify", "m"},
+     &QuorvelSettings::Alignment,
+     -1},
+    {"an icon by name", {"--icon", "Bulb", "m"}, &QuorvelSettings::Icon_Which, QRV_Icon_Bulb},
+    {"an icon in small letters",
+     {"--icon", "balloon", "m"},
+     &QuorvelSettings::Icon_Which,
+     QRV_Icon_Balloon},
+    {"an icon by number", {"--icon", "24", "m"}, &QuorvelSettings::Icon_Which, 24},
+    {"no icon", {"--icon", "0", "m"}, &QuorvelSettings::Icon_Which, 0},
+    {"beyond the icons", {"--icon", "25", "m"}, &QuorvelSettings::Icon_Which, -1},
+    {"an icon's constant", {"--icon", "QRV_Icon_Bulb", "m"}, &QuorvelSettings::Icon_Which, -1},
+    {"the last 3D style", {"--font3d", "4", "m"}, &QuorvelSettings::Font3D, 4},
+    {"beyond the 3D styles", {"--font3d", "5", "m"}, &QuorvelSettings::Font3D, -1},
+};
+
+class QuorvelNamedOptions : public ::testing::TestWithParam<NamedOptionCase> {};
+
+TEST_P(QuorvelNamedOptions, TakeTheNameOrRefuse) {
+    const NamedOptionCase &c = GetParam();
+    const QuorvelParse parse = ParseQuorvelCommand(c.args, c.args);
+    if (c.expected < 0) {
+        EXPECT_FALSE(parse.invocation.has_value());
+        EXPECT_TRUE(parse.error.startsWith("bad value")) << testutil::U8(parse.error);
+        return;
+    }
+    ASSERT_TRUE(parse.invocation.has_value()) << testutil::U8(parse.error);
+    EXPECT_EQ(parse.invocation->settings.*c.setting, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuorvelNamedOptions, ::testing::ValuesIn(kNamedCases),
+                         [](const auto &info) {
+                             std::string name = info.param.what;
+                             for (char &ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
+
+// The lists in --help come from the name tables; each line stays within the
+// help column, so the text fits 80 columns.
+TEST(QuorvelCommandHelp, ListsEveryIconAndStyleWithinTheColumns) {
+    const QString usage = QuorvelCommandUsage();
+    for (int n = 1; n <= QRV_IconCount; ++n)
+        EXPECT_TRUE(usage.contains(QRV_IconName(n) + ",") || usage.contains(QRV_IconName(n) + ")"))
+            << n;
+    EXPECT_TRUE(usage.contains("(Clip, Notice,")) << testutil::U8(usage);
+    EXPECT_TRUE(usage.contains("Balloon); 0 none\n"));
+    EXPECT_TRUE(usage.contains("0 none, 1 raised light,\n"));
+    EXPECT_TRUE(usage.contains("2 raised heavy, 3 inset light, 4 inset heavy\n"));
+    // The lines of the two lists: from the option to the next one.
+    const QStringList lines = usage.split(u'\n');
+    for (const char *option : {"  --icon N|NAME", "  --font3d 0..4"}) {
+        qsizetype i = 0;
+        while (i < lines.size() && !lines[i].startsWith(QLatin1String(option) + u' '))
+            ++i;
+        ASSERT_LT(i, lines.size()) << option;
+        do {
+            EXPECT_LE(lines[i].size(), 80) << testutil::U8(lines[i]);
+        } while (++i < lines.size() && !lines[i].trimmed().startsWith(u'-'));
+    }
 }
 
 TEST(QuorvelCommandHelp, DocumentsTheNewOptionsAndStatuses) {

@@ -1,6 +1,6 @@
-// The setting lines' table against the engine's settings table: every setting
+// The setting lines' table against the engine's settings list: every setting
 // is written, or left out on purpose, and its lines carry its own name. A
-// setting added to the engine's table without a line form here fails.
+// setting added to the list without a row, its names or a line form fails.
 #include "generator/settinglines.h"
 #include "generator/source.h"
 
@@ -15,15 +15,44 @@ using testutil::U8;
 
 namespace {
 
-TEST(SettingLineForms, EverySettingHasExactlyOneLineForm) {
-    for (const engine::SettingDescriptor &d : engine::SettingDescriptors()) {
-        int forms = 0;
-        for (const SettingLineForm &form : generator::SettingLineForms())
-            forms += generator::DescriptorOf(form) == &d;
-        EXPECT_EQ(forms, 1) << d.name
-                            << ": give it one line form in the generator's table "
-                               "(SourceBlock::NotWritten to leave it out of the source)";
+// Every setting as the one list declares it.
+const char *const kDeclaredSettings[] = {
+#define QRV_SETTING(Name, Type, Kind, Section, FileForm, Names) "QRV_" #Name,
+#define QRV_SWITCH(Name) "QRV_" #Name,
+#include "engine/quorvel_settings.def"
+};
+
+class DeclaredSetting : public ::testing::TestWithParam<const char *> {};
+
+// A setting added to the list needs its table row, the names of its values
+// when its file text or its source comment names them, and one line form here.
+TEST_P(DeclaredSetting, HasARowItsNamesAndExactlyOneLineForm) {
+    const engine::SettingDescriptor *d = engine::FindSetting(QString::fromLatin1(GetParam()));
+    ASSERT_NE(d, nullptr) << "no row in the settings table";
+    EXPECT_STREQ(d->name, GetParam());
+    int forms = 0;
+    for (const SettingLineForm &form : generator::SettingLineForms()) {
+        if (generator::DescriptorOf(form) != d)
+            continue;
+        ++forms;
+        if (form.form == generator::LineForm::Named) {
+            EXPECT_NE(d->names, nullptr) << "its source comment names the value: give the "
+                                            "list row a name table and FileForm Named";
+        }
     }
+    EXPECT_EQ(forms, 1) << "give it one line form in the generator's table "
+                           "(SourceBlock::NotWritten to leave it out of the source)";
+    if (d->fileForm == engine::FileForm::Named) {
+        ASSERT_NE(d->names, nullptr);
+        EXPECT_FALSE(d->names->entries.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(List, DeclaredSetting, ::testing::ValuesIn(kDeclaredSettings),
+                         [](const auto &info) { return std::string(info.param); });
+
+TEST(SettingLineForms, EveryLineFormIsOfADeclaredSetting) {
+    EXPECT_EQ(engine::SettingDescriptors().size(), std::size(kDeclaredSettings));
     for (const SettingLineForm &form : generator::SettingLineForms())
         EXPECT_NE(generator::DescriptorOf(form), nullptr);
 }
