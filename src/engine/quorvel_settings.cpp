@@ -79,8 +79,13 @@ template <typename T> constexpr bool KindFits(QrvKind kind) {
         return false;
 }
 
-#define QRV_SETTING(Name, Type, Kind, Section, FileForm, Names)                                    \
-    static_assert(KindFits<Type>(QrvKind::Kind), "QRV_" #Name ": its kind does not fit its type");
+// Each row's kind fits its type, and a named file form comes with the names
+// of its values while no other form has any (told by the names' type: an
+// address compared with null is no constant under the sanitizers).
+#define QRV_SETTING(Name, Type, Kind, Section, Form, Names)                                        \
+    static_assert(KindFits<Type>(QrvKind::Kind), "QRV_" #Name ": its kind does not fit its type"); \
+    static_assert((FileForm::Form == FileForm::Named) != std::is_null_pointer_v<decltype(Names)>,  \
+                  "QRV_" #Name ": FileForm Named and a name table go together");
 #include "engine/quorvel_settings.def"
 
 // Each saved setting's place in the save array: its place in the list.
@@ -119,15 +124,6 @@ constexpr bool SavedSettingsLeadInOrder() {
     return true;
 }
 static_assert(SavedSettingsLeadInOrder(), "every QRV_SETTING stands before the QRV_SWITCHes");
-
-// A named file form needs the names, and only it has them.
-constexpr bool NamesWhereNamed() {
-    for (const SettingDescriptor &d : kTable)
-        if ((d.fileForm == FileForm::Named) != (d.names != nullptr))
-            return false;
-    return true;
-}
-static_assert(NamesWhereNamed(), "a setting of FileForm Named names its table, no other does");
 
 std::span<const SettingDescriptor> Table() {
     return kTable;
