@@ -81,23 +81,28 @@ QStringList NumbersOf(const engine::NameTable &names) {
     return numbers;
 }
 
-// The items after the first line's start, as many to a line as fit the help
+// Items (words, or a number with its name) as many to a line as fit the help
 // column: "Clip, Notice, Help," ... "Balloon); 0 none".
-QString WrapItems(const QString &start, const QStringList &items) {
-    constexpr qsizetype kHelpWidth = 55;
-    QString out = start, line = start;
+QString WrapItems(const QStringList &items) {
+    constexpr qsizetype kHelpWidth = 57;
+    QString out;
+    qsizetype line = 0;
     for (const QString &item : items) {
-        if (!line.isEmpty() && line.size() + 1 + item.size() > kHelpWidth) {
+        if (line > 0 && line + 1 + item.size() > kHelpWidth) {
             out += u'\n';
-            line.clear();
-        } else if (!line.isEmpty()) {
+            line = 0;
+        } else if (line > 0) {
             out += u' ';
-            line += u' ';
+            ++line;
         }
         out += item;
-        line += item;
+        line += item.size();
     }
     return out;
+}
+
+QStringList Words(const char *text) {
+    return QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts);
 }
 
 // Items joined with ", ", the last one followed by the end.
@@ -197,15 +202,24 @@ app::CommandOption Caption(const char *name, QString &target, const char *help =
     return app::CommandOption{name, "CAPTION", help, {}, Text(target)};
 }
 
+// "buttons 0 OK, 1 OKCancel, ...; plus icon 16 Stop, ..." from the type
+// code's names without their "MB_" and "MB_Icon".
+QString TypeHelp() {
+    QStringList sets, icons;
+    for (const engine::NamedValue &e : engine::kButtonSetNames.entries)
+        sets << QString::number(e.value) + u' ' + e.Name().mid(3);
+    for (const engine::NamedValue &e : engine::kIconTypeNames.entries)
+        if (e.value != 0)
+            icons << QString::number(e.value) + u' ' + e.Name().mid(7);
+    return WrapItems(Words("type code: buttons") + ListItems(sets, QStringLiteral(";")) +
+                     Words("plus icon") + ListItems(icons, QStringLiteral(";")) +
+                     Words("plus default button 256 second, 512 third; plus 4096 system modal"));
+}
+
 QList<app::CommandOption> MessageOptions(QuorvelInvocation &r) {
     QuorvelSettings &s = r.settings;
     return {
-        {"type", "N",
-         "type code: buttons 0 OK, 1 OKCancel, 2 AbortRetryIgnore,\n"
-         "3 YesNoCancel, 4 YesNo, 5 RetryCancel; plus icon 16 Stop,\n"
-         "32 Question, 48 Exclamation, 64 Information; plus default\n"
-         "button 256 second, 512 third; plus 4096 system modal",
-         "Message and buttons:",
+        {"type", "N", TypeHelp(), "Message and buttons:",
          [&r](const QString &v) { return SetWhole(v, -32768, 32767, r.type); }},
         {"title", "TEXT", "title of the box", {}, Text(r.title)},
         {"text-file",
@@ -271,7 +285,7 @@ QString Font3DHelp() {
     QStringList styles;
     for (const engine::NamedValue &e : engine::kFont3DNames.entries)
         styles << QString::number(e.value) + u' ' + e.Caption();
-    return WrapItems(QStringLiteral("3D text style of the message:"), ListItems(styles, {}));
+    return WrapItems(Words("3D text style of the message:") + ListItems(styles, {}));
 }
 
 QList<app::CommandOption> TextOptions(QuorvelSettings &s) {
@@ -341,8 +355,9 @@ QList<app::CommandOption> IconOptions(QuorvelSettings &s) {
     const QStringList icons = WordsOf(engine::kIconNames);
     QStringList items = ListItems(icons, QStringLiteral("); 0 none"));
     items.first().prepend(u'(');
-    const QString help =
-        WrapItems(QStringLiteral("alternate icon 1..%1 or its name").arg(QRV_IconCount), items);
+    const QString help = WrapItems(Words("alternate icon") +
+                                   QStringList{QStringLiteral("1..%1").arg(QRV_IconCount)} +
+                                   Words("or its name") + items);
     return {
         {"icon", "N|NAME", help, "Icon (instead of the type code's icon):",
          [&s](const QString &v) { return SetIcon(v, s.Icon_Which); }, false, icons},
