@@ -8,6 +8,7 @@
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
 #include "platform/twips.h"
+#include "platform/look3d.h"
 #include "util/handover.h"
 
 #include <QAction>
@@ -31,6 +32,7 @@ constexpr int kHeadingTop = 120, kHeadingHeight = 255;
 using namespace captionslook;
 
 Form3DCaptions::Form3DCaptions(const CaptionSettings &stored, QWidget *parent) : QDialog(parent) {
+    platform::Use3DLook(this);
     platform::HourglassPointer busy;
     setObjectName(QStringLiteral("Form3DCaptions"));
     setWindowTitle(QStringLiteral("Change Command Captions and Fonts"));

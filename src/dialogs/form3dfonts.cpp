@@ -9,6 +9,7 @@
 #include "platform/twips.h"
 #include "platform/vbnum.h"
 #include "platform/winhelp.h"
+#include "platform/look3d.h"
 #include "util/fontchooser.h"
 #include "util/fontdialog.h"
 #include "util/handover.h"
@@ -41,6 +42,7 @@ int ToInt(double twips) {
 } // namespace
 
 Form3DFonts::Form3DFonts(QWidget *parent) : QDialog(parent) {
+    platform::Use3DLook(this);
     platform::HourglassPointer hourglass;
     setObjectName(QStringLiteral("Form3DFonts"));
     setWindowTitle(QStringLiteral("Select a Message Font and Alignment"));

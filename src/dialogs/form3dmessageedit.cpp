@@ -9,6 +9,7 @@
 #include "platform/twips.h"
 #include "platform/vbnum.h"
 #include "platform/winhelp.h"
+#include "platform/look3d.h"
 #include "util/handover.h"
 
 #include <QEvent>
@@ -99,6 +100,7 @@ QFont MessageEditorFont(const QFont &design, const QString &name, double size, b
 }
 
 Form3DMessageEdit::Form3DMessageEdit(QWidget *parent) : QDialog(parent) {
+    platform::Use3DLook(this);
     setObjectName(QStringLiteral("Form3DMessageEdit"));
     // The form has no title text; a screen reader still needs to know what it is.
     setWindowTitle(QString());

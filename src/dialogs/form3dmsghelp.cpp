@@ -10,6 +10,7 @@
 #include "platform/twips.h"
 #include "platform/vbnum.h"
 #include "platform/winhelp.h"
+#include "platform/look3d.h"
 #include "util/filechooser.h"
 
 #include <QAction>
@@ -99,6 +100,7 @@ class MsgHelpClient : public QWidget {
 } // namespace
 
 Form3DMsgHelp::Form3DMsgHelp(QWidget *owner) : QDialog(owner) {
+    platform::Use3DLook(this);
     platform::HourglassPointer busy;
     setObjectName(QStringLiteral("Form3DMsgHelp"));
     setWindowTitle(QStringLiteral("Setup the Quorvel Help Button"));

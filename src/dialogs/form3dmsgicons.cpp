@@ -11,6 +11,7 @@
 #include "platform/ssoption.h"
 #include "platform/twips.h"
 #include "platform/winhelp.h"
+#include "platform/look3d.h"
 #include "util/filechooser.h"
 
 #include <QAccessible>
@@ -145,6 +146,7 @@ void MsgIconsPicture::mouseDoubleClickEvent(QMouseEvent *event) {
 
 Form3DMsgIcons::Form3DMsgIcons(const AlternateIconSettings &current, QWidget *parent)
     : QDialog(parent), result_(current) {
+    platform::Use3DLook(this);
     setObjectName(QStringLiteral("Form3DMsgIcons"));
     setWindowTitle(QStringLiteral("Quorvel Alternate Icons"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

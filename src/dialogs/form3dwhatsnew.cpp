@@ -8,6 +8,7 @@
 #include "platform/sspanel.h"
 #include "platform/twips.h"
 #include "platform/vbnum.h"
+#include "platform/look3d.h"
 #include "settings/settingsfile.h"
 
 #include <QEvent>
@@ -88,6 +89,7 @@ std::array<QRect, 3> ArrangePromptButtons(const QSize &panel, const QSize &butto
 
 Form3DWhatsNew::Form3DWhatsNew(const QString &settingsFile, QWidget *parent)
     : QDialog(parent), settingsFile_(settingsFile) {
+    platform::Use3DLook(this);
     setObjectName(QStringLiteral("Form3DWhatsNew"));
     // No caption text; a screen reader still needs to know what it is.
     setWindowTitle(QString());
