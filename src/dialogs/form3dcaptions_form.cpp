@@ -4,11 +4,11 @@
 #include "dialogs/toggle3d.h"
 
 #include "platform/fonts.h"
+#include "platform/look3d.h"
 #include "platform/services.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
 #include "platform/twips.h"
-#include "platform/look3d.h"
 #include "util/handover.h"
 
 #include <QAction>

@@ -2,6 +2,7 @@
 
 #include "dialogs/toggle3d.h"
 #include "help/helpcommands.h"
+#include "platform/look3d.h"
 #include "platform/services.h"
 #include "platform/sscommand.h"
 #include "platform/ssoption.h"
@@ -9,7 +10,6 @@
 #include "platform/twips.h"
 #include "platform/vbnum.h"
 #include "platform/winhelp.h"
-#include "platform/look3d.h"
 #include "util/fontchooser.h"
 #include "util/fontdialog.h"
 #include "util/handover.h"

@@ -4,12 +4,12 @@
 #include "help/helpcommands.h"
 #include "platform/fonts.h"
 #include "platform/linebreaks.h"
+#include "platform/look3d.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
 #include "platform/twips.h"
 #include "platform/vbnum.h"
 #include "platform/winhelp.h"
-#include "platform/look3d.h"
 #include "util/handover.h"
 
 #include <QEvent>

@@ -5,13 +5,13 @@
 #include "engine/layout.h"
 #include "engine/quorvel.h"
 #include "help/helpcommands.h"
+#include "platform/look3d.h"
 #include "platform/programs.h"
 #include "platform/services.h"
 #include "platform/sscommand.h"
 #include "platform/ssoption.h"
 #include "platform/twips.h"
 #include "platform/winhelp.h"
-#include "platform/look3d.h"
 #include "util/filechooser.h"
 
 #include <QAccessible>

@@ -3,12 +3,12 @@
 #include "engine/icons.h"
 #include "engine/quorvel.h"
 #include "platform/fonts.h"
+#include "platform/look3d.h"
 #include "platform/sscheck.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
 #include "platform/twips.h"
 #include "platform/vbnum.h"
-#include "platform/look3d.h"
 #include "settings/settingsfile.h"
 
 #include <QEvent>

@@ -1,7 +1,10 @@
 #include "platform/look3d.h"
 
+#include "platform/captionfit.h"
 #include "platform/threedpaint.h"
 
+#include <QEvent>
+#include <QVariant>
 #include <QWidget>
 
 namespace platform {
@@ -41,8 +44,29 @@ QPalette Classic3DPalette() {
     return pal;
 }
 
+namespace {
+
+// Once a window is laid out and about to show, a caption that still runs
+// over its control (another font than the design's) gets the room it needs.
+class GrowOnShow : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            GrowToCaptions(static_cast<QWidget *>(watched));
+        return false;
+    }
+};
+
+} // namespace
+
 void Use3DLook(QWidget *window) {
     window->setPalette(Classic3DPalette());
+    static const char *const kGrowing = "wendrelGrowsToCaptions";
+    if (!window->property(kGrowing).toBool()) {
+        window->setProperty(kGrowing, true);
+        window->installEventFilter(new GrowOnShow(window));
+    }
 }
 
 } // namespace platform

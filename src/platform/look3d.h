@@ -16,7 +16,9 @@ namespace platform {
 QPalette Classic3DPalette();
 
 // Gives `window` (a form of the 3D look) the classic palette; its children
-// inherit it, so no label, box or scroll bar takes the theme's colours.
+// inherit it, so no label, box or scroll bar takes the theme's colours. Each
+// time the window shows, a caption that runs over its control grows it
+// (platform/captionfit.h).
 void Use3DLook(QWidget *window);
 
 } // namespace platform
