@@ -4,6 +4,7 @@
 #include "dialogs/toggle3d.h"
 
 #include "platform/fonts.h"
+#include "platform/look3d.h"
 #include "platform/services.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
@@ -31,6 +32,7 @@ constexpr int kHeadingTop = 120, kHeadingHeight = 255;
 using namespace captionslook;
 
 Form3DCaptions::Form3DCaptions(const CaptionSettings &stored, QWidget *parent) : QDialog(parent) {
+    platform::Use3DLook(this);
     platform::HourglassPointer busy;
     setObjectName(QStringLiteral("Form3DCaptions"));
     setWindowTitle(QStringLiteral("Change Command Captions and Fonts"));

@@ -2,6 +2,7 @@
 
 #include "dialogs/toggle3d.h"
 #include "help/helpcommands.h"
+#include "platform/look3d.h"
 #include "platform/services.h"
 #include "platform/sscommand.h"
 #include "platform/ssoption.h"
@@ -41,6 +42,7 @@ int ToInt(double twips) {
 } // namespace
 
 Form3DFonts::Form3DFonts(QWidget *parent) : QDialog(parent) {
+    platform::Use3DLook(this);
     platform::HourglassPointer hourglass;
     setObjectName(QStringLiteral("Form3DFonts"));
     setWindowTitle(QStringLiteral("Select a Message Font and Alignment"));

@@ -4,6 +4,7 @@
 #include "help/helpcommands.h"
 #include "platform/fonts.h"
 #include "platform/linebreaks.h"
+#include "platform/look3d.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
 #include "platform/twips.h"
@@ -99,6 +100,7 @@ QFont MessageEditorFont(const QFont &design, const QString &name, double size, b
 }
 
 Form3DMessageEdit::Form3DMessageEdit(QWidget *parent) : QDialog(parent) {
+    platform::Use3DLook(this);
     setObjectName(QStringLiteral("Form3DMessageEdit"));
     // The form has no title text; a screen reader still needs to know what it is.
     setWindowTitle(QString());

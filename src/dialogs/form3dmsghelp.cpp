@@ -4,6 +4,7 @@
 #include "engine/helpdata.h"
 #include "help/helpcommands.h"
 #include "platform/fonts.h"
+#include "platform/look3d.h"
 #include "platform/programs.h"
 #include "platform/services.h"
 #include "platform/sscommand.h"
@@ -12,6 +13,7 @@
 #include "platform/winhelp.h"
 #include "util/filechooser.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
@@ -21,8 +23,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -99,6 +104,7 @@ class MsgHelpClient : public QWidget {
 } // namespace
 
 Form3DMsgHelp::Form3DMsgHelp(QWidget *owner) : QDialog(owner) {
+    platform::Use3DLook(this);
     platform::HourglassPointer busy;
     setObjectName(QStringLiteral("Form3DMsgHelp"));
     setWindowTitle(QStringLiteral("Setup the Quorvel Help Button"));
@@ -122,6 +128,14 @@ Form3DMsgHelp::Form3DMsgHelp(QWidget *owner) : QDialog(owner) {
     // they would make the open list here run far beyond the dialog.
     for (const HelpCommandEntry &entry : HelpCommandEntries())
         Combo1->addItem(QString::fromLatin1(entry.name));
+    // The closed box is as narrow as the design made it; the open list shows
+    // every entry whole.
+    int widest = 0;
+    for (int i = 0; i < Combo1->count(); ++i)
+        widest = std::max(widest, Combo1->fontMetrics().horizontalAdvance(Combo1->itemText(i)));
+    Combo1->view()->setMinimumWidth(widest + 2 * Combo1->view()->frameWidth() +
+                                    Combo1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                                    Combo1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) * 4);
     SetBackground(Combo1, kGrey);
     // The file exactly as saved: file names here are case-sensitive, and an
     // upper-cased name from the original platform is still found when asked for.

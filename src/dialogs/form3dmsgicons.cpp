@@ -6,6 +6,7 @@
 #include "engine/quorvel.h"
 #include "engine/setting_names.h"
 #include "help/helpcommands.h"
+#include "platform/look3d.h"
 #include "platform/programs.h"
 #include "platform/services.h"
 #include "platform/sscommand.h"
@@ -146,6 +147,7 @@ void MsgIconsPicture::mouseDoubleClickEvent(QMouseEvent *event) {
 
 Form3DMsgIcons::Form3DMsgIcons(const AlternateIconSettings &current, QWidget *parent)
     : QDialog(parent), result_(current) {
+    platform::Use3DLook(this);
     setObjectName(QStringLiteral("Form3DMsgIcons"));
     setWindowTitle(QStringLiteral("Quorvel Alternate Icons"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

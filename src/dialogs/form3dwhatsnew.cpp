@@ -3,6 +3,7 @@
 #include "engine/icons.h"
 #include "engine/quorvel.h"
 #include "platform/fonts.h"
+#include "platform/look3d.h"
 #include "platform/sscheck.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
@@ -88,6 +89,7 @@ std::array<QRect, 3> ArrangePromptButtons(const QSize &panel, const QSize &butto
 
 Form3DWhatsNew::Form3DWhatsNew(const QString &settingsFile, QWidget *parent)
     : QDialog(parent), settingsFile_(settingsFile) {
+    platform::Use3DLook(this);
     setObjectName(QStringLiteral("Form3DWhatsNew"));
     // No caption text; a screen reader still needs to know what it is.
     setWindowTitle(QString());

@@ -142,6 +142,11 @@ Toggle3DButtons::Toggle3DButtons(QWidget *container, QMenu *menu, QObject *paren
         panel->SetBevelOuter(2);
         panel->SetBevelInner(0);
         panel->SetActsAsToggle(true);
+        // The same look in every dialog that has the group, whatever font the
+        // dialog's own panels carry: the design font in bold, Light not bold.
+        panel->SetFontName(QStringLiteral("MS Sans Serif"));
+        panel->SetFontSize(8.25);
+        panel->SetFontBold(true);
         panel->SetTwipsGeometry(QRect(0, kPanelTop, kPanelWidth, kPanelHeight));
         connect(panel, &platform::SSPanel::Click, this, [this, i] { Click(i); });
         Panel3DFont3DCommand[i] = panel;

@@ -18,6 +18,7 @@
 #include "platform/twips.h"
 #include "platform/vbmsgbox.h"
 #include "platform/vbnum.h"
+#include "platform/look3d.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -107,6 +108,7 @@ class FormBody : public QWidget {
 };
 
 Form3DMsgBox::Form3DMsgBox() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
+    platform::Use3DLook(this);
     setObjectName(QStringLiteral("Form3DMsgBox"));
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose, false);

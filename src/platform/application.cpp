@@ -1,5 +1,7 @@
 #include "platform/application.h"
 
+#include "platform/fonts.h"
+
 #include <QByteArray>
 #include <QFileInfo>
 #include <QList>
@@ -113,6 +115,7 @@ std::unique_ptr<QApplication> OpenGuiApplication(const char *programName) {
     qInstallMessageHandler(gPrevious);
     // The desktop matches the windows to the installed desktop entry by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("wendrel"));
+    UseProgramFont();
     const QList<HeldMessage> held = std::exchange(gHeld, {});
     for (const HeldMessage &message : held) {
         if (gPrevious)

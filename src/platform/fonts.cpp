@@ -1,5 +1,6 @@
 #include "platform/fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
@@ -30,24 +31,33 @@ QString ResolvedFamily(QFont::StyleHint hint, const QString &generic) {
     return family.isEmpty() ? generic : family;
 }
 
+// The windows were measured for the original screen fonts, whose widths are
+// those of Arial and Courier New; the Liberation families carry exactly those
+// widths, so captions sized for the design fit. Without them, the desktop's
+// generic family stands in.
+QString MetricFamily(const QString &preferred, QFont::StyleHint hint, const QString &generic) {
+    if (QFontDatabase::hasFamily(preferred))
+        return preferred;
+    return ResolvedFamily(hint, generic);
+}
+
 } // namespace
 
 QString SubstituteFontName(const QString &name) {
     switch (KindOf(name)) {
     case Kind::Sans: {
-        static const QString family =
-            ResolvedFamily(QFont::SansSerif, QStringLiteral("Sans Serif"));
+        static const QString family = MetricFamily(QStringLiteral("Liberation Sans"),
+                                                   QFont::SansSerif, QStringLiteral("Sans Serif"));
         return family;
     }
     case Kind::Mono: {
-        static const QString family =
-            QFontDatabase::systemFont(QFontDatabase::FixedFont).family().isEmpty()
-                ? ResolvedFamily(QFont::Monospace, QStringLiteral("Monospace"))
-                : QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+        static const QString family = MetricFamily(QStringLiteral("Liberation Mono"),
+                                                   QFont::Monospace, QStringLiteral("Monospace"));
         return family;
     }
     case Kind::Serif: {
-        static const QString family = ResolvedFamily(QFont::Serif, QStringLiteral("Serif"));
+        static const QString family =
+            MetricFamily(QStringLiteral("Liberation Serif"), QFont::Serif, QStringLiteral("Serif"));
         return family;
     }
     case Kind::None:
@@ -79,6 +89,16 @@ QFont MakeFont(const QString &name, double pointSize, bool bold, bool italic) {
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+QFont ProgramFont() {
+    return MakeFont(QStringLiteral("MS Sans Serif"), kProgramFontSize);
+}
+
+void UseProgramFont() {
+    // A platform theme brings its own fonts (per class, too); every caption of
+    // the program is measured for the design font, so none of them may stand.
+    QApplication::setFont(ProgramFont());
 }
 
 } // namespace platform

@@ -17,6 +17,10 @@ void SSCheck::SetValue(bool value) {
     emit Click();
 }
 
+QRect SSCheck::CaptionRect() const {
+    return threed::MarkCaptionRect(rect(), threed::MarkSize(this));
+}
+
 void SSCheck::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setFont(font());

@@ -17,6 +17,8 @@ class SSCheck : public SSButton {
 
     QAccessible::Role AccessibleRole() const override { return QAccessible::CheckBox; }
 
+    QRect CaptionRect() const override;
+
   protected:
     void paintEvent(QPaintEvent *e) override;
 };

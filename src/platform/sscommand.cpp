@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace platform {
 
 SSCommand::SSCommand(QWidget *parent) : SSButton(parent) {}
@@ -42,6 +44,22 @@ void SSCommand::AddAccessibleStates(QAccessible::State &state) const {
     state.defaultButton = default_;
 }
 
+QRect SSCommand::FaceRect() const {
+    const int rings = outline_ ? (default_ ? 2 : 1) : 0;
+    return rect().adjusted(rings, rings, -rings, -rings);
+}
+
+int SSCommand::DrawnBevelWidth() const {
+    const QRect r = FaceRect();
+    return threed::FittingBevelWidth(bevelWidth_, std::min(r.width(), r.height()),
+                                     fontMetrics().height());
+}
+
+QRect SSCommand::CaptionRect() const {
+    const int edge = std::max(DrawnBevelWidth(), 1) + 1;
+    return FaceRect().adjusted(edge, edge, -edge, -edge);
+}
+
 void SSCommand::paintEvent(QPaintEvent *) {
     QPainter p(this);
     QRect r = rect();
@@ -59,9 +77,8 @@ void SSCommand::paintEvent(QPaintEvent *) {
         r.adjust(rings, rings, -rings, -rings);
     }
     // Held down, the bevel turns inside out: the face sinks.
-    threed::DrawBevel(p, r, bevelWidth_, !isDown());
-    const int edge = std::max(bevelWidth_, 1) + 1;
-    QRect text = r.adjusted(edge, edge, -edge, -edge);
+    threed::DrawBevel(p, r, DrawnBevelWidth(), !isDown());
+    QRect text = CaptionRect();
     if (isDown())
         text.translate(1, 1);
     p.setClipRect(r.adjusted(1, 1, -1, -1));

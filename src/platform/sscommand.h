@@ -34,12 +34,19 @@ class SSCommand : public SSButton {
     QAccessible::Role AccessibleRole() const override { return QAccessible::Button; }
     void AddAccessibleStates(QAccessible::State &state) const override;
 
+    QRect CaptionRect() const override;
+    bool CaptionWraps() const override { return true; }
+
   protected:
     void paintEvent(QPaintEvent *e) override;
     // Enter and Return click the focused button; the rest as SSButton.
     void keyPressEvent(QKeyEvent *e) override;
 
   private:
+    // The face inside the outline rings, and the bevel width drawn on it.
+    QRect FaceRect() const;
+    int DrawnBevelWidth() const;
+
     int bevelWidth_ = 2;
     bool outline_ = true;
     bool default_ = false;

@@ -69,6 +69,16 @@ class SSControl {
     void SetTwipsWidth(int twips);
     void SetTwipsHeight(int twips);
 
+    // ---- Where the caption is drawn (platform/captionfit.h measures it) --------
+    // The rectangle the caption and its 3D copies are drawn in, in the
+    // control's own pixels.
+    virtual QRect CaptionRect() const = 0;
+    // True where the caption is made to wrap onto several lines (panels, push
+    // buttons); an option or check box caption is one line.
+    virtual bool CaptionWraps() const { return false; }
+    // The caption as drawn (line breaks as "\n", "&" marks kept).
+    QString CaptionText() const { return DisplayCaption(); }
+
     // ---- What a screen reader is told (platform/accessible.h reads it) --------
     // The caption as it reads: "&Yes" reads "Yes", "&&" reads "&" (without
     // mnemonics the caption as it stands); line breaks normalised to "\n".

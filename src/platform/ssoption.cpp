@@ -104,6 +104,10 @@ bool SSOption::event(QEvent *e) {
     return SSButton::event(e);
 }
 
+QRect SSOption::CaptionRect() const {
+    return threed::MarkCaptionRect(rect(), threed::MarkSize(this));
+}
+
 void SSOption::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setFont(font());

@@ -19,6 +19,8 @@ class SSOption : public SSButton {
 
     QAccessible::Role AccessibleRole() const override { return QAccessible::RadioButton; }
 
+    QRect CaptionRect() const override;
+
   protected:
     bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *e) override;

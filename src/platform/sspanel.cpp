@@ -211,6 +211,12 @@ QRect SSPanel::InnerRect() const {
     return rect().adjusted(i, i, -i, -i);
 }
 
+QRect SSPanel::CaptionRect() const {
+    // The text's room and, around it, the room of its 3D copies.
+    const int d = threed::Font3DDepth(Font3D());
+    return rect().marginsRemoved(TextMargins()).adjusted(-d, -d, d, d);
+}
+
 QMargins SSPanel::TextMargins() const {
     // The 3D copies of the text are drawn beside it, so they need room too.
     const int d = threed::Font3DDepth(Font3D());

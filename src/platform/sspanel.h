@@ -53,6 +53,8 @@ class SSPanel : public QWidget, public SSControl {
     int InsetPixels() const;
     // The inside rectangle (where the caption and a filling child go), pixels.
     QRect InnerRect() const;
+    QRect CaptionRect() const override;
+    bool CaptionWraps() const override { return true; }
     // Pixels between the panel's edge and the text it wraps, per side, for the
     // current bevels and 3D style: a panel set to a label's rect grown by these
     // wraps the caption exactly as the label wraps it.

@@ -202,6 +202,20 @@ void DrawCheckBox(QPainter &p, const QRect &box, bool value, bool enabled) {
 
 namespace platform::threed {
 
+QRect MarkCaptionRect(const QRect &r, int markSize) {
+    const int boxRight = r.left() + markSize;
+    const int gap = std::max(4, markSize / 3);
+    return QRect(boxRight + 1 + gap, r.top() + 1, r.right() - boxRight - gap - 2, r.height() - 2);
+}
+
+int FittingBevelWidth(int bevel, int span, int textHeight) {
+    if (bevel <= 0)
+        return bevel;
+    // Both bevels, the outline and the focus ring's pixel on either side.
+    const int room = (span - textHeight - 6) / 2;
+    return std::clamp(room, 1, bevel);
+}
+
 void DrawMarkControl(QPainter &p, const QRect &r, MarkKind kind, bool value, bool enabled,
                      bool focused, const QString &caption, int style, const QColor &back,
                      const QColor &fore) {
@@ -214,9 +228,7 @@ void DrawMarkControl(QPainter &p, const QRect &r, MarkKind kind, bool value, boo
         DrawCheckBox(p, box, value, enabled);
     if (caption.isEmpty())
         return;
-    const int gap = std::max(4, size / 3);
-    const QRect text(box.right() + 1 + gap, r.top() + 1, r.right() - box.right() - gap - 2,
-                     r.height() - 2);
+    const QRect text = MarkCaptionRect(r, size);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
     Draw3DText(p, text, flags, caption, style, enabled, fore, true);
     if (focused) {

@@ -51,6 +51,15 @@ int MarkSize(const QPaintDevice *device);
 void DrawOptionMark(QPainter &p, const QRect &box, bool value, bool enabled);
 void DrawCheckBox(QPainter &p, const QRect &box, bool value, bool enabled);
 
+// Where an option button's or a check box's caption goes inside `r` (the
+// control's rectangle), for a mark of side `markSize`.
+QRect MarkCaptionRect(const QRect &r, int markSize);
+
+// A bevel never covers a button's caption: the width actually drawn on a
+// control whose smaller side is `span` pixels, so that a caption of
+// `textHeight` pixels keeps its height (at least 1 for a bevel that is set).
+int FittingBevelWidth(int bevel, int span, int textHeight);
+
 // Paints an option button or a check box: face, mark at the left, the caption
 // to its right in the 3D style, and the focus rectangle around the caption.
 enum class MarkKind { Option, Check };

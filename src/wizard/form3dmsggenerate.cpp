@@ -8,6 +8,7 @@
 #include "platform/ssoption.h"
 #include "platform/sspanel.h"
 #include "platform/twips.h"
+#include "platform/look3d.h"
 #include "wizard/previewwindow.h"
 
 #include <QAction>
@@ -98,6 +99,7 @@ SSCommand *MakeCommand(QWidget *parent, const QString &name, const char *caption
 Form3DMsgGenerate::Form3DMsgGenerate(const QString &settingsFile, QWidget *parent)
     : QMainWindow(parent), settingsFile_(settingsFile),
       endProgram_([] { QCoreApplication::exit(0); }) {
+    platform::Use3DLook(this);
     setObjectName(QStringLiteral("Form3DMsgGenerate"));
     setWindowTitle(QStringLiteral("MsgBox Wizard"));
     BuildControls();

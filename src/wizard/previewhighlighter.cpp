@@ -116,13 +116,21 @@ QList<VbToken> ScanVbLine(const QString &line) {
     return tokens;
 }
 
-VbHighlighter::VbHighlighter(QTextDocument *document) : QSyntaxHighlighter(document) {
-    formats_[int(VbTokenKind::Keyword)].setForeground(QColor(0, 0, 160));
+VbHighlighter::VbHighlighter(QTextDocument *document, const QColor &background)
+    : QSyntaxHighlighter(document) {
+    // The preview follows the desktop's palette; its colours are chosen for the
+    // lightness of the background they are read on.
+    const bool dark = background.lightnessF() < 0.5;
+    formats_[int(VbTokenKind::Keyword)].setForeground(dark ? QColor(130, 170, 255)
+                                                           : QColor(0, 0, 160));
     formats_[int(VbTokenKind::Keyword)].setFontWeight(QFont::Bold);
-    formats_[int(VbTokenKind::String)].setForeground(QColor(128, 0, 0));
-    formats_[int(VbTokenKind::Comment)].setForeground(QColor(0, 112, 0));
+    formats_[int(VbTokenKind::String)].setForeground(dark ? QColor(255, 160, 130)
+                                                          : QColor(128, 0, 0));
+    formats_[int(VbTokenKind::Comment)].setForeground(dark ? QColor(120, 210, 120)
+                                                           : QColor(0, 112, 0));
     formats_[int(VbTokenKind::Comment)].setFontItalic(true);
-    formats_[int(VbTokenKind::Number)].setForeground(QColor(128, 0, 128));
+    formats_[int(VbTokenKind::Number)].setForeground(dark ? QColor(230, 150, 230)
+                                                          : QColor(128, 0, 128));
 }
 
 QTextCharFormat VbHighlighter::Format(VbTokenKind kind) const {

@@ -5,6 +5,7 @@
 // octal). Each line is read on its own: nothing in Visual Basic carries from
 // one line to the next, so a change rehighlights only the lines it touched.
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QSyntaxHighlighter>
@@ -27,7 +28,8 @@ QList<VbToken> ScanVbLine(const QString &line);
 class VbHighlighter : public QSyntaxHighlighter {
     Q_OBJECT
   public:
-    explicit VbHighlighter(QTextDocument *document);
+    // `background`: the colour the text is read on (a dark one gets light colours).
+    explicit VbHighlighter(QTextDocument *document, const QColor &background = Qt::white);
     QTextCharFormat Format(VbTokenKind kind) const;
 
   protected:

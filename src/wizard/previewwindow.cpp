@@ -147,7 +147,8 @@ PreviewWindow::PreviewWindow(QWidget *owner) : QDialog(owner) {
         // Visual Basic's editor puts a tab stop every four characters.
         view->setTabStopDistance(QFontMetricsF(fixed).horizontalAdvance(QLatin1Char(' ')) * 4);
         view->document()->setUndoRedoEnabled(false);
-        highlighters_[tab] = new VbHighlighter(view->document());
+        highlighters_[tab] =
+            new VbHighlighter(view->document(), view->palette().color(QPalette::Base));
         SourceView[tab] = view;
         Tabs->addTab(view, QString::fromLatin1(captions[tab]));
     }

@@ -1,4 +1,5 @@
 #include "help/winhelp.h"
+#include "platform/fonts.h"
 #include "platform/sanitizer_defaults.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@ int main(int argc, char **argv) {
     DefaultEnv("WENDREL_SOURCE_DIR", WENDREL_DEFAULT_SOURCE_DIR);
     DefaultEnv("WENDREL_ARTIFACTS", WENDREL_DEFAULT_ARTIFACTS);
     QApplication app(argc, argv);
+    // Windows draw in the program's font, as in the program.
+    platform::UseProgramFont();
     // WinHelp answers as in the program: the engine's help button opens the viewer.
     help::UseHelpViewer();
     ::testing::InitGoogleMock(&argc, argv);

@@ -4,6 +4,7 @@
 #include "platform/sscommand.h"
 #include "platform/ssoption.h"
 #include "platform/sspanel.h"
+#include "platform/threedpaint.h"
 
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -47,6 +48,27 @@ TEST(CommandBevel, AcceptsZeroToTenAndIgnoresTheRest) {
         b.SetBevelWidth(s.set);
         EXPECT_EQ(b.BevelWidth(), s.expect) << "after " << s.set;
     }
+}
+
+// A wide bevel on a low button is drawn only as wide as leaves the caption
+// its height: bevel width 10 on a 25-pixel button left a 3-pixel slit.
+TEST(CommandBevel, NeverCoversTheCaption) {
+    struct Case {
+        int bevel, height, drawnAtMost;
+    };
+    for (const Case c : {Case{10, 25, 10}, Case{10, 40, 10}, Case{2, 25, 2}, Case{10, 18, 10}}) {
+        SSCommand button;
+        button.SetCaption(QStringLiteral("&Cancel"));
+        button.SetBevelWidth(c.bevel);
+        button.resize(120, c.height);
+        const int text = button.fontMetrics().height();
+        EXPECT_GE(button.CaptionRect().height(), std::min(text, c.height - 4))
+            << "bevel " << c.bevel << " on a button " << c.height << " px high";
+    }
+    EXPECT_EQ(threed::FittingBevelWidth(10, 100, 13), 10);
+    EXPECT_EQ(threed::FittingBevelWidth(10, 25, 13), 3);
+    EXPECT_EQ(threed::FittingBevelWidth(10, 10, 13), 1);
+    EXPECT_EQ(threed::FittingBevelWidth(0, 10, 13), 0);
 }
 
 TEST(CommandLook, OutlineOnAndDefaultOffAtFirst) {
