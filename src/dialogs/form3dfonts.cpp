@@ -258,8 +258,8 @@ void Form3DFonts::ShowInstructionText() {
     Panel3DText->SetTwipsLeft(ToInt(centre_ - text.width() / 2.0));
     if (!working_.fontName.isEmpty())
         Panel3DText->SetFontName(working_.fontName);
-    if (working_.fontSize != 0)
-        Panel3DText->SetFontSize(working_.fontSize);
+    if (const double size = ShownFontSize(working_.fontSize); size != 0)
+        Panel3DText->SetFontSize(size);
     Panel3DText->SetFontBold(!working_.notBold);
     Panel3DText->SetFontItalic(working_.italic);
     Panel3DText->SetFont3D(working_.font3D);
@@ -270,8 +270,8 @@ void Form3DFonts::ShowFontDescription() {
     // A name or size the panel cannot take leaves it with what it had.
     if (!working_.fontName.isEmpty())
         Panel3DFont->SetFontName(working_.fontName);
-    if (working_.fontSize != 0)
-        Panel3DFont->SetFontSize(working_.fontSize);
+    if (const double size = ShownFontSize(working_.fontSize); size != 0)
+        Panel3DFont->SetFontSize(size);
     Panel3DFont->SetFontBold(!working_.notBold);
     Panel3DFont->SetFontItalic(working_.italic);
     Panel3DFont->SetFont3D(working_.font3D);

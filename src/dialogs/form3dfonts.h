@@ -86,6 +86,12 @@ inline int TextAlignmentFor(int alignmentIndex) {
 // The resize timer: the window's new height (twips), so that the alignment
 // options end up 50 twips below the instruction text's bottom.
 int ResizedFontsHeight(int windowHeight, int textTop, int textHeight, int optionTop);
+// The size the dialog draws a working font size in: 0 for none (0, or not a
+// number), which leaves the panels their own, else the size held within the
+// chooser's limits. A hand-edited 32767 would make a window taller than any
+// screen; the working copy keeps the stored value, so Cancel and an
+// unchanged OK write nothing.
+double ShownFontSize(double size);
 // A window whose bottom runs below the screen moves up to 150 twips above
 // the screen's bottom; otherwise its top stays.
 int KeptOnScreenTop(int top, int height, int screenHeight);

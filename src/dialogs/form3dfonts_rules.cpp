@@ -4,6 +4,9 @@
 
 #include "platform/vbnum.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int kCommandGap = 7 * 50;
@@ -111,6 +114,12 @@ int ResizedFontsHeight(int windowHeight, int textTop, int textHeight, int option
     const int a = textTop + textHeight;
     const int b = optionTop + 150;
     return windowHeight + a - b + 200;
+}
+
+double ShownFontSize(double size) {
+    if (size == 0 || std::isnan(size))
+        return 0;
+    return std::clamp(size, double(kFontsMinSize), double(kFontsMaxSize));
 }
 
 int KeptOnScreenTop(int top, int height, int screenHeight) {

@@ -23,9 +23,35 @@ void QRV_Zone_FullScreen() {
     QRV_ZoneHeight = 0;
 }
 
+namespace {
+
+// No window is larger than the screen it is placed on: whatever its content
+// asks for (a hand-edited font size of 32767 points, a message of thousands
+// of lines), it is cut to the screen, frame included, so that its caption
+// and its edges stay reachable. A window of fixed size keeps it fixed at the
+// new size.
+void FitOnScreen(QWidget *frm) {
+    const QRect frame = frm->frameGeometry();
+    const QRect inner = frm->geometry();
+    const QSize room(platform::TwipsToPixelsX(platform::ScreenWidthTwips()) -
+                         (frame.width() - inner.width()),
+                     platform::TwipsToPixelsY(platform::ScreenHeightTwips()) -
+                         (frame.height() - inner.height()));
+    if (inner.width() <= room.width() && inner.height() <= room.height())
+        return;
+    const QSize fitted = inner.size().boundedTo(room).expandedTo(QSize(1, 1));
+    frm->setMinimumSize(frm->minimumSize().boundedTo(fitted));
+    frm->setMaximumSize(frm->maximumSize().boundedTo(fitted));
+    frm->resize(fitted);
+}
+
+} // namespace
+
 void QRV_CenterInZone(QWidget *frm, int dx, int dy) {
     if (!frm)
         return;
+    if (!frm->isMinimized() && !frm->isMaximized())
+        FitOnScreen(frm);
     engine::CenterInput in = engine::CenterInputFor(QuorvelSettings::Capture());
     in.screenWidth = platform::ScreenWidthTwips();
     in.screenHeight = platform::ScreenHeightTwips();

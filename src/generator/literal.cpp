@@ -9,11 +9,23 @@ const QChar kCr(13);
 const QChar kLf(10);
 const QChar kQuote('"');
 
-// A character that a Visual Basic literal cannot hold as it stands: every
-// control character except the tab (a line feed inside a literal would end
-// the source line, others are invisible and often eaten by the editor).
-bool NeedsChr(QChar c) {
-    return c.unicode() < 32 && c.unicode() != 9;
+// The characters at i that a literal cannot hold as they stand, and that are
+// written as Chr$(n) or ChrW$(n) pieces instead: 0 when the character (a
+// surrogate pair counts as one) stands in source as it is, else the number of
+// code units to write as pieces (a lone surrogate is one, a pair two). `units`
+// is the length of the character at i either way.
+qsizetype PiecesAt(QStringView s, qsizetype i, qsizetype &units) {
+    const char16_t u = s[i].unicode();
+    units = 1;
+    if (u >= 32 && u < 127)
+        return 0;
+    if (QChar::isHighSurrogate(u) && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
+        units = 2;
+        return StandsInSource(QChar::surrogateToUcs4(u, s[i + 1].unicode())) ? 0 : 2;
+    }
+    if (QChar::isSurrogate(u))
+        return 1;
+    return StandsInSource(u) ? 0 : 1;
 }
 
 // Empty or spaces only: such a piece is not reproduced in the generated text.
@@ -45,15 +57,20 @@ class LineWriter {
     }
     void End() { out_ += lineEnd_; }
 
-    // Chr$(n) for a control character (n below 32: one or two digits).
+    // Chr$(n) for a control character below 32, ChrW$(n) for any other code
+    // unit: Chr$ above 127 would give the reader's code page character, not this one.
     void Chr(QChar c) {
-        const int code = c.unicode();
-        MakeRoom(code < 10 ? 7 : 8);
+        const char16_t code = c.unicode();
+        char digits[5];
+        int count = 0;
+        for (char16_t rest = code; count == 0 || rest > 0; rest /= 10)
+            digits[count++] = static_cast<char>('0' + rest % 10);
+        const bool wide = code >= 32;
+        MakeRoom((wide ? 7 : 6) + count);
         Join();
-        out_ += QLatin1String("Chr$(");
-        if (code >= 10)
-            out_ += QLatin1Char('0' + code / 10);
-        out_ += QLatin1Char('0' + code % 10);
+        out_ += wide ? QLatin1String("ChrW$(") : QLatin1String("Chr$(");
+        while (count > 0)
+            out_ += QLatin1Char(digits[--count]);
         out_ += QLatin1Char(')');
         ++terms_;
     }
@@ -149,21 +166,23 @@ class LineWriter {
     bool joined_ = false;
 };
 
-// Writes the piece as terms: quoted runs and Chr$(n) for the characters a
-// literal cannot hold. doubleQuotes writes an embedded quote as two (message
-// and title pieces never hold one).
+// Writes the piece as terms: quoted runs and Chr$(n) or ChrW$(n) for the
+// characters a literal cannot hold. doubleQuotes writes an embedded quote as
+// two (message and title pieces never hold one).
 void WriteExpression(LineWriter &w, QStringView piece, bool doubleQuotes) {
     qsizetype i = 0;
     const qsizetype n = piece.size();
     while (i < n) {
-        if (NeedsChr(piece[i])) {
-            w.Chr(piece[i]);
-            ++i;
+        qsizetype units = 0;
+        if (const qsizetype pieces = PiecesAt(piece, i, units)) {
+            for (qsizetype k = 0; k < pieces; ++k)
+                w.Chr(piece[i + k]);
+            i += units;
             continue;
         }
         const qsizetype runStart = i;
-        while (i < n && !NeedsChr(piece[i]))
-            ++i;
+        while (i < n && PiecesAt(piece, i, units) == 0)
+            i += units;
         w.Run(piece.mid(runStart, i - runStart), doubleQuotes);
     }
 }
@@ -231,6 +250,38 @@ qsizetype ContinuationReserve(qsizetype size, qsizetype headSize) {
 
 } // namespace
 
+bool StandsInSource(char32_t c) {
+    if (c == 9)
+        return true;
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QString SourceCommentText(const QString &text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        qsizetype units = 0;
+        const qsizetype pieces = PiecesAt(text, i, units);
+        if (pieces == 0 && text[i] != QLatin1Char('\t'))
+            out += QStringView(text).mid(i, units);
+        else if (QChar::isSurrogate(text[i].unicode()) && pieces == 1)
+            out += QChar(QChar::ReplacementCharacter);
+        else
+            out += QLatin1Char('?');
+        i += units - 1;
+    }
+    return out;
+}
+
 QStringList SplitAtQuotes(const QString &line) {
     QStringList elements;
     qsizetype start = 0;
@@ -249,13 +300,15 @@ QStringList SplitAtQuotes(const QString &line) {
 QString ConvertMessageLiteral(const QString &message, const QString &variable,
                               const QString &lineEnd, const QString &quote, const QString &tab) {
     qsizetype quotes = 0, breaks = 0, controls = 0;
-    for (QChar c : message) {
+    for (qsizetype i = 0, units = 1; i < message.size(); i += units) {
+        const QChar c = message[i];
+        units = 1;
         if (c == kQuote)
             ++quotes;
         else if (c == kCr)
             ++breaks;
-        else if (NeedsChr(c))
-            ++controls;
+        else
+            controls += PiecesAt(message, i, units);
     }
     QString out;
     const LineParts parts = MakeLineParts(variable, lineEnd, quote, tab, 3);
@@ -274,7 +327,7 @@ QString ConvertMessageLiteral(const QString &message, const QString &variable,
     // Room for the longest text these counts can give, so a large message is
     // written without regrowing the buffer.
     const qsizetype pieceLines = 2 * quotes + breaks + 1;
-    const qsizetype controlText = controls * (16 + 2 * quote.size());
+    const qsizetype controlText = controls * (17 + 2 * quote.size());
     out.reserve(message.size() + parts.start.size() + quotes * parts.quote.size() +
                 pieceLines * (parts.head.size() + lineEnd.size() + 2 * quote.size() + 14) +
                 controlText + ContinuationReserve(message.size() + controlText, parts.head.size()));

@@ -9,13 +9,25 @@
 // stays within it: a longer text goes on in continuation lines (V = V & ...).
 inline constexpr qsizetype kMaxSourceLine = 1023;
 
+// Whether the character can stand as it is in a line of generated source:
+// not a control character (the tab aside), a direction or other format mark,
+// a line or paragraph separator (which editors take for a line end) or a
+// surrogate on its own.
+bool StandsInSource(char32_t c);
+
+// The text made fit for a comment of generated source: every character that
+// cannot stand in source, the tab included, becomes "?", and a surrogate on
+// its own becomes U+FFFD, so the comment stays one line of valid text.
+QString SourceCommentText(const QString &text);
+
 // The line's text pieces and quote marks ("\""), alternating, starting and
 // ending with a text piece (pieces may be empty): q quotes give 2q + 1 elements.
 QStringList SplitAtQuotes(const QString &line);
 
 // The assignment lines (each: tab, statement, lineEnd) that build `message`
 // in `variable`. Line breaks become Chr$(13), double quotes Chr$(34) lines,
-// other control characters Chr$(n) pieces; a line that would pass
+// other control characters below 32 Chr$(n) pieces and every other character
+// that cannot stand in source (StandsInSource) ChrW$(n) pieces; a line that would pass
 // kMaxSourceLine goes on in further `variable = variable & ...` lines.
 QString ConvertMessageLiteral(const QString &message, const QString &variable,
                               const QString &lineEnd, const QString &quote, const QString &tab);
@@ -26,8 +38,9 @@ QString ConvertTitleLiteral(const QString &title, const QString &variable, const
 
 // Any other text value (a caption, a font name, a file name, help data) as a
 // Visual Basic string expression that compiles and evaluates to exactly the
-// value: a quoted literal with embedded quotes doubled, control characters
-// joined in as Chr$(n) (e.g. "a""b" & Chr$(10) & "c"); "" for an empty value.
+// value: a quoted literal with embedded quotes doubled, what cannot stand in
+// source joined in as Chr$(n) below 32 and ChrW$(n) above (e.g.
+// "a""b" & Chr$(10) & "c" & ChrW$(8232)); "" for an empty value.
 // The expression is one piece of text, whatever its length.
 QString VbStringExpression(const QString &value, const QString &quote = QStringLiteral("\""));
 

@@ -35,7 +35,9 @@ QString BuildReturnCodeSkeleton(const QString &variable, const QString &lineEnd,
 // n tab characters (none for n <= 0).
 QString Tabs(int n);
 // The locale's short date, one blank, its time with seconds (the long time
-// format without its time zone), e.g. "6/21/95 10:30:15 AM" in en_US.
+// format without its time zone), e.g. "6/21/95 10:30:15 AM" in en_US; in
+// ASCII digits and without direction marks in every locale ("21/6/1995
+// 10:30:15 ص" in ar_EG).
 QString StampText(const QDateTime &moment, const QLocale &locale = QLocale::system());
 
 // Replaces the clipboard's text (platform::SetClipboardText) only when checked;

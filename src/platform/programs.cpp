@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <unistd.h>
+
 namespace platform {
 namespace {
 
@@ -73,18 +75,36 @@ bool InSearchFolder(const QString &path) {
     return SearchFolders().contains(dir);
 }
 
+// The running executable's full path; empty without an application object.
+QString ExecutablePath() {
+    if (!QCoreApplication::instance())
+        return {};
+    const QString path = QCoreApplication::applicationFilePath();
+#ifdef Q_OS_LINUX
+    // Qt gives no path at all when the file's name is not valid UTF-8, and the
+    // program folder would become "/". The link to the running executable
+    // still names it: its invalid bytes read as U+FFFD, so the name shows
+    // instead of vanishing, and a folder whose name is valid is still found.
+    if (path.isEmpty()) {
+        char target[4096];
+        const ssize_t size = ::readlink("/proc/self/exe", target, sizeof target);
+        if (size > 0 && size < static_cast<ssize_t>(sizeof target))
+            return QString::fromUtf8(target, size);
+    }
+#endif
+    return path;
+}
+
 } // namespace
 
 QString ProgramDirectory() {
-    QString dir =
-        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    return WithSlash(QDir::fromNativeSeparators(dir));
+    if (!QCoreApplication::instance())
+        return WithSlash(QDir::fromNativeSeparators(QDir::currentPath()));
+    return WithSlash(QDir::fromNativeSeparators(QFileInfo(ExecutablePath()).path()));
 }
 
 QString ProgramExeName() {
-    QString path =
-        QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
-    return QFileInfo(path).completeBaseName().toUpper();
+    return QFileInfo(ExecutablePath()).completeBaseName().toUpper();
 }
 
 QString FindFileOnSearchPath(const QString &fileName) {

@@ -301,6 +301,43 @@ TEST_F(FontsDialogTest, ALargerFontGrowsTheWindowAndKeepsItOnTheScreen) {
     });
 }
 
+// A size outside the chooser's range (only a hand-edited settings file holds
+// one: 32767 made the window 32,767 pixels tall) is drawn within 8..15; the
+// window fits the screen with OK and Cancel on it, and the stored size is
+// kept: Cancel and an unchanged OK write nothing.
+TEST_F(FontsDialogTest, OutOfRangeSizeIsShownWithinTheLimits) {
+    const struct {
+        const char *name;
+        float stored;
+        double shown;
+    } cases[] = {
+        {"absurd", 32767, 15}, {"huge", 1e30f, 15},  {"too small", 1, 8},
+        {"negative", -12, 8},  {"in range", 12, 12}, {"limit", 15, 15},
+    };
+    const QRect screen(0, 0, platform::TwipsToPixelsX(platform::ScreenWidthTwips()),
+                       platform::TwipsToPixelsY(platform::ScreenHeightTwips()));
+    for (const auto &c : cases) {
+        for (int button : {1, 2}) {
+            SCOPED_TRACE(std::string(c.name) + (button == 1 ? ", OK" : ", Cancel"));
+            QRV_FontSize = c.stored;
+            Run([&](Form3DFonts *d) {
+                EXPECT_TRUE(QTest::qWaitFor([d] { return !d->TimerForResize->isActive(); }, 2000));
+                EXPECT_NEAR(d->Panel3DText->FontSize(), c.shown, 0.01);
+                EXPECT_NEAR(d->Panel3DFont->FontSize(), c.shown, 0.01);
+                EXPECT_TRUE(screen.contains(d->frameGeometry()));
+                for (int i : {1, 2}) {
+                    const QWidget *b = d->CommandForForm[i];
+                    EXPECT_TRUE(d->rect().contains(QRect(b->mapTo(d, QPoint(0, 0)), b->size())))
+                        << i;
+                }
+                d->CommandForForm[button]->ClickNow();
+            });
+            EXPECT_EQ(QRV_FontSize, c.stored);
+            EXPECT_FALSE(MessageFontChanged);
+        }
+    }
+}
+
 // Help opens the dialog's topic and keeps the dialog; Exit closes it first
 // and then ends the program, writing nothing.
 TEST_F(FontsDialogTest, HelpAndExit) {

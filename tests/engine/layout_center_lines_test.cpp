@@ -114,6 +114,51 @@ TEST_F(CenterWindow, MovesARealWindowOnTheScreenAndInAZone) {
     QRV_CenterInZone(nullptr, 0, 0); // no window: nothing happens
 }
 
+// Whatever size a window asks for, placing it cuts it to the screen, fixed
+// size or not; a window that fits keeps its size.
+TEST_F(CenterWindow, NoWindowIsLargerThanTheScreen) {
+    const QSize screen(platform::TwipsToPixelsX(platform::ScreenWidthTwips()),
+                       platform::TwipsToPixelsY(platform::ScreenHeightTwips()));
+    const struct {
+        const char *name;
+        QSize size;
+        bool fixed;
+    } cases[] = {
+        {"fits", QSize(300, 100), false},
+        {"fits, fixed", QSize(300, 100), true},
+        {"taller", QSize(300, screen.height() + 400), false},
+        {"wider, fixed", QSize(screen.width() * 3, 100), true},
+        {"both, fixed", QSize(444, 32767), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget w;
+        if (c.fixed)
+            w.setFixedSize(c.size);
+        else
+            w.resize(c.size);
+        for (bool zoned : {false, true}) {
+            if (zoned) {
+                QRV_ZoneLeft = 1500;
+                QRV_ZoneTop = 1500;
+                QRV_ZoneWidth = 3000;
+                QRV_ZoneHeight = 3000;
+            } else {
+                QRV_Zone_FullScreen();
+            }
+            QRV_CenterInZone(&w, 0, 0);
+            EXPECT_EQ(w.size(), c.size.boundedTo(screen));
+            EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(w.frameGeometry()))
+                << w.frameGeometry().x() << "," << w.frameGeometry().y() << " "
+                << w.frameGeometry().width() << "x" << w.frameGeometry().height();
+            if (c.fixed) {
+                EXPECT_EQ(w.minimumSize(), w.size());
+                EXPECT_EQ(w.maximumSize(), w.size());
+            }
+        }
+    }
+}
+
 TEST(LinesAround, SunkenIsGreyThenWhiteAroundTheControl) {
     const QList<FrameLine> lines = DrawLinesAround(QRectF(0, 1192, 5000, 10), true, 0, 15, 15);
     ASSERT_EQ(lines.size(), 4);

@@ -117,7 +117,28 @@ INSTANTIATE_TEST_SUITE_P(
         LiteralCase{"SpacesAroundControlCharacterKept", "  \x07  ",
                     CrLfLines({"\tV = \"\"", "\tV = V & \"  \" & Chr$(7) & \"  \""})},
         LiteralCase{"ControlCharacterBeforeBreak", "a\x1b\r\n",
-                    CrLfLines({"\tV = \"\"", "\tV = V & \"a\" & Chr$(27) & Chr$(13)"})}),
+                    CrLfLines({"\tV = \"\"", "\tV = V & \"a\" & Chr$(27) & Chr$(13)"})},
+        // What editors take for a line end, DEL, C1 controls, direction marks
+        // and lone surrogates are written as ChrW$(n): Chr$ above 127 would
+        // read in the reader's code page.
+        LiteralCase{"LineSeparatorIsChrWPiece", QString::fromUtf16(u"a\u2028b"),
+                    CrLfLines({"\tV = \"\"", "\tV = V & \"a\" & ChrW$(8232) & \"b\""})},
+        LiteralCase{"ParagraphSeparatorBeforeBreak", QString::fromUtf16(u"a\u2029\r\nb"),
+                    CrLfLines({"\tV = \"\"", "\tV = V & \"a\" & ChrW$(8233) & Chr$(13)",
+                               "\tV = V & \"b\""})},
+        LiteralCase{"NextLineDeleteAndC1", QString::fromUtf16(u"\u0085\u007f\u0080\u009f"),
+                    CrLfLines({"\tV = \"\"",
+                               "\tV = V & ChrW$(133) & ChrW$(127) & ChrW$(128) & ChrW$(159)"})},
+        LiteralCase{
+            "DirectionOverrideBesideQuote", QString::fromUtf16(u"\u202e\"x"),
+            CrLfLines({"\tV = \"\"", "\tV = V & ChrW$(8238)", kQuoteLine, "\tV = V & \"x\""})},
+        LiteralCase{"LoneSurrogate", QString(QChar(0xd800)) + "x",
+                    CrLfLines({"\tV = \"\"", "\tV = V & ChrW$(55296) & \"x\""})},
+        LiteralCase{"InvisibleCharacterBeyondFirstPlane", QString::fromUcs4(U"a\U000E0041"),
+                    CrLfLines({"\tV = \"\"", "\tV = V & \"a\" & ChrW$(56128) & ChrW$(56385)"})},
+        LiteralCase{"PrintableTextBeyondAsciiStaysOneLiteral",
+                    QString::fromUtf8("\u00e9\u00a0\u4e2d\U0001F600"),
+                    CrLfLines({"\tV = \"\u00e9\u00a0\u4e2d\U0001F600\""})}),
     [](const auto &info) { return std::string(info.param.name); });
 
 class TitleLiteralTest : public testing::TestWithParam<LiteralCase> {};
@@ -142,7 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
         LiteralCase{"CrLfBecomeChrPieces", "a\r\nb",
                     CrLfLines({"\tT = \"\"", "\tT = T & \"a\" & Chr$(13) & Chr$(10) & \"b\""})},
         LiteralCase{"ControlAfterQuote", "\"\x02",
-                    CrLfLines({"\tT = \"\"", kTitleQuote, "\tT = T & Chr$(2)"})}),
+                    CrLfLines({"\tT = \"\"", kTitleQuote, "\tT = T & Chr$(2)"})},
+        LiteralCase{
+            "LineSeparatorsBecomeChrWPieces", QString::fromUtf16(u"a\u2028\u0085b"),
+            CrLfLines({"\tT = \"\"", "\tT = T & \"a\" & ChrW$(8232) & ChrW$(133) & \"b\""})}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SplitAtQuotes, AlternatesPiecesAndQuotes) {
@@ -175,6 +199,10 @@ TEST(VbStringExpression, QuotesDoubledAndControlsJoined) {
         {"x\ty", "\"x\ty\""},
         {"C:\\dir\\f.ico", "\"C:\\dir\\f.ico\""},
         {"\x01\"", "Chr$(1) & \"\"\"\""},
+        {QString::fromUtf16(u"C:\\a\u2029b.ico"), "\"C:\\a\" & ChrW$(8233) & \"b.ico\""},
+        {QString::fromUtf16(u"\u200f\u007f\"\u00ad"),
+         "ChrW$(8207) & ChrW$(127) & \"\"\"\" & ChrW$(173)"},
+        {QString(QChar(0xdfff)), "ChrW$(57343)"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(U8(VbStringExpression(c.value)), c.expected) << U8(c.value);
@@ -190,11 +218,15 @@ TEST(LongLines, ContinuedAtTheLimit) {
     const QString smile = QString::fromUtf8("😀");
     const std::string smile8 = "😀";
     const QString ctl(150, QChar(1));
-    std::string chr101, chr49;
+    std::string chr101, chr49, chrW72, chrW6;
     for (int i = 0; i < 101; ++i)
         chr101 += " & Chr$(1)";
     for (int i = 0; i < 49; ++i)
         chr49 += " & Chr$(1)";
+    for (int i = 0; i < 72; ++i)
+        chrW72 += " & ChrW$(8232)";
+    for (int i = 0; i < 6; ++i)
+        chrW6 += " & ChrW$(8232)";
     const struct {
         const char *name;
         QString actual;
@@ -221,6 +253,9 @@ TEST(LongLines, ContinuedAtTheLimit) {
          CrLfLines({"\tV = \"\"", "\tV = V & \"" + a(1001) + "\" & Chr$(13)", "\tV = V & \"b\""})},
         {"ChrPiecesNotCut", Msg(ctl),
          CrLfLines({"\tV = \"\"", "\tV = V" + chr101, "\tV = V" + chr49})},
+        // "\tV = V" and 72 pieces of 14 make 1014; a 73rd would pass the limit.
+        {"ChrWPiecesNotCut", Msg(QString(150, QChar(0x2028))),
+         CrLfLines({"\tV = \"\"", "\tV = V" + chrW72, "\tV = V" + chrW72, "\tV = V" + chrW6})},
         {"TitleContinued", Title(A(1013)),
          CrLfLines({"\tT = \"\"", "\tT = T & \"" + a(1012) + "\"", "\tT = T & \"a\""})},
         // "\tN = \"" and the closing quote leave 1016; a doubled quote needs two.

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
-
 #include <random>
 
 using testutil::U8;
@@ -45,8 +43,15 @@ bool NeedsPieces(const QString &message) {
 QString ExpectedMessage(const QString &message) {
     if (!NeedsPieces(message))
         return message;
-    QString folded = message;
-    folded.replace(QRegularExpression("\r\n+"), "\r");
+    // Folded by hand: a regular expression finds nothing in a text that is
+    // not valid UTF-16 (a lone surrogate).
+    QString folded;
+    for (qsizetype i = 0; i < message.size(); ++i) {
+        folded += message[i];
+        if (message[i] == QChar(13))
+            while (i + 1 < message.size() && message[i + 1] == QChar(10))
+                ++i;
+    }
     QStringList lines = folded.split(QChar(13));
     for (QString &line : lines)
         line = DropBlankPieces(line);
@@ -264,6 +269,100 @@ TEST(LongDesignTest, EveryLineFitsAndRebuildsTheTexts) {
             for (qsizetype i = 0; i < names.size(); ++i)
                 EXPECT_EQ(r.values.value(names[i]), texts[i]) << U8(names[i]);
             EXPECT_EQ(r.values.value("QRV_HelpData"), helpData);
+        }
+    }
+}
+
+// Texts full of what no source line may hold raw: the characters editors
+// and interpreters take for line ends (U+2028, U+2029, U+0085), DEL and the
+// C1 controls, direction and other format marks, lone surrogates and a
+// format character beyond the first plane, among the ordinary alphabet and
+// any 16-bit code unit at all.
+QString HostileText(std::mt19937 &rng) {
+    static const char16_t unprintable[] = {0x7f,   0x80,   0x85,   0x9b,   0x9f,   0xad,
+                                           0x061c, 0x200b, 0x200e, 0x200f, 0x2028, 0x2029,
+                                           0x202e, 0x2066, 0xfeff, 0xd800, 0xdbff, 0xdc00};
+    std::uniform_int_distribution<int> length(0, 30), kind(0, 9),
+        pick(0, std::size(unprintable) - 1), unit(0, 0xffff);
+    QString s;
+    for (int n = length(rng); n > 0; --n) {
+        switch (kind(rng)) {
+        case 0:
+        case 1:
+        case 2:
+            s += QChar(unprintable[pick(rng)]);
+            break;
+        case 3:
+            s += QChar(char16_t(unit(rng)));
+            break;
+        case 4:
+            s += QString::fromUcs4(U"\U000E0041"); // a tag character
+            break;
+        default:
+            s += RandomText(rng).left(3);
+        }
+    }
+    return s;
+}
+
+// Both generators, whatever the texts of the design and the program's file
+// name hold: every line is one line of printable text and tabs, and the
+// assignments still rebuild each text.
+TEST(PrintableSourceTest, EveryLineOfBothGeneratorsHoldsOnlyPrintableText) {
+    std::mt19937 rng(2028);
+    QStringList names;
+    for (const engine::SettingDescriptor &d : engine::SettingDescriptors())
+        if (d.kind == QrvKind::Text)
+            names << d.Name();
+    const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates), QLocale("ar_EG"),
+                               QLocale("fa_IR"), QLocale("he_IL")};
+    for (int i = 0; i < 400; ++i) {
+        SCOPED_TRACE(i);
+        SourceRequest request;
+        request.message = HostileText(rng);
+        request.title = HostileText(rng);
+        request.options.buttons = i % 6;
+        request.options.functionForm = i % 2;
+        QStringList texts;
+        for (const engine::SettingDescriptor &d : engine::SettingDescriptors())
+            if (d.kind == QrvKind::Text) {
+                texts << "x" + HostileText(rng);
+                d.Set(request.settings, texts.back());
+            }
+        request.settings.HelpData = "keyword " + HostileText(rng);
+        request.settings.HelpCommand = 257;
+        request.exeName = HostileText(rng);
+        request.versionText = "3.04";
+        request.moment = QDateTime(QDate(1995, 6, 21), QTime(10, 30, 15));
+        request.locale = locales[i % std::size(locales)];
+        for (bool engine : {true, false}) {
+            SCOPED_TRACE(engine ? "engine call" : "standard call");
+            const QString prefix = engine ? "QRV" : "MBVB";
+            const QString source =
+                engine ? GenerateEngineCall(request) : GenerateStandardCall(request);
+            ASSERT_TRUE(source.endsWith("\r\n"));
+            const QStringList lines = source.split("\r\n");
+            for (const QString &line : lines) {
+                ASSERT_FALSE(line.contains(QChar(13)) || line.contains(QChar(10))) << U8(line);
+                ASSERT_EQ(U8(vbeval::UnprintableIn(line)), "") << U8(line);
+            }
+            // The stamp is still one comment line.
+            ASSERT_TRUE(lines.value(1).startsWith("' ")) << U8(lines.value(1));
+            ASSERT_TRUE(lines.value(2).startsWith("\tDim ")) << U8(lines.value(2));
+
+            QStringList variables = {prefix + "_Msg", prefix + "_Title"};
+            if (engine)
+                variables << names << "QRV_HelpData";
+            const vbeval::Result r = vbeval::Run(source, variables);
+            ASSERT_TRUE(r.ok) << U8(r.error);
+            // Compared as UTF-16: a lone surrogate has no UTF-8 form to show a difference in.
+            ASSERT_EQ(r.values.value(prefix + "_Msg"), ExpectedMessage(request.message));
+            ASSERT_EQ(r.values.value(prefix + "_Title"), ExpectedTitle(request.title));
+            if (!engine)
+                continue;
+            for (qsizetype k = 0; k < names.size(); ++k)
+                ASSERT_EQ(r.values.value(names[k]), texts[k]) << U8(names[k]);
+            ASSERT_EQ(r.values.value("QRV_HelpData"), request.settings.HelpData.toString());
         }
     }
 }

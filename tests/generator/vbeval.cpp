@@ -8,7 +8,32 @@ bool IsDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// What no source line may hold raw: control characters but the tab, format
+// marks (direction marks among them), line and paragraph separators, which
+// editors take for line ends, and surrogates that pair with nothing.
+bool Unprintable(char32_t c) {
+    if (c == 9)
+        return false;
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Other_Control || category == QChar::Other_Format ||
+           category == QChar::Separator_Line || category == QChar::Separator_Paragraph ||
+           category == QChar::Other_Surrogate;
+}
+
 } // namespace
+
+QString UnprintableIn(QStringView line) {
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        char32_t c = line[i].unicode();
+        if (line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(line[i], line[i + 1]);
+            ++i;
+        }
+        if (Unprintable(c))
+            return QStringLiteral("U+%1 at %2").arg(uint(c), 4, 16, QLatin1Char('0')).arg(i);
+    }
+    return {};
+}
 
 bool EvalExpression(QStringView expr, const QString &variable, const QString &self, QString &value,
                     QString &error, qsizetype *used) {
@@ -24,9 +49,16 @@ bool EvalExpression(QStringView expr, const QString &variable, const QString &se
                     return false;
                 }
                 const QChar c = expr[i];
-                if (c.unicode() < 32 && c.unicode() != 9) {
-                    error = QString("raw control character %1 in literal").arg(c.unicode());
+                const bool pair = c.isHighSurrogate() && i + 1 < n && expr[i + 1].isLowSurrogate();
+                if (Unprintable(pair ? QChar::surrogateToUcs4(c, expr[i + 1]) : c.unicode())) {
+                    error = QString("raw character U+%1 in literal").arg(c.unicode(), 4, 16);
                     return false;
+                }
+                if (pair) {
+                    value += c;
+                    value += expr[i + 1];
+                    i += 2;
+                    continue;
                 }
                 if (c == QLatin1Char('"')) {
                     if (i + 1 < n && expr[i + 1] == QLatin1Char('"')) {
@@ -40,21 +72,25 @@ bool EvalExpression(QStringView expr, const QString &variable, const QString &se
                 value += c;
                 ++i;
             }
-        } else if (expr.mid(i).startsWith(QLatin1String("Chr$("))) {
-            i += 5;
+        } else if (expr.mid(i).startsWith(QLatin1String("Chr$(")) ||
+                   expr.mid(i).startsWith(QLatin1String("ChrW$("))) {
+            // Chr$ reads its code in the reader's code page, which agrees
+            // with Unicode below 128 only; ChrW$ takes any 16-bit code unit.
+            const bool wide = expr[i + 3] == QLatin1Char('W');
+            i += wide ? 6 : 5;
             qsizetype start = i;
             while (i < n && IsDigit(expr[i]))
                 ++i;
-            if (i == start || i >= n || expr[i] != QLatin1Char(')')) {
+            if (i == start || i - start > 5 || i >= n || expr[i] != QLatin1Char(')')) {
                 error = "bad Chr$ term";
                 return false;
             }
             const int code = expr.mid(start, i - start).toInt();
-            if (code > 255) {
-                error = "Chr$ beyond 255";
+            if (code > (wide ? 65535 : 127)) {
+                error = wide ? "ChrW$ beyond 65535" : "Chr$ beyond 127";
                 return false;
             }
-            value += QChar(code);
+            value += QChar(char16_t(code));
             ++i;
         } else if (!variable.isEmpty() && expr.mid(i).startsWith(variable) &&
                    (i + variable.size() == n || !expr[i + variable.size()].isLetterOrNumber())) {
@@ -93,6 +129,8 @@ Result Run(const QString &source, const QStringList &variables) {
     for (const QString &line : lines) {
         if (line.contains(QChar(13)) || line.contains(QChar(10)))
             return fail(line, "stray break");
+        if (const QString where = UnprintableIn(line); !where.isEmpty())
+            return fail(line, "unprintable character " + where);
         for (const QString &v : variables) {
             const QString head = "\t" + v + " = ";
             if (!line.startsWith(head))
