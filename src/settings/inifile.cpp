@@ -388,11 +388,16 @@ bool IniDocument::SetValue(const QString &section, const QString &key, const QSt
     if (header >= 0) {
         const qsizetype at = FindKey(header, Fold(keyName));
         if (at >= 0) {
-            // Compared as text: a Windows-1252 line that already says the same
-            // keeps its bytes instead of being rewritten in UTF-8.
+            // Compared as the next read will see it: a line that already says
+            // the same keeps its bytes (a Windows-1252 line, "\u001b" in lower
+            // case, an escape the value does not need, blanks around it).
             const QString text = LineText(at);
-            const QString changed = text.first(text.indexOf(u'=') + 1) + stored;
-            if (changed != text) {
+            const qsizetype eq = text.indexOf(u'=');
+            const auto readBack = [](QStringView s) {
+                return DecodeProfileValue(TrimBlanks(s).toString());
+            };
+            if (readBack(QStringView(text).sliced(eq + 1)) != readBack(stored)) {
+                const QString changed = text.first(eq + 1) + stored;
                 const Line old = lines_[size_t(at)];
                 lines_[size_t(at)] = AppendOwnLine(changed);
                 DropOwnLine(old);

@@ -56,7 +56,8 @@ class IniDocument {
     std::optional<QString> Value(const QString &section, const QString &key) const;
     // Replaces the value in place, or appends the key at the end of its section,
     // or appends the section (after a blank line) at the end of the document.
-    // A value that reads the same as the one stored leaves the line and its
+    // A value that reads the same as the one stored (however the line spells
+    // it: its encoding, its escapes, blanks around it) leaves the line and its
     // bytes alone. Returns false, changing nothing, for a section or key name
     // that would itself break the layout (a line break, a key holding "=" or
     // starting with "[" or ";", a section holding "]") or that UTF-8 cannot
