@@ -353,6 +353,15 @@ bool CreateTemporary(const QByteArray &target, mode_t mode, Temporary &temp, int
     return false;
 }
 
+void NoteFailure(const WriteResult &failure) {
+    LastFailure() = failure;
+    if (OpenEpisodes().contains(failure.path))
+        return;
+    OpenEpisodes().insert(failure.path);
+    if (const WriteFailureHandler handler = FailureHandler())
+        handler(failure);
+}
+
 } // namespace
 
 WriteResult WriteFileAtomically(const QString &path, const QByteArray &bytes, LinkPolicy links) {
@@ -427,12 +436,13 @@ WriteResult WriteFileAtomically(const QString &path, const QByteArray &bytes, Li
         OpenEpisodes().remove(path);
         return result;
     }
-    LastFailure() = result;
-    if (!OpenEpisodes().contains(path)) {
-        OpenEpisodes().insert(path);
-        if (const WriteFailureHandler handler = FailureHandler())
-            handler(result);
-    }
+    NoteFailure(result);
+    return result;
+}
+
+WriteResult RefuseWrite(const QString &path, const QString &reason) {
+    WriteResult result = Failed(path, WriteStep::Check, 0, reason);
+    NoteFailure(result);
     return result;
 }
 

@@ -90,6 +90,10 @@ bool ReplaceFileAtomically(const QString &path, const QByteArray &bytes,
 // quiet until a write of it succeeds again. Returns the handler it replaces.
 using WriteFailureHandler = std::function<void(const WriteResult &)>;
 WriteFailureHandler SetWriteFailureHandler(WriteFailureHandler handler);
+// A write the caller gives up before it starts (a file it could not read and
+// so must not replace): reported as a failure of the Check step, with the
+// same once-per-episode rule. Returns the failure.
+WriteResult RefuseWrite(const QString &path, const QString &reason);
 // The last failed write of this process.
 WriteResult LastWriteFailure();
 // Hands the failure to the handler again, for a caller that must say more

@@ -467,6 +467,12 @@ bool SaveIniFile(const QString &path, const IniDocument &document) {
     return platform::ReplaceFileAtomically(path, document.Serialise());
 }
 
+bool RefuseUnreadableFile(const QString &path, platform::ReadError why) {
+    platform::RefuseWrite(path, QStringLiteral("it could not be read: ") +
+                                    platform::ReadErrorText(why, kMaxSettingsFileBytes));
+    return false;
+}
+
 } // namespace settings
 
 using settings::IniDocument;
@@ -495,9 +501,10 @@ bool ReadIniValue(const QString &section, const QString &key, const QString &fil
 bool WriteIniValue(const QString &section, const QString &key, const QString &value,
                    const QString &file) {
     IniDocument document;
-    const IniLoadResult loaded = settings::LoadIniFile(file, document);
+    platform::ReadError why = platform::ReadError::None;
+    const IniLoadResult loaded = settings::LoadIniFile(file, document, &why);
     if (loaded == IniLoadResult::Unreadable)
-        return false; // never replace a file whose content we could not see
+        return settings::RefuseUnreadableFile(file, why); // its content was never seen
     if (!document.SetValue(section, key, value))
         return false;
     if (loaded == IniLoadResult::Loaded && !document.IsModified())
@@ -507,11 +514,12 @@ bool WriteIniValue(const QString &section, const QString &key, const QString &va
 
 bool DeleteIniKey(const QString &section, const QString &key, const QString &file) {
     IniDocument document;
-    const IniLoadResult loaded = settings::LoadIniFile(file, document);
+    platform::ReadError why = platform::ReadError::None;
+    const IniLoadResult loaded = settings::LoadIniFile(file, document, &why);
     if (loaded == IniLoadResult::Missing)
         return true;
     if (loaded == IniLoadResult::Unreadable)
-        return false;
+        return settings::RefuseUnreadableFile(file, why);
     if (!document.RemoveKey(section, key))
         return true;
     return settings::SaveIniFile(file, document);

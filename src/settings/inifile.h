@@ -120,8 +120,12 @@ enum class IniLoadResult { Loaded, Missing, Unreadable };
 IniLoadResult LoadIniFile(const QString &path, IniDocument &document,
                           platform::ReadError *error = nullptr);
 // Replaces the file atomically (a temporary file beside it, then a rename), so
-// a failed write leaves the old file intact. Returns whether it succeeded.
+// a failed write leaves the old file intact. Returns whether it succeeded; a
+// failure is reported through the writer (platform/boundedfile.h).
 bool SaveIniFile(const QString &path, const IniDocument &document);
+// A file that could not be read is never replaced: reports the write given
+// up (once per failure episode, as the writer does) and returns false.
+bool RefuseUnreadableFile(const QString &path, platform::ReadError why);
 
 } // namespace settings
 

@@ -108,9 +108,12 @@ void ReadSavedSettings(const IniDocument &doc, WizardState &state) {
     engine.Apply();
 }
 
-void WriteSavedSettings(IniDocument &doc, const QuorvelSettings &engine, const WizardState &state) {
+// The keys of the eight saved-settings sections with the values a full save
+// writes, in the order it writes them.
+void SavedSettingsEntries(const QuorvelSettings &engine, const WizardState &state,
+                          std::vector<settings::KeyValue> &out) {
     const auto write = [&](const QString &section, const char *key, const QString &value) {
-        doc.SetValue(section, Key(key), value);
+        out.push_back({section, Key(key), value});
     };
     for (const QString &section : kSavedSections) {
         if (section == kMessageTitle) {
@@ -128,7 +131,27 @@ void WriteSavedSettings(IniDocument &doc, const QuorvelSettings &engine, const W
             });
         }
     }
+}
 
+// Every key the exit writes: the preference, the placement and, when wanted
+// (or asked for), the saved settings.
+std::vector<settings::KeyValue> ExitEntries(const WizardState &state, bool withSavedSettings) {
+    std::vector<settings::KeyValue> out = {
+        {settings::kPreferencesSection, settings::kSaveSessionOptionsKey,
+         BoolToText(state.saveSettingsOnExit)},
+        {settings::kWindowSection, QStringLiteral("Left"), RealToText(state.placement.left)},
+        {settings::kWindowSection, QStringLiteral("Top"), RealToText(state.placement.top)},
+        {settings::kWindowSection, QStringLiteral("Screen Width"),
+         RealToText(state.placement.screenWidth)},
+        {settings::kWindowSection, QStringLiteral("Screen Height"),
+         RealToText(state.placement.screenHeight)},
+    };
+    if (withSavedSettings)
+        SavedSettingsEntries(QuorvelSettings::Capture(), state, out);
+    return out;
+}
+
+void RemoveObsoleteKeys(IniDocument &doc) {
     // Every copy: a repeated line would otherwise be found by the next read.
     while (doc.RemoveKey(settings::kPreferencesSection, kObsoleteVga))
         ;
@@ -136,8 +159,35 @@ void WriteSavedSettings(IniDocument &doc, const QuorvelSettings &engine, const W
         ;
 }
 
+void WriteSavedSettings(IniDocument &doc, const QuorvelSettings &engine, const WizardState &state) {
+    std::vector<settings::KeyValue> entries;
+    SavedSettingsEntries(engine, state, entries);
+    for (const settings::KeyValue &e : entries)
+        doc.SetValue(e.section, e.key, e.value);
+    RemoveObsoleteKeys(doc);
+}
+
 void WriteSavedSettings(IniDocument &doc, const WizardState &state) {
     WriteSavedSettings(doc, QuorvelSettings::Capture(), state);
+}
+
+// A value as the next read sees it.
+QString ReadBack(const QString &value) {
+    return IniDocument::FromText(QStringLiteral("[s]\nk=") + settings::EncodeProfileValue(value))
+        .Value(QStringLiteral("s"), QStringLiteral("k"))
+        .value_or(QString());
+}
+
+// Whether this run changed the key's value: against the design as it stood
+// after loading when that is known, else against the file as read.
+bool ChangedByThisRun(const settings::KeyValue &entry, const SettingsAsRead &read) {
+    if (read.designKnown) {
+        for (const settings::KeyValue &loaded : read.design)
+            if (loaded.section == entry.section && loaded.key == entry.key)
+                return loaded.value != entry.value;
+        return true;
+    }
+    return read.file.Value(entry.section, entry.key) != ReadBack(entry.value);
 }
 
 // Writes the document back unless it was read and nothing changed.
@@ -234,7 +284,11 @@ bool CreateSettingsFile(const QString &file, const QDate &today) {
 void ReadPreferences(const QString &file, WizardState &state) {
     CreateSettingsFile(file);
     IniDocument doc;
-    settings::LoadIniFile(file, doc);
+    state.asRead = SettingsAsRead();
+    if (settings::LoadIniFile(file, doc) != IniLoadResult::Unreadable) {
+        state.asRead.known = true;
+        state.asRead.file = doc;
+    }
     QString v;
     if (ReadIniValue(settings::kPreferencesSection, settings::kOutputToClipboardKey, doc, v))
         state.outputToClipboard = TextToBool(v);
@@ -269,9 +323,10 @@ void LoadAllSettings(const IniDocument &document, WizardState &state) {
 
 bool SaveAllSettings(const QString &file, const WizardState &state) {
     IniDocument doc;
-    const IniLoadResult loaded = settings::LoadIniFile(file, doc);
+    platform::ReadError why = platform::ReadError::None;
+    const IniLoadResult loaded = settings::LoadIniFile(file, doc, &why);
     if (loaded == IniLoadResult::Unreadable)
-        return false; // never replace what we could not read
+        return settings::RefuseUnreadableFile(file, why); // never replace what we could not read
     WriteSavedSettings(doc, state);
     return Commit(file, doc, loaded);
 }
@@ -289,21 +344,29 @@ bool SaveWhatsNewChoice(const QString &file, bool showNextTime) {
                          VersionText + u' ' + BoolToText(showNextTime), file);
 }
 
+void RememberDesignAsLoaded(WizardState &state) {
+    state.asRead.design = ExitEntries(state, true);
+    state.asRead.designKnown = true;
+}
+
 bool SaveSettingsAtExit(const QString &file, const WizardState &state) {
     IniDocument doc;
-    const IniLoadResult loaded = settings::LoadIniFile(file, doc);
+    platform::ReadError why = platform::ReadError::None;
+    const IniLoadResult loaded = settings::LoadIniFile(file, doc, &why);
     if (loaded == IniLoadResult::Unreadable)
-        return false;
-    doc.SetValue(settings::kPreferencesSection, settings::kSaveSessionOptionsKey,
-                 BoolToText(state.saveSettingsOnExit));
-    doc.SetValue(settings::kWindowSection, QStringLiteral("Left"),
-                 RealToText(state.placement.left));
-    doc.SetValue(settings::kWindowSection, QStringLiteral("Top"), RealToText(state.placement.top));
-    doc.SetValue(settings::kWindowSection, QStringLiteral("Screen Width"),
-                 RealToText(state.placement.screenWidth));
-    doc.SetValue(settings::kWindowSection, QStringLiteral("Screen Height"),
-                 RealToText(state.placement.screenHeight));
+        return settings::RefuseUnreadableFile(file, why);
+    const SettingsAsRead &read = state.asRead;
+    for (const settings::KeyValue &e : ExitEntries(state, state.saveSettingsOnExit)) {
+        // A key this run did not change keeps what the file holds now: its
+        // own spelling of the value, or what another program (a second
+        // wizard on the same folder) saved since this run read the file.
+        // Only a key the file lacks is added.
+        if (read.known && !ChangedByThisRun(e, read) && doc.Value(e.section, e.key).has_value())
+            continue;
+        doc.SetValue(e.section, e.key, e.value);
+    }
     if (state.saveSettingsOnExit)
-        WriteSavedSettings(doc, state);
+        RemoveObsoleteKeys(doc);
+    // Nothing changed, nothing written: the file keeps its bytes and its time.
     return Commit(file, doc, loaded);
 }

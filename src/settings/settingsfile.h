@@ -52,7 +52,8 @@ QString SettingsConfigDirectory();
 // a file is there afterwards.
 bool CreateSettingsFile(const QString &file, const QDate &today = QDate::currentDate());
 
-// Startup: the skeleton, then the preferences and the window placement.
+// Startup: the skeleton, then the preferences and the window placement; the
+// file as read is kept in state.asRead for the exit.
 void ReadPreferences(const QString &file, WizardState &state);
 // Startup: the eight saved-settings sections into the engine settings and the
 // wizard state. Returns false when the file could not be read (every key then
@@ -70,7 +71,18 @@ bool WhatsNewWanted(const QString &file);
 // Stores whether the prompt is to be shown next time.
 bool SaveWhatsNewChoice(const QString &file, bool showNextTime);
 
+// Startup's last settings step, once the design is loaded and shown: keeps
+// what the exit would write at this moment (state.asRead), so that the exit
+// knows which keys this run changed.
+void RememberDesignAsLoaded(WizardState &state);
+
 // The file steps of ExitApplication: the "Save Session Options" preference,
 // the window placement and, when state.saveSettingsOnExit, every saved
-// setting, written in one replacement of the file.
+// setting, written in one replacement of the file, and only when that changes
+// the file. Once ReadPreferences has read the file, a key is written only when
+// this run changed its value (against RememberDesignAsLoaded, or else the file
+// as read) or the file lacks it; every other line stays as the file holds it
+// now, so what another program (a second wizard on the same folder) saved
+// meanwhile is kept. Returns whether the file holds the result; on failure
+// (reported through the writer) the file is as it was.
 bool SaveSettingsAtExit(const QString &file, const WizardState &state);
