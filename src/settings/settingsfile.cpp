@@ -13,7 +13,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using settings::IniDocument;
@@ -212,17 +214,66 @@ QString ProgramDirectory() {
     return platform::ProgramDirectory();
 }
 
-QString ResolveSettingsFile(const QString &programDirectory, const QString &configDirectory) {
+namespace {
+
+// Why the program folder's file is not one the program may read and replace,
+// or empty when it is (or is missing): the checks the reader and the writer
+// make, done once at startup so the wizard can say where it saves instead.
+QString UnusableBecause(const QString &path) {
+    const QByteArray native = platform::NativePath(path);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0)
+        return {};
+    if (S_ISLNK(st.st_mode)) {
+        struct stat target {};
+        if (::stat(native.constData(), &target) != 0)
+            return errno == ELOOP ? QStringLiteral("it is a loop of symbolic links")
+                                  : QStringLiteral("it is a symbolic link to nothing");
+        if (!S_ISREG(target.st_mode))
+            return QStringLiteral("it is a symbolic link to something that is not a regular file");
+        st = target;
+    } else if (!S_ISREG(st.st_mode)) {
+        return QStringLiteral("it is not a regular file");
+    }
+    if (st.st_size > settings::kMaxSettingsFileBytes)
+        return QStringLiteral("it is larger than %1 bytes").arg(settings::kMaxSettingsFileBytes);
+    return {};
+}
+
+} // namespace
+
+SettingsLocation LocateSettingsFile(const QString &programDirectory,
+                                    const QString &configDirectory) {
+    SettingsLocation where;
     const QString beside = programDirectory + kFileName;
     const QFileInfo besideInfo(beside);
-    const bool fileOk = !besideInfo.exists() || (besideInfo.isFile() && besideInfo.isWritable());
-    if (fileOk && FolderIsWritable(programDirectory))
-        return beside;
-    const QString fallback = configDirectory + kFileName;
+    where.reason = UnusableBecause(beside);
+    if (where.reason.isEmpty()) {
+        const bool fileOk =
+            !besideInfo.exists() || (besideInfo.isFile() && besideInfo.isWritable());
+        if (fileOk && FolderIsWritable(programDirectory)) {
+            where.file = beside;
+            return where;
+        }
+    } else {
+        where.bypassed = beside;
+    }
+    where.file = configDirectory + kFileName;
     QDir().mkpath(configDirectory);
-    if (!QFileInfo::exists(fallback) && besideInfo.isFile() && besideInfo.isReadable())
-        QFile::copy(beside, fallback);
-    return fallback;
+    // A file the program may not use is not copied either: its copy would be
+    // as unusable (too large) or not what the user meant (a link's target).
+    if (where.bypassed.isEmpty() && !QFileInfo::exists(where.file) && besideInfo.isFile() &&
+        besideInfo.isReadable())
+        QFile::copy(beside, where.file);
+    return where;
+}
+
+SettingsLocation LocateSettingsFile() {
+    return LocateSettingsFile(ProgramDirectory(), SettingsConfigDirectory());
+}
+
+QString ResolveSettingsFile(const QString &programDirectory, const QString &configDirectory) {
+    return LocateSettingsFile(programDirectory, configDirectory).file;
 }
 
 QString ResolveSettingsFileForReading(const QString &programDirectory,
@@ -234,10 +285,13 @@ QString ResolveSettingsFileForReading(const QString &programDirectory,
     const auto mayWrite = [](const QString &path, int mode) {
         return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0;
     };
+    const QString fallback = configDirectory + kFileName;
+    // The wizard saves beside a file it may not use, never into it.
+    if (!UnusableBecause(beside).isEmpty())
+        return fallback;
     const bool fileOk = !besideInfo.exists() || (besideInfo.isFile() && mayWrite(beside, W_OK));
     if (fileOk && QFileInfo(programDirectory).isDir() && mayWrite(programDirectory, W_OK | X_OK))
         return beside;
-    const QString fallback = configDirectory + kFileName;
     // Until the wizard has made its copy, the program folder's file is the design.
     if (!QFileInfo::exists(fallback) && besideInfo.isFile() && mayWrite(beside, R_OK))
         return beside;

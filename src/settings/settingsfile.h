@@ -34,6 +34,20 @@ QString SettingsFile();
 // The same rule over given folders (each ending with "/"), for tests.
 QString ResolveSettingsFile(const QString &programDirectory, const QString &configDirectory);
 
+// The same choice, saying when the program folder holds a settings file the
+// program must neither read nor replace: a symbolic link to nothing, a loop
+// of links, a link to (or itself) something that is not a regular file, or a
+// file over kMaxSettingsFileBytes. Such a file is left as it is and not
+// copied; the configuration folder's file is used, and the wizard says so.
+struct SettingsLocation {
+    QString file;     // the settings file to use
+    QString bypassed; // the program folder's file when it may not be used, else empty
+    QString reason;   // why: "it is a loop of symbolic links", ...
+};
+SettingsLocation LocateSettingsFile(const QString &programDirectory,
+                                    const QString &configDirectory);
+SettingsLocation LocateSettingsFile();
+
 // The file holding the design the wizard would load, for a reader that must
 // leave the disk alone (`wendrel --source`): the same choice as above, made
 // without creating a folder, a probe file or the copy. The program folder
