@@ -262,9 +262,14 @@ SettingsLocation LocateSettingsFile(const QString &programDirectory,
     QDir().mkpath(configDirectory);
     // A file the program may not use is not copied either: its copy would be
     // as unusable (too large) or not what the user meant (a link's target).
+    // The copy goes through the one writer too: a full disk leaves no half copy.
     if (where.bypassed.isEmpty() && !QFileInfo::exists(where.file) && besideInfo.isFile() &&
-        besideInfo.isReadable())
-        QFile::copy(beside, where.file);
+        besideInfo.isReadable()) {
+        const platform::BoundedRead read =
+            platform::ReadBoundedFile(beside, settings::kMaxSettingsFileBytes);
+        if (read.Ok())
+            platform::WriteFileAtomically(where.file, read.bytes);
+    }
     return where;
 }
 

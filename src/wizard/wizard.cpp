@@ -9,10 +9,11 @@
 #include <QApplication>
 
 int RunWizard(QApplication &app) {
+    // A file that cannot be written is reported once, as an engine message;
+    // from the first write on (the configuration folder's copy).
+    InstallWriteFailureMessages();
     const SettingsLocation where = LocateSettingsFile();
     Form3DMsgGenerate window(where.file);
-    // A file that cannot be written is reported once, as an engine message.
-    InstallWriteFailureMessages();
     // Shown first, so that the placement counts the frame wherever the
     // platform knows it: a window placed by its inside alone overhangs the
     // screen's edge by its frame.
