@@ -1,9 +1,12 @@
 #include "platform/boundedfile.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QSet>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <new>
 #include <sys/stat.h>
@@ -225,16 +228,247 @@ QByteArray NativePath(const QString &path) {
     return out;
 }
 
-bool ReplaceFileAtomically(const QString &path, const QByteArray &bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
+namespace {
+
+WriteFaultHook &FaultHook() {
+    static WriteFaultHook hook;
+    return hook;
+}
+
+WriteFailureHandler &FailureHandler() {
+    static WriteFailureHandler handler;
+    return handler;
+}
+
+// Files whose last write failed and was reported: their episode is open.
+QSet<QString> &OpenEpisodes() {
+    static QSet<QString> episodes;
+    return episodes;
+}
+
+WriteResult &LastFailure() {
+    static WriteResult failure;
+    return failure;
+}
+
+// The injected errno for a step, or 0.
+int Injected(WriteStep step) {
+    const WriteFaultHook &hook = FaultHook();
+    return hook ? hook(step) : 0;
+}
+
+QString ErrnoText(int code) {
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+struct Temporary {
+    QByteArray name;
+    int fd = -1;
+    ~Temporary() {
+        if (fd >= 0)
+            ::close(fd);
+        if (!name.isEmpty())
+            ::unlink(name.constData());
     }
-    return file.commit();
+};
+
+WriteResult Succeeded(const QString &path) {
+    WriteResult result;
+    result.path = path;
+    return result;
+}
+
+WriteResult Failed(const QString &path, WriteStep step, int code, const QString &reason = {}) {
+    WriteResult result;
+    result.path = path;
+    result.step = step;
+    result.code = code;
+    result.reason = reason.isEmpty() ? ErrnoText(code) : reason;
+    return result;
+}
+
+// The name that receives the bytes: the path itself, or the regular file a
+// link leads to. Fills `st` with the target's status when it exists.
+WriteResult FindTarget(const QString &path, LinkPolicy links, QByteArray &target, bool &exists,
+                       struct stat &st) {
+    target = NativePath(path);
+    exists = false;
+    if (target.isEmpty())
+        return Failed(path, WriteStep::Check, ENOENT);
+    if (::lstat(target.constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return Succeeded(path);
+        return Failed(path, WriteStep::Check, errno);
+    }
+    if (S_ISLNK(st.st_mode)) {
+        if (links == LinkPolicy::PlainFileOnly)
+            return Failed(path, WriteStep::Check, ELOOP, QStringLiteral("a symbolic link"));
+        // Written through only to a regular file that is there: a dangling
+        // link would create a file wherever it points, a loop has no end.
+        char *resolved = ::realpath(target.constData(), nullptr);
+        if (!resolved) {
+            const int code = errno;
+            return Failed(path, WriteStep::Check, code,
+                          code == ENOENT  ? QStringLiteral("a symbolic link to nothing")
+                          : code == ELOOP ? QStringLiteral("a loop of symbolic links")
+                                          : QString());
+        }
+        target = QByteArray(resolved);
+        std::free(resolved);
+        if (::lstat(target.constData(), &st) != 0)
+            return Failed(path, WriteStep::Check, errno);
+    }
+    if (!S_ISREG(st.st_mode))
+        return Failed(path, WriteStep::Check, EISDIR, QStringLiteral("not a regular file"));
+    exists = true;
+    return Succeeded(path);
+}
+
+// A temporary name beside the target, made with O_EXCL so it is new.
+bool CreateTemporary(const QByteArray &target, mode_t mode, Temporary &temp, int &code) {
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash >= 0 ? target.first(slash + 1) : QByteArray();
+    const QByteArray base = slash >= 0 ? target.sliced(slash + 1) : target;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray name = folder + '.' + base + ".tmp-" +
+                                QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        if (const int injected = Injected(WriteStep::Create)) {
+            code = injected;
+            return false;
+        }
+        const int fd =
+            ::open(name.constData(),
+                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
+        if (fd >= 0) {
+            temp.fd = fd;
+            temp.name = name;
+            return true;
+        }
+        if (errno != EEXIST && errno != EINTR) {
+            code = errno;
+            return false;
+        }
+    }
+    code = EEXIST;
+    return false;
+}
+
+void NoteFailure(const WriteResult &failure) {
+    LastFailure() = failure;
+    if (OpenEpisodes().contains(failure.path))
+        return;
+    OpenEpisodes().insert(failure.path);
+    if (const WriteFailureHandler handler = FailureHandler())
+        handler(failure);
+}
+
+} // namespace
+
+WriteResult WriteFileAtomically(const QString &path, const QByteArray &bytes, LinkPolicy links) {
+    QByteArray target;
+    bool exists = false;
+    struct stat st {};
+    WriteResult result = FindTarget(path, links, target, exists, st);
+    Temporary temp;
+    int code = 0;
+    if (result.Ok() && !CreateTemporary(target, exists ? (st.st_mode & 07777) : 0666, temp, code))
+        result = Failed(path, WriteStep::Create, code);
+    if (result.Ok() && exists) {
+        // The replacement keeps the old file's permissions (the creation mask
+        // may have narrowed them) and, where allowed, its owner.
+        ::fchmod(temp.fd, st.st_mode & 07777);
+        if (::geteuid() == 0) {
+            [[maybe_unused]] const int ignored = ::fchown(temp.fd, st.st_uid, st.st_gid);
+        }
+    }
+    // Every byte, however the system splits the writes.
+    qsizetype done = 0;
+    while (result.Ok() && done < bytes.size()) {
+        ssize_t wrote;
+        if (const int injected = Injected(WriteStep::Write)) {
+            errno = injected;
+            wrote = -1;
+        } else {
+            wrote = ::write(temp.fd, bytes.constData() + done, size_t(bytes.size() - done));
+        }
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            result = Failed(path, WriteStep::Write, wrote < 0 ? errno : ENOSPC);
+        else
+            done += wrote;
+    }
+    if (result.Ok()) {
+        // A file system that cannot flush a file (EINVAL) has nothing to lose.
+        const int injected = Injected(WriteStep::Flush);
+        const int flushed = injected ? (errno = injected, -1) : ::fsync(temp.fd);
+        if (flushed != 0 && errno != EINVAL)
+            result = Failed(path, WriteStep::Flush, errno);
+    }
+    if (result.Ok()) {
+        // Delayed errors of a network file system arrive at the close; the
+        // descriptor is gone after the call whatever it answers.
+        const int injected = Injected(WriteStep::Close);
+        const int closed = injected ? (::close(temp.fd), errno = injected, -1) : ::close(temp.fd);
+        temp.fd = -1;
+        if (closed != 0 && errno != EINTR)
+            result = Failed(path, WriteStep::Close, errno);
+    }
+    if (result.Ok()) {
+        const int injected = Injected(WriteStep::Rename);
+        const int renamed =
+            injected ? (errno = injected, -1) : ::rename(temp.name.constData(), target.constData());
+        if (renamed != 0)
+            result = Failed(path, WriteStep::Rename, errno);
+        else
+            temp.name.clear(); // it is the file now
+    }
+    if (result.Ok()) {
+        // The rename itself reaches the disk with the folder.
+        const qsizetype slash = target.lastIndexOf('/');
+        const QByteArray folder =
+            slash > 0 ? target.first(slash) : QByteArray(slash == 0 ? "/" : ".");
+        const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+        OpenEpisodes().remove(path);
+        return result;
+    }
+    NoteFailure(result);
+    return result;
+}
+
+WriteResult RefuseWrite(const QString &path, const QString &reason) {
+    WriteResult result = Failed(path, WriteStep::Check, 0, reason);
+    NoteFailure(result);
+    return result;
+}
+
+bool ReplaceFileAtomically(const QString &path, const QByteArray &bytes, LinkPolicy links) {
+    return WriteFileAtomically(path, bytes, links).Ok();
+}
+
+WriteFailureHandler SetWriteFailureHandler(WriteFailureHandler handler) {
+    WriteFailureHandler old = std::move(FailureHandler());
+    FailureHandler() = std::move(handler);
+    return old;
+}
+
+WriteResult LastWriteFailure() {
+    return LastFailure();
+}
+
+void ReportWriteFailureAgain(const WriteResult &failure) {
+    if (const WriteFailureHandler handler = FailureHandler())
+        handler(failure);
+}
+
+WriteFaultHook SetWriteFaultHookForTesting(WriteFaultHook hook) {
+    WriteFaultHook old = std::move(FaultHook());
+    FaultHook() = std::move(hook);
+    return old;
 }
 
 } // namespace platform

@@ -388,11 +388,16 @@ bool IniDocument::SetValue(const QString &section, const QString &key, const QSt
     if (header >= 0) {
         const qsizetype at = FindKey(header, Fold(keyName));
         if (at >= 0) {
-            // Compared as text: a Windows-1252 line that already says the same
-            // keeps its bytes instead of being rewritten in UTF-8.
+            // Compared as the next read will see it: a line that already says
+            // the same keeps its bytes (a Windows-1252 line, "\u001b" in lower
+            // case, an escape the value does not need, blanks around it).
             const QString text = LineText(at);
-            const QString changed = text.first(text.indexOf(u'=') + 1) + stored;
-            if (changed != text) {
+            const qsizetype eq = text.indexOf(u'=');
+            const auto readBack = [](QStringView s) {
+                return DecodeProfileValue(TrimBlanks(s).toString());
+            };
+            if (readBack(QStringView(text).sliced(eq + 1)) != readBack(stored)) {
+                const QString changed = text.first(eq + 1) + stored;
                 const Line old = lines_[size_t(at)];
                 lines_[size_t(at)] = AppendOwnLine(changed);
                 DropOwnLine(old);
@@ -462,6 +467,12 @@ bool SaveIniFile(const QString &path, const IniDocument &document) {
     return platform::ReplaceFileAtomically(path, document.Serialise());
 }
 
+bool RefuseUnreadableFile(const QString &path, platform::ReadError why) {
+    platform::RefuseWrite(path, QStringLiteral("it could not be read: ") +
+                                    platform::ReadErrorText(why, kMaxSettingsFileBytes));
+    return false;
+}
+
 } // namespace settings
 
 using settings::IniDocument;
@@ -490,9 +501,10 @@ bool ReadIniValue(const QString &section, const QString &key, const QString &fil
 bool WriteIniValue(const QString &section, const QString &key, const QString &value,
                    const QString &file) {
     IniDocument document;
-    const IniLoadResult loaded = settings::LoadIniFile(file, document);
+    platform::ReadError why = platform::ReadError::None;
+    const IniLoadResult loaded = settings::LoadIniFile(file, document, &why);
     if (loaded == IniLoadResult::Unreadable)
-        return false; // never replace a file whose content we could not see
+        return settings::RefuseUnreadableFile(file, why); // its content was never seen
     if (!document.SetValue(section, key, value))
         return false;
     if (loaded == IniLoadResult::Loaded && !document.IsModified())
@@ -502,11 +514,12 @@ bool WriteIniValue(const QString &section, const QString &key, const QString &va
 
 bool DeleteIniKey(const QString &section, const QString &key, const QString &file) {
     IniDocument document;
-    const IniLoadResult loaded = settings::LoadIniFile(file, document);
+    platform::ReadError why = platform::ReadError::None;
+    const IniLoadResult loaded = settings::LoadIniFile(file, document, &why);
     if (loaded == IniLoadResult::Missing)
         return true;
     if (loaded == IniLoadResult::Unreadable)
-        return false;
+        return settings::RefuseUnreadableFile(file, why);
     if (!document.RemoveKey(section, key))
         return true;
     return settings::SaveIniFile(file, document);

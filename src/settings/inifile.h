@@ -56,7 +56,8 @@ class IniDocument {
     std::optional<QString> Value(const QString &section, const QString &key) const;
     // Replaces the value in place, or appends the key at the end of its section,
     // or appends the section (after a blank line) at the end of the document.
-    // A value that reads the same as the one stored leaves the line and its
+    // A value that reads the same as the one stored (however the line spells
+    // it: its encoding, its escapes, blanks around it) leaves the line and its
     // bytes alone. Returns false, changing nothing, for a section or key name
     // that would itself break the layout (a line break, a key holding "=" or
     // starting with "[" or ";", a section holding "]") or that UTF-8 cannot
@@ -119,8 +120,12 @@ enum class IniLoadResult { Loaded, Missing, Unreadable };
 IniLoadResult LoadIniFile(const QString &path, IniDocument &document,
                           platform::ReadError *error = nullptr);
 // Replaces the file atomically (a temporary file beside it, then a rename), so
-// a failed write leaves the old file intact. Returns whether it succeeded.
+// a failed write leaves the old file intact. Returns whether it succeeded; a
+// failure is reported through the writer (platform/boundedfile.h).
 bool SaveIniFile(const QString &path, const IniDocument &document);
+// A file that could not be read is never replaced: reports the write given
+// up (once per failure episode, as the writer does) and returns false.
+bool RefuseUnreadableFile(const QString &path, platform::ReadError why);
 
 } // namespace settings
 

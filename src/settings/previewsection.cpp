@@ -42,9 +42,10 @@ PreviewPlacement ReadPreviewPlacement(const QString &file) {
 
 bool SavePreviewPlacement(const QString &file, const PreviewPlacement &placement) {
     settings::IniDocument doc;
-    const settings::IniLoadResult loaded = settings::LoadIniFile(file, doc);
+    platform::ReadError why = platform::ReadError::None;
+    const settings::IniLoadResult loaded = settings::LoadIniFile(file, doc, &why);
     if (loaded == settings::IniLoadResult::Unreadable)
-        return false;
+        return settings::RefuseUnreadableFile(file, why);
     doc.SetValue(settings::kPreviewSection, kOpen, BoolToText(placement.open));
     if (placement.placed) {
         const int frame[4] = {placement.frame.left(), placement.frame.top(),

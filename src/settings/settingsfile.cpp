@@ -13,7 +13,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using settings::IniDocument;
@@ -108,9 +110,12 @@ void ReadSavedSettings(const IniDocument &doc, WizardState &state) {
     engine.Apply();
 }
 
-void WriteSavedSettings(IniDocument &doc, const QuorvelSettings &engine, const WizardState &state) {
+// The keys of the eight saved-settings sections with the values a full save
+// writes, in the order it writes them.
+void SavedSettingsEntries(const QuorvelSettings &engine, const WizardState &state,
+                          std::vector<settings::KeyValue> &out) {
     const auto write = [&](const QString &section, const char *key, const QString &value) {
-        doc.SetValue(section, Key(key), value);
+        out.push_back({section, Key(key), value});
     };
     for (const QString &section : kSavedSections) {
         if (section == kMessageTitle) {
@@ -128,7 +133,27 @@ void WriteSavedSettings(IniDocument &doc, const QuorvelSettings &engine, const W
             });
         }
     }
+}
 
+// Every key the exit writes: the preference, the placement and, when wanted
+// (or asked for), the saved settings.
+std::vector<settings::KeyValue> ExitEntries(const WizardState &state, bool withSavedSettings) {
+    std::vector<settings::KeyValue> out = {
+        {settings::kPreferencesSection, settings::kSaveSessionOptionsKey,
+         BoolToText(state.saveSettingsOnExit)},
+        {settings::kWindowSection, QStringLiteral("Left"), RealToText(state.placement.left)},
+        {settings::kWindowSection, QStringLiteral("Top"), RealToText(state.placement.top)},
+        {settings::kWindowSection, QStringLiteral("Screen Width"),
+         RealToText(state.placement.screenWidth)},
+        {settings::kWindowSection, QStringLiteral("Screen Height"),
+         RealToText(state.placement.screenHeight)},
+    };
+    if (withSavedSettings)
+        SavedSettingsEntries(QuorvelSettings::Capture(), state, out);
+    return out;
+}
+
+void RemoveObsoleteKeys(IniDocument &doc) {
     // Every copy: a repeated line would otherwise be found by the next read.
     while (doc.RemoveKey(settings::kPreferencesSection, kObsoleteVga))
         ;
@@ -136,8 +161,35 @@ void WriteSavedSettings(IniDocument &doc, const QuorvelSettings &engine, const W
         ;
 }
 
+void WriteSavedSettings(IniDocument &doc, const QuorvelSettings &engine, const WizardState &state) {
+    std::vector<settings::KeyValue> entries;
+    SavedSettingsEntries(engine, state, entries);
+    for (const settings::KeyValue &e : entries)
+        doc.SetValue(e.section, e.key, e.value);
+    RemoveObsoleteKeys(doc);
+}
+
 void WriteSavedSettings(IniDocument &doc, const WizardState &state) {
     WriteSavedSettings(doc, QuorvelSettings::Capture(), state);
+}
+
+// A value as the next read sees it.
+QString ReadBack(const QString &value) {
+    return IniDocument::FromText(QStringLiteral("[s]\nk=") + settings::EncodeProfileValue(value))
+        .Value(QStringLiteral("s"), QStringLiteral("k"))
+        .value_or(QString());
+}
+
+// Whether this run changed the key's value: against the design as it stood
+// after loading when that is known, else against the file as read.
+bool ChangedByThisRun(const settings::KeyValue &entry, const SettingsAsRead &read) {
+    if (read.designKnown) {
+        for (const settings::KeyValue &loaded : read.design)
+            if (loaded.section == entry.section && loaded.key == entry.key)
+                return loaded.value != entry.value;
+        return true;
+    }
+    return read.file.Value(entry.section, entry.key) != ReadBack(entry.value);
 }
 
 // Writes the document back unless it was read and nothing changed.
@@ -162,17 +214,71 @@ QString ProgramDirectory() {
     return platform::ProgramDirectory();
 }
 
-QString ResolveSettingsFile(const QString &programDirectory, const QString &configDirectory) {
+namespace {
+
+// Why the program folder's file is not one the program may read and replace,
+// or empty when it is (or is missing): the checks the reader and the writer
+// make, done once at startup so the wizard can say where it saves instead.
+QString UnusableBecause(const QString &path) {
+    const QByteArray native = platform::NativePath(path);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0)
+        return {};
+    if (S_ISLNK(st.st_mode)) {
+        struct stat target {};
+        if (::stat(native.constData(), &target) != 0)
+            return errno == ELOOP ? QStringLiteral("it is a loop of symbolic links")
+                                  : QStringLiteral("it is a symbolic link to nothing");
+        if (!S_ISREG(target.st_mode))
+            return QStringLiteral("it is a symbolic link to something that is not a regular file");
+        st = target;
+    } else if (!S_ISREG(st.st_mode)) {
+        return QStringLiteral("it is not a regular file");
+    }
+    if (st.st_size > settings::kMaxSettingsFileBytes)
+        return QStringLiteral("it is larger than %1 bytes").arg(settings::kMaxSettingsFileBytes);
+    return {};
+}
+
+} // namespace
+
+SettingsLocation LocateSettingsFile(const QString &programDirectory,
+                                    const QString &configDirectory) {
+    SettingsLocation where;
     const QString beside = programDirectory + kFileName;
     const QFileInfo besideInfo(beside);
-    const bool fileOk = !besideInfo.exists() || (besideInfo.isFile() && besideInfo.isWritable());
-    if (fileOk && FolderIsWritable(programDirectory))
-        return beside;
-    const QString fallback = configDirectory + kFileName;
+    where.reason = UnusableBecause(beside);
+    if (where.reason.isEmpty()) {
+        const bool fileOk =
+            !besideInfo.exists() || (besideInfo.isFile() && besideInfo.isWritable());
+        if (fileOk && FolderIsWritable(programDirectory)) {
+            where.file = beside;
+            return where;
+        }
+    } else {
+        where.bypassed = beside;
+    }
+    where.file = configDirectory + kFileName;
     QDir().mkpath(configDirectory);
-    if (!QFileInfo::exists(fallback) && besideInfo.isFile() && besideInfo.isReadable())
-        QFile::copy(beside, fallback);
-    return fallback;
+    // A file the program may not use is not copied either: its copy would be
+    // as unusable (too large) or not what the user meant (a link's target).
+    // The copy goes through the one writer too: a full disk leaves no half copy.
+    if (where.bypassed.isEmpty() && !QFileInfo::exists(where.file) && besideInfo.isFile() &&
+        besideInfo.isReadable()) {
+        const platform::BoundedRead read =
+            platform::ReadBoundedFile(beside, settings::kMaxSettingsFileBytes);
+        if (read.Ok())
+            platform::WriteFileAtomically(where.file, read.bytes);
+    }
+    return where;
+}
+
+SettingsLocation LocateSettingsFile() {
+    return LocateSettingsFile(ProgramDirectory(), SettingsConfigDirectory());
+}
+
+QString ResolveSettingsFile(const QString &programDirectory, const QString &configDirectory) {
+    return LocateSettingsFile(programDirectory, configDirectory).file;
 }
 
 QString ResolveSettingsFileForReading(const QString &programDirectory,
@@ -184,10 +290,13 @@ QString ResolveSettingsFileForReading(const QString &programDirectory,
     const auto mayWrite = [](const QString &path, int mode) {
         return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0;
     };
+    const QString fallback = configDirectory + kFileName;
+    // The wizard saves beside a file it may not use, never into it.
+    if (!UnusableBecause(beside).isEmpty())
+        return fallback;
     const bool fileOk = !besideInfo.exists() || (besideInfo.isFile() && mayWrite(beside, W_OK));
     if (fileOk && QFileInfo(programDirectory).isDir() && mayWrite(programDirectory, W_OK | X_OK))
         return beside;
-    const QString fallback = configDirectory + kFileName;
     // Until the wizard has made its copy, the program folder's file is the design.
     if (!QFileInfo::exists(fallback) && besideInfo.isFile() && mayWrite(beside, R_OK))
         return beside;
@@ -234,7 +343,11 @@ bool CreateSettingsFile(const QString &file, const QDate &today) {
 void ReadPreferences(const QString &file, WizardState &state) {
     CreateSettingsFile(file);
     IniDocument doc;
-    settings::LoadIniFile(file, doc);
+    state.asRead = SettingsAsRead();
+    if (settings::LoadIniFile(file, doc) != IniLoadResult::Unreadable) {
+        state.asRead.known = true;
+        state.asRead.file = doc;
+    }
     QString v;
     if (ReadIniValue(settings::kPreferencesSection, settings::kOutputToClipboardKey, doc, v))
         state.outputToClipboard = TextToBool(v);
@@ -269,9 +382,10 @@ void LoadAllSettings(const IniDocument &document, WizardState &state) {
 
 bool SaveAllSettings(const QString &file, const WizardState &state) {
     IniDocument doc;
-    const IniLoadResult loaded = settings::LoadIniFile(file, doc);
+    platform::ReadError why = platform::ReadError::None;
+    const IniLoadResult loaded = settings::LoadIniFile(file, doc, &why);
     if (loaded == IniLoadResult::Unreadable)
-        return false; // never replace what we could not read
+        return settings::RefuseUnreadableFile(file, why); // never replace what we could not read
     WriteSavedSettings(doc, state);
     return Commit(file, doc, loaded);
 }
@@ -289,21 +403,29 @@ bool SaveWhatsNewChoice(const QString &file, bool showNextTime) {
                          VersionText + u' ' + BoolToText(showNextTime), file);
 }
 
+void RememberDesignAsLoaded(WizardState &state) {
+    state.asRead.design = ExitEntries(state, true);
+    state.asRead.designKnown = true;
+}
+
 bool SaveSettingsAtExit(const QString &file, const WizardState &state) {
     IniDocument doc;
-    const IniLoadResult loaded = settings::LoadIniFile(file, doc);
+    platform::ReadError why = platform::ReadError::None;
+    const IniLoadResult loaded = settings::LoadIniFile(file, doc, &why);
     if (loaded == IniLoadResult::Unreadable)
-        return false;
-    doc.SetValue(settings::kPreferencesSection, settings::kSaveSessionOptionsKey,
-                 BoolToText(state.saveSettingsOnExit));
-    doc.SetValue(settings::kWindowSection, QStringLiteral("Left"),
-                 RealToText(state.placement.left));
-    doc.SetValue(settings::kWindowSection, QStringLiteral("Top"), RealToText(state.placement.top));
-    doc.SetValue(settings::kWindowSection, QStringLiteral("Screen Width"),
-                 RealToText(state.placement.screenWidth));
-    doc.SetValue(settings::kWindowSection, QStringLiteral("Screen Height"),
-                 RealToText(state.placement.screenHeight));
+        return settings::RefuseUnreadableFile(file, why);
+    const SettingsAsRead &read = state.asRead;
+    for (const settings::KeyValue &e : ExitEntries(state, state.saveSettingsOnExit)) {
+        // A key this run did not change keeps what the file holds now: its
+        // own spelling of the value, or what another program (a second
+        // wizard on the same folder) saved since this run read the file.
+        // Only a key the file lacks is added.
+        if (read.known && !ChangedByThisRun(e, read) && doc.Value(e.section, e.key).has_value())
+            continue;
+        doc.SetValue(e.section, e.key, e.value);
+    }
     if (state.saveSettingsOnExit)
-        WriteSavedSettings(doc, state);
+        RemoveObsoleteKeys(doc);
+    // Nothing changed, nothing written: the file keeps its bytes and its time.
     return Commit(file, doc, loaded);
 }

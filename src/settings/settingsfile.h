@@ -34,6 +34,20 @@ QString SettingsFile();
 // The same rule over given folders (each ending with "/"), for tests.
 QString ResolveSettingsFile(const QString &programDirectory, const QString &configDirectory);
 
+// The same choice, saying when the program folder holds a settings file the
+// program must neither read nor replace: a symbolic link to nothing, a loop
+// of links, a link to (or itself) something that is not a regular file, or a
+// file over kMaxSettingsFileBytes. Such a file is left as it is and not
+// copied; the configuration folder's file is used, and the wizard says so.
+struct SettingsLocation {
+    QString file;     // the settings file to use
+    QString bypassed; // the program folder's file when it may not be used, else empty
+    QString reason;   // why: "it is a loop of symbolic links", ...
+};
+SettingsLocation LocateSettingsFile(const QString &programDirectory,
+                                    const QString &configDirectory);
+SettingsLocation LocateSettingsFile();
+
 // The file holding the design the wizard would load, for a reader that must
 // leave the disk alone (`wendrel --source`): the same choice as above, made
 // without creating a folder, a probe file or the copy. The program folder
@@ -52,7 +66,8 @@ QString SettingsConfigDirectory();
 // a file is there afterwards.
 bool CreateSettingsFile(const QString &file, const QDate &today = QDate::currentDate());
 
-// Startup: the skeleton, then the preferences and the window placement.
+// Startup: the skeleton, then the preferences and the window placement; the
+// file as read is kept in state.asRead for the exit.
 void ReadPreferences(const QString &file, WizardState &state);
 // Startup: the eight saved-settings sections into the engine settings and the
 // wizard state. Returns false when the file could not be read (every key then
@@ -70,7 +85,18 @@ bool WhatsNewWanted(const QString &file);
 // Stores whether the prompt is to be shown next time.
 bool SaveWhatsNewChoice(const QString &file, bool showNextTime);
 
+// Startup's last settings step, once the design is loaded and shown: keeps
+// what the exit would write at this moment (state.asRead), so that the exit
+// knows which keys this run changed.
+void RememberDesignAsLoaded(WizardState &state);
+
 // The file steps of ExitApplication: the "Save Session Options" preference,
 // the window placement and, when state.saveSettingsOnExit, every saved
-// setting, written in one replacement of the file.
+// setting, written in one replacement of the file, and only when that changes
+// the file. Once ReadPreferences has read the file, a key is written only when
+// this run changed its value (against RememberDesignAsLoaded, or else the file
+// as read) or the file lacks it; every other line stays as the file holds it
+// now, so what another program (a second wizard on the same folder) saved
+// meanwhile is kept. Returns whether the file holds the result; on failure
+// (reported through the writer) the file is as it was.
 bool SaveSettingsAtExit(const QString &file, const WizardState &state);

@@ -6,9 +6,11 @@
 
 #include "engine/quorvel.h"
 #include "model/options.h"
+#include "settings/inifile.h"
 
 #include <QString>
 #include <QVariant>
+#include <vector>
 
 // Where the main window was and how large the screen was, in twips, when the
 // placement was last recorded; 0 when never saved.
@@ -27,6 +29,26 @@ struct HelpSettingsStash {
     QString caption;
 };
 
+namespace settings {
+// One key the exit writes, with its value in the file's encoding.
+struct KeyValue {
+    QString section;
+    QString key;
+    QString value;
+};
+} // namespace settings
+
+// What this run found in the settings file, so that its exit can tell its own
+// changes from another program's (a second wizard on the same folder): the
+// file as read at startup and, once the design is loaded, the keys the exit
+// would have written at that moment.
+struct SettingsAsRead {
+    bool known = false;
+    settings::IniDocument file;
+    bool designKnown = false;
+    std::vector<settings::KeyValue> design;
+};
+
 struct WizardState {
     QString message; // with real line breaks
     QString title;
@@ -35,4 +57,5 @@ struct WizardState {
     bool saveSettingsOnExit = true; // SaveSettingsOnExit, MenuFileSaveOptionsToIni
     WindowPlacement placement;
     HelpSettingsStash helpStash;
+    SettingsAsRead asRead;
 };

@@ -133,6 +133,7 @@ class Form3DMsgGenerate : public QMainWindow {
     QString settingsFile_;
     bool loading_ = false;
     bool exited_ = false;
+    bool exitSaveFailed_ = false; // an exit's save failed and the window stayed
     bool iconChooserOpen_ = false;
     bool helpSetupOpen_ = false;
     MainOptionState options_;

@@ -319,6 +319,11 @@ void Form3DMsgGenerate::closeEvent(QCloseEvent *e) {
     if (!exited_) {
         RecordWindowPlacement();
         ExitApplication();
+        // A failed save keeps the window for another try.
+        if (!exited_) {
+            e->ignore();
+            return;
+        }
     }
     e->accept();
 }

@@ -20,6 +20,7 @@
 #include "settings/settingsfile.h"
 #include "util/developertest.h"
 #include "util/helpstash.h"
+#include "wizard/filenotices.h"
 #include "wizard/form3dmsggenerate.h"
 #include "wizard/versionfiles.h"
 #include "wizard/whatsnew.h"
@@ -242,6 +243,9 @@ void Form3DMsgGenerate::Load() {
         SetTabOrder();
         RecordVersionFiles(platform::ProgramDirectory(), IsDeveloperMode());
         HideReturnValue(true);
+        // What the exit compares with to tell this run's changes.
+        state_.options = options_.options;
+        RememberDesignAsLoaded(state_);
     }
     if (WhatsNewWanted(settingsFile_)) {
         QRV_Zone(this);
@@ -277,7 +281,20 @@ void Form3DMsgGenerate::ExitApplication() {
     state_.options = options_.options;
     state_.outputToClipboard = Menu(QStringLiteral("MenuFileOutputToClipboard"))->isChecked();
     state_.saveSettingsOnExit = Menu(QStringLiteral("MenuFileSaveOptionsToIni"))->isChecked();
-    SaveSettingsAtExit(settingsFile_, state_);
+    // The writer stays quiet here: the exit gives its own report, which says
+    // that the window stays for another try.
+    platform::WriteFailureHandler report = platform::SetWriteFailureHandler({});
+    const bool saved = SaveSettingsAtExit(settingsFile_, state_);
+    platform::SetWriteFailureHandler(std::move(report));
+    if (!saved && !exitSaveFailed_) {
+        // The file is as it was and the design still in memory: the first
+        // failed exit keeps the program running, so a later exit can save
+        // it; a second failure ends the program without it.
+        exitSaveFailed_ = true;
+        exited_ = false;
+        ShowExitSaveFailure(platform::LastWriteFailure());
+        return;
+    }
     QRV_Unload();
     hide();
     if (endProgram_)

@@ -1,30 +1,37 @@
 #include "wizard/versionfiles.h"
 
 #include "platform/boundedfile.h"
-#include "platform/pathlookup.h"
 #include "settings/settingsfile.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
 // A version line is a few characters; a larger file is not ours to read whole.
 constexpr qint64 kMaxVersionFileBytes = 4096;
 
-void WriteOneLine(const QString &path, const QString &value) {
-    // A failed write leaves the old file as it was.
-    platform::ReplaceFileAtomically(path, (value + QStringLiteral("\r\n")).toUtf8());
+// Whether nothing, or a plain file of its own, has the name: a symbolic link
+// (even to a regular file), a folder or a pipe is not the program's to replace.
+bool NameIsFree(const QString &path) {
+    struct stat st {};
+    if (::lstat(platform::NativePath(path).constData(), &st) != 0)
+        return errno == ENOENT;
+    return S_ISREG(st.st_mode);
 }
 
 void KeepUpToDate(const QString &path, const QString &value) {
-    if (platform::IsEntryOf(path, platform::EntryKind::AnyName) &&
-        !platform::IsEntryOf(path, platform::EntryKind::RegularFile))
+    if (!NameIsFree(path))
         return;
     bool found = false;
     const QString line = ReadFirstLine(path, found);
+    // PlainFileOnly: a link put there since the check is still never written through.
     if (!found || line != value)
-        WriteOneLine(path, value);
+        platform::WriteFileAtomically(path, (value + QStringLiteral("\r\n")).toUtf8(),
+                                      platform::LinkPolicy::PlainFileOnly);
 }
 
 } // namespace

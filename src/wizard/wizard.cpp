@@ -1,17 +1,25 @@
 #include "wizard/wizard.h"
 
+#include "engine/quorvel.h"
 #include "platform/termination.h"
 #include "settings/settingsfile.h"
+#include "wizard/filenotices.h"
 #include "wizard/form3dmsggenerate.h"
 
 #include <QApplication>
 
 int RunWizard(QApplication &app) {
-    Form3DMsgGenerate window(SettingsFile());
+    // A file that cannot be written is reported once, as an engine message;
+    // from the first write on (the configuration folder's copy).
+    InstallWriteFailureMessages();
+    const SettingsLocation where = LocateSettingsFile();
+    Form3DMsgGenerate window(where.file);
     // Shown first, so that the placement counts the frame wherever the
     // platform knows it: a window placed by its inside alone overhangs the
     // screen's edge by its frame.
     window.show();
+    QRV_Zone(&window);
+    ShowSettingsElsewhere(where);
     window.Load();
     // E&xit in the startup prompt has ended the program already: nothing
     // more may open or be written.

@@ -1,18 +1,23 @@
 // Files that cannot be written or read: the program keeps running, reports the
 // failure, and the old file stays as it was. Also where the file goes then.
+#include "platform/boundedfile.h"
+#include "settings/previewsection.h"
 #include "settings/settingsfile.h"
 #include "settings_fixture.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <future>
 #include <optional>
 #include <set>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -250,6 +255,93 @@ TEST_F(SettingsFailure, FullDiskKeepsTheOldFile) {
     EXPECT_EQ(Entries(), QStringList({"Wendrel.ini"}));
 }
 
+// A real small file system, filled to the last byte: every write of the
+// settings file fails, the file keeps its bytes, no temporary file stays, the
+// failure is reported once, and once there is room again the save goes through.
+class FullFileSystem : public SettingsFailure {
+  protected:
+    void SetUp() override {
+        SettingsFailure::SetUp();
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "mounting a small tmpfs needs root; the writer's injected "
+                            "failures cover the same steps";
+        mount = dir + "/small";
+        ASSERT_TRUE(QDir().mkpath(mount));
+        if (::mount("tmpfs", QFile::encodeName(mount).constData(), "tmpfs", 0, "size=256k") != 0)
+            GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+        mounted = true;
+        oldHandler = platform::SetWriteFailureHandler(
+            [this](const platform::WriteResult &failure) { reports.push_back(failure); });
+    }
+    void TearDown() override {
+        if (mounted) {
+            platform::SetWriteFailureHandler(std::move(oldHandler));
+            ::umount2(QFile::encodeName(mount).constData(), MNT_DETACH);
+        }
+        SettingsFailure::TearDown();
+    }
+    // Takes every free block.
+    void Fill() {
+        QFile filler(mount + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size())
+            ;
+        // The last partial block, byte by byte.
+        while (filler.write("f", 1) == 1)
+            ;
+    }
+    QStringList MountEntries() const {
+        QStringList out =
+            QDir(mount).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        out.sort();
+        return out;
+    }
+    QString mount;
+    bool mounted = false;
+    platform::WriteFailureHandler oldHandler;
+    std::vector<platform::WriteResult> reports;
+};
+
+TEST_F(FullFileSystem, KeepsTheFileAsItWas) {
+    const QString ini = mount + "/Wendrel.ini";
+    WizardState state;
+    ReadPreferences(ini, state);
+    LoadAllSettings(ini, state);
+    RememberDesignAsLoaded(state);
+    state.title = "saved before the disk filled up";
+    ASSERT_TRUE(SaveSettingsAtExit(ini, state));
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    ASSERT_GT(before.size(), 1000);
+    Fill();
+
+    state.title = "changed on a full disk";
+    state.message = QString(20000, 'm');
+    EXPECT_FALSE(SaveSettingsAtExit(ini, state));
+    EXPECT_FALSE(SavePreviewPlacement(ini, PreviewPlacement{true, true, QRect(1, 2, 300, 400)}));
+    EXPECT_FALSE(WriteIniValue("Preferences", "Output to Clipboard", "False", ini));
+    EXPECT_FALSE(SaveWhatsNewChoice(ini, false));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    f.close();
+    EXPECT_EQ(MountEntries(), QStringList({"Wendrel.ini", "filler"}));
+    ASSERT_EQ(reports.size(), 1u) << "one episode, one report";
+    EXPECT_EQ(reports[0].path, ini);
+    EXPECT_EQ(reports[0].code, ENOSPC);
+    EXPECT_EQ(reports[0].reason, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+
+    // The design was kept: the next try, with room again, saves it.
+    ASSERT_TRUE(QFile::remove(mount + "/filler"));
+    ASSERT_TRUE(SaveSettingsAtExit(ini, state));
+    WizardState back;
+    LoadAllSettings(ini, back);
+    EXPECT_EQ(back.title, "changed on a full disk");
+    EXPECT_EQ(back.message, state.message);
+}
+
 // ---- Location ---------------------------------------------------------------------------------
 
 TEST_F(SettingsFailure, FileBesideTheProgramWhenTheFolderCanHoldIt) {
@@ -293,6 +385,114 @@ TEST_F(SettingsFailure, ConfigFolderStartsAsACopyOfAReadOnlyProgramFile) {
     }
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+// A program-folder file the program may neither read nor replace: the
+// wizard saves in the configuration folder instead (starting afresh, no
+// copy), says why, and the odd entry stays exactly as it was.
+struct OddFileCase {
+    const char *name;
+    void (*make)(const QString &dir, const QString &file);
+    const char *reason; // empty: the file is used where it is
+};
+
+void MakeLink(const QString &target, const QString &link) {
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()),
+              0);
+}
+
+const OddFileCase kOddFiles[] = {
+    {"dangling_link", [](const QString &, const QString &f) { MakeLink("gone.ini", f); },
+     "it is a symbolic link to nothing"},
+    {"link_loop",
+     [](const QString &d, const QString &f) {
+         MakeLink(d + "/loop", f);
+         MakeLink(f, d + "/loop");
+     },
+     "it is a loop of symbolic links"},
+    {"link_to_a_pipe",
+     [](const QString &d, const QString &f) {
+         ASSERT_EQ(::mkfifo(QFile::encodeName(d + "/pipe").constData(), 0600), 0);
+         MakeLink("pipe", f);
+     },
+     "it is a symbolic link to something that is not a regular file"},
+    {"link_to_a_folder",
+     [](const QString &d, const QString &f) {
+         QDir().mkdir(d + "/folder");
+         MakeLink("folder", f);
+     },
+     "it is a symbolic link to something that is not a regular file"},
+    {"over_the_size_cap",
+     [](const QString &, const QString &f) {
+         QFile big(f);
+         ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+         big.write("[Saved Message and Title]\r\nQRV_Title=+++big+++\r\n");
+         ASSERT_TRUE(big.resize(settings::kMaxSettingsFileBytes + 1)); // sparse, costs no space
+     },
+     "it is larger than 16777216 bytes"},
+    {"link_to_a_regular_file",
+     [](const QString &d, const QString &f) {
+         QFile real(d + "/real.ini");
+         ASSERT_TRUE(real.open(QIODevice::WriteOnly));
+         real.write("[Preferences]\r\n");
+         MakeLink("real.ini", f);
+     },
+     ""},
+};
+
+class OddSettingsFile : public SettingsFailure, public ::testing::WithParamInterface<OddFileCase> {
+  protected:
+    // Each entry of the program folder with what it is, links by their text.
+    QStringList ProgramFolder(const QString &program) const {
+        QStringList out;
+        for (const QString &name : QDir(program).entryList(QDir::AllEntries | QDir::System |
+                                                           QDir::Hidden | QDir::NoDotAndDotDot)) {
+            const QString path = program + name;
+            struct stat st {};
+            ::lstat(QFile::encodeName(path).constData(), &st);
+            out << name + ": " +
+                       (S_ISLNK(st.st_mode) ? "-> " + QFile::symLinkTarget(path)
+                                            : QString::number(st.st_size) + " bytes");
+        }
+        return out;
+    }
+};
+
+TEST_P(OddSettingsFile, IsNeverWrittenAndTheWizardSavesInTheConfigFolder) {
+    const QString program = dir + "/program/", config = dir + "/config/";
+    ASSERT_TRUE(QDir().mkpath(program));
+    GetParam().make(dir + "/program", program + "Wendrel.ini");
+    const QStringList before = ProgramFolder(program);
+
+    const SettingsLocation where = LocateSettingsFile(program, config);
+    EXPECT_EQ(where.reason, GetParam().reason);
+    const bool used = QString(GetParam().reason).isEmpty();
+    EXPECT_EQ(where.file, used ? program + "Wendrel.ini" : config + "Wendrel.ini");
+    EXPECT_EQ(where.bypassed, used ? QString() : program + "Wendrel.ini");
+    EXPECT_EQ(ResolveSettingsFileForReading(program, config), where.file)
+        << "the source generator reads the design the wizard saves";
+
+    // A whole run on that file.
+    WizardState state;
+    ReadPreferences(where.file, state);
+    LoadAllSettings(where.file, state);
+    RememberDesignAsLoaded(state);
+    state.title = "changed";
+    EXPECT_TRUE(SaveSettingsAtExit(where.file, state));
+    WizardState back;
+    LoadAllSettings(where.file, back);
+    EXPECT_EQ(back.title, "changed");
+    if (!used) {
+        EXPECT_EQ(ProgramFolder(program), before);
+        QFile saved(where.file);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(saved.readAll().contains("+++big+++")) << "no copy";
+    } else {
+        EXPECT_TRUE(QFileInfo(program + "Wendrel.ini").isSymLink());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, OddSettingsFile, ::testing::ValuesIn(kOddFiles),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // `wendrel --source` only reads: finding the file it reads must not make the
 // configuration folder, a probe file in the program folder or the copy, as the

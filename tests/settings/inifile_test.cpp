@@ -203,6 +203,39 @@ TEST(ProfileDocument, UnchangedValueDoesNotModify) {
     EXPECT_TRUE(doc.IsModified());
 }
 
+// A line whose value reads as the value being written keeps its bytes, however
+// it spells that value; a line that reads differently is rewritten.
+TEST(ProfileDocument, ALineThatReadsTheSameKeepsItsOwnBytes) {
+    const struct {
+        const char *name;
+        QByteArray line;
+        QString value;
+        bool kept;
+    } cases[] = {
+        {"lower-case hex escape", "k=\xE2\x90\x9Bx\\u001by", u"x\u001By"_qs, true},
+        {"escape the value does not need", "k=\xE2\x90\x9B\\u202Ex", u"\u202Ex"_qs, true},
+        {"mark with nothing to escape",
+         "k=\xE2\x90\x9B"
+         "abc",
+         u"abc"_qs, true},
+        {"blanks around the value", "k =  abc\t", u"abc"_qs, true},
+        {"Windows-1252 text", "k=caf\xE9", u"caf\u00E9"_qs, true},
+        {"same text, other letter case", "k=True", u"TRUE"_qs, false},
+        {"escape of another character", "k=\xE2\x90\x9Bx\\u001cy", u"x\u001By"_qs, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray file = "[A]\r\n" + c.line + "\r\n";
+        IniDocument doc = IniDocument::Parse(file);
+        ASSERT_TRUE(doc.SetValue("A", "k", c.value));
+        EXPECT_EQ(doc.IsModified(), !c.kept);
+        if (c.kept) {
+            EXPECT_EQ(doc.Serialise(), file);
+        }
+        EXPECT_EQ(doc.Value("A", "k"), c.value);
+    }
+}
+
 TEST(ProfileDocument, SerialisesUtf8WithCrLf) {
     const IniDocument doc = IniDocument::FromText(QString::fromUtf8("[A]\nk=é\rj=€"));
     EXPECT_EQ(doc.Serialise(), QByteArray("[A]\r\nk=\xC3\xA9\r\nj=\xE2\x82\xAC\r\n"));

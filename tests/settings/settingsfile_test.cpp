@@ -746,6 +746,101 @@ TEST_F(SettingsFileTest, ExitWithSavingAlsoSavesTheDesign) {
     EXPECT_EQ(back.message, "exit message");
 }
 
+// ---- Two wizards on one folder ------------------------------------------------------------------
+
+// A run of the wizard as far as the file sees it: startup's reads, the
+// design loaded and remembered, then changes and the exit.
+struct WizardRun {
+    WizardState state;
+    void Start(const QString &file) {
+        ReadPreferences(file, state);
+        LoadAllSettings(file, state);
+        FillSampleTexts(state);
+        RememberDesignAsLoaded(state);
+    }
+};
+
+struct TwoRunsCase {
+    const char *name;
+    bool freshFile;                         // the first start makes the skeleton
+    std::function<void(WizardRun &)> first; // the change of the run that exits first
+    std::function<void(WizardRun &)> second;
+    QString title, message; // what the file holds in the end
+    bool secondWrites;      // whether the second exit writes at all
+};
+
+const auto kNoChange = [](WizardRun &) {};
+
+const TwoRunsCase kTwoRuns[] = {
+    {"the_second_changed_nothing", false, [](WizardRun &r) { r.state.title = "first"; }, kNoChange,
+     "first", "saved message", false},
+    {"the_second_changed_nothing_on_a_fresh_file", true,
+     [](WizardRun &r) { r.state.title = "first"; }, kNoChange, "first", "", false},
+    {"each_changed_another_key", false, [](WizardRun &r) { r.state.title = "first"; },
+     [](WizardRun &r) { r.state.message = "second"; }, "first", "second", true},
+    {"both_changed_the_same_key", false, [](WizardRun &r) { r.state.title = "first"; },
+     [](WizardRun &r) { r.state.title = "second"; }, "second", "saved message", true},
+    {"the_second_changed_it_back", false, [](WizardRun &r) { r.state.title = "first"; },
+     [](WizardRun &r) {
+         r.state.title = "other";
+         r.state.title = "saved title";
+     },
+     "first", "saved message", false},
+};
+
+class TwoRuns : public SettingsTest, public ::testing::WithParamInterface<TwoRunsCase> {};
+
+TEST_P(TwoRuns, EachExitWritesOnlyWhatItsOwnRunChanged) {
+    const TwoRunsCase &c = GetParam();
+    if (!c.freshFile) {
+        CreateSettingsFile(file);
+        WizardState saved;
+        saved.title = "saved title";
+        saved.message = "saved message";
+        ASSERT_TRUE(SaveSettingsAtExit(file, saved));
+    }
+    WizardRun a, b;
+    a.Start(file);
+    b.Start(file);
+    c.first(a);
+    c.second(b);
+    ASSERT_TRUE(SaveSettingsAtExit(file, a.state));
+    const QByteArray afterFirst = Bytes();
+    ASSERT_TRUE(SaveSettingsAtExit(file, b.state));
+    EXPECT_EQ(Bytes() != afterFirst, c.secondWrites);
+
+    WizardState back;
+    LoadAllSettings(file, back);
+    EXPECT_EQ(back.title, c.title);
+    EXPECT_EQ(back.message, c.freshFile ? SampleMessageText() : c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneFolder, TwoRuns, ::testing::ValuesIn(kTwoRuns),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A run that changed nothing leaves the file alone, even where its own
+// spelling of a value differs from the file's.
+TEST_F(SettingsFileTest, AnExitThatChangedNothingWritesNothing) {
+    WriteLines({"[Preferences]", "Save Session Options=TRUE", "[Saved Miscellaneous Information]",
+                "QRV_NoTitle=true", "[Saved Message and Title]", "QRV_Title=+++kept+++"});
+    const QByteArray before = Bytes();
+    WizardRun run;
+    run.Start(file);
+    ASSERT_TRUE(SaveSettingsAtExit(file, run.state));
+    QString title;
+    ReadIniValue(kMsgTitle, "QRV_Title", file, title);
+    EXPECT_EQ(title, "+++kept+++");
+    // The keys the file lacks are added, the others keep their bytes.
+    EXPECT_TRUE(Bytes().contains("Save Session Options=TRUE\r\n"));
+    EXPECT_TRUE(Bytes().contains("QRV_NoTitle=true\r\n"));
+    const QByteArray full = Bytes();
+    WizardRun again;
+    again.Start(file);
+    ASSERT_TRUE(SaveSettingsAtExit(file, again.state));
+    EXPECT_EQ(Bytes(), full);
+    EXPECT_NE(full, before);
+}
+
 // ---- Factory state -----------------------------------------------------------------------------
 
 TEST_F(SettingsFileTest, FactoryChoicesAreTheFilesFallbacks) {

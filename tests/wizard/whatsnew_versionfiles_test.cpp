@@ -71,6 +71,38 @@ TEST(VersionFiles, AFileThatMatchesIsNotTouchedAndAFolderInThePlaceIsLeftAlone) 
     QFile::setPermissions(folder + "MsgVer.Txt", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+// A version file's name that is a symbolic link: the link and whatever it
+// leads to stay exactly as they were, stale or not.
+TEST(VersionFiles, ALinkInThePlaceIsNeverWrittenThrough) {
+    struct Case {
+        const char *name;
+        const char *target;      // the link's text, relative to the folder
+        const char *targetBytes; // nullptr: nothing there
+    } cases[] = {
+        {"link to a stale regular file", "elsewhere.txt", "keep me\r\n"},
+        {"link to a current regular file", "elsewhere.txt", "3.04\r\n"},
+        {"dangling link", "nowhere.txt", nullptr},
+        {"link loop", "MsgVer.Txt", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = testutil::ScratchDir(QStringLiteral("versionfiles_link")) + '/';
+        if (c.targetBytes)
+            Write(folder + c.target, c.targetBytes);
+        ASSERT_TRUE(QFile::link(c.target, folder + "MsgVer.Txt"));
+        RecordVersionFiles(folder, true);
+        EXPECT_TRUE(QFileInfo(folder + "MsgVer.Txt").isSymLink());
+        EXPECT_EQ(QFileInfo(folder + "MsgVer.Txt").symLinkTarget(),
+                  QFileInfo(folder + c.target).absoluteFilePath());
+        if (c.targetBytes)
+            EXPECT_EQ(Bytes(folder + c.target), c.targetBytes);
+        else
+            EXPECT_FALSE(QFileInfo::exists(folder + c.target) && QString(c.target) != "MsgVer.Txt");
+        // The other file, a plain one, is still kept up to date.
+        EXPECT_EQ(Bytes(folder + "MsgVerDt.Txt"), "June 1995\r\n");
+    }
+}
+
 TEST(VersionFiles, ReadsTheFirstLine) {
     const QString folder = testutil::ScratchDir(QStringLiteral("versionfiles_read")) + '/';
     bool found = true;
