@@ -108,7 +108,8 @@ void ReadSavedSettings(const IniDocument &doc, WizardState &state) {
     engine.Apply();
 }
 
-void WriteSavedSettings(IniDocument &doc, const QuorvelSettings &engine, const WizardState &state) {
+// Without engine settings only the wizard's own sections are written.
+void WriteSavedSettings(IniDocument &doc, const QuorvelSettings *engine, const WizardState &state) {
     const auto write = [&](const QString &section, const char *key, const QString &value) {
         doc.SetValue(section, Key(key), value);
     };
@@ -122,9 +123,9 @@ void WriteSavedSettings(IniDocument &doc, const QuorvelSettings &engine, const W
             write(kWendrel, "WDL_Icon", ConvertIconType(state.options.icon));
             write(kWendrel, "WDL_Modal", ConvertModality(state.options.modality));
             write(kWendrel, "WDL_SubFun", ConvertSubFun(state.options.functionForm ? 1 : 0));
-        } else {
+        } else if (engine) {
             ForEachSettingIn(section, [&](const engine::SettingDescriptor &d) {
-                write(section, d.name, SettingToFileText(d, engine));
+                write(section, d.name, SettingToFileText(d, *engine));
             });
         }
     }
@@ -137,7 +138,8 @@ void WriteSavedSettings(IniDocument &doc, const QuorvelSettings &engine, const W
 }
 
 void WriteSavedSettings(IniDocument &doc, const WizardState &state) {
-    WriteSavedSettings(doc, QuorvelSettings::Capture(), state);
+    const QuorvelSettings engine = QuorvelSettings::Capture();
+    WriteSavedSettings(doc, &engine, state);
 }
 
 // Writes the document back unless it was read and nothing changed.
@@ -274,6 +276,12 @@ bool SaveAllSettings(const QString &file, const WizardState &state) {
         return false; // never replace what we could not read
     WriteSavedSettings(doc, state);
     return Commit(file, doc, loaded);
+}
+
+QByteArray DesignSettingsText(const WizardState &state, const QuorvelSettings *engine) {
+    IniDocument doc;
+    WriteSavedSettings(doc, engine, state);
+    return doc.Serialise();
 }
 
 bool WhatsNewWanted(const QString &file) {
