@@ -363,10 +363,17 @@ void Reader::ScanForCalls(const Token &first, int nesting) {
             if (AtStatementEnd(next) && !IsWord(lex_, next, "Else"))
                 break; // a block If: its statements follow on the next lines
             EndStatement();
-            if (nesting < kMaxDepth)
+            if (nesting < kMaxDepth) {
                 Statement(lex_.Next(), nesting + 1);
-            else
+            } else {
+                // Deeper than any real code: what it holds is not read.
+                CallSite site = NewSite(first, CallSite::Form::Statement, nesting);
+                site.error = {lex_.Peek().pos,
+                              QStringLiteral("one-line Ifs nested deeper than %1").arg(kMaxDepth)};
+                Finish(std::move(site));
                 SkipStatement();
+                EndStatement();
+            }
             // Else and what follows it belong to the same one-line If.
             while (IsWord(lex_, lex_.Peek(), "Else")) {
                 lex_.Next();
