@@ -841,6 +841,7 @@ FirstCall ReadFirstMsgBoxCall(QStringView source) {
         }
         result.error = {end.Here(),
                         QStringLiteral("the end of the text, and no MsgBox call before it")};
+        result.noCall = true;
         return result;
     }
     result.design = std::move(sites.front().design);

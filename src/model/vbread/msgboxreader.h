@@ -76,6 +76,7 @@ struct CallSite {
 struct FirstCall {
     std::optional<MsgBoxDesign> design;
     ReadError error;
+    bool noCall = false; // the error is that the text holds no call at all
 };
 FirstCall ReadFirstMsgBoxCall(QStringView source);
 
