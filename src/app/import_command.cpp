@@ -1,7 +1,7 @@
 #include "app/import_command.h"
 
-#include "app/module_text.h"
 #include "settings/settingsfile.h"
+#include "util/moduletext.h"
 
 #include <cstdio>
 #include <new>
@@ -36,13 +36,13 @@ int Run(const QStringList &arguments) {
         return kImportUsage;
     }
     const QString file = parsed.operands.value(0, QStringLiteral("-"));
-    const platform::BoundedRead read = app::ReadModuleFile(file);
+    const platform::BoundedRead read = util::ReadModuleFile(file);
     if (!read.Ok()) {
         WriteLine(stderr, "wendrel: cannot read " + platform::NativePath(file) + ": " +
-                              platform::ReadErrorText(read.error, app::kMaxModuleBytes).toUtf8());
+                              platform::ReadErrorText(read.error, util::kMaxModuleBytes).toUtf8());
         return kImportFileError;
     }
-    const app::ModuleText module = app::DecodeModule(read.bytes);
+    const util::ModuleText module = util::DecodeModule(read.bytes);
     const ImportResult result = ImportDesign(module.text);
     if (result.error) {
         WriteLine(stderr, vbread::ErrorLine(*result.error).toUtf8());

@@ -8,7 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace app {
+namespace util {
 
 // The largest module read: a project's biggest files are far smaller.
 inline constexpr qint64 kMaxModuleBytes = 64 * 1024 * 1024;
@@ -28,4 +28,4 @@ QByteArray EncodeModule(const QString &text, const ModuleText &like);
 // A file through the bounded reader, or standard input for "-" (with the same cap).
 platform::BoundedRead ReadModuleFile(const QString &path);
 
-} // namespace app
+} // namespace util

@@ -1,4 +1,4 @@
-#include "app/module_text.h"
+#include "util/moduletext.h"
 
 #include "settings/textcodec.h"
 
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <new>
 
-namespace app {
+namespace util {
 
 ModuleText DecodeModule(const QByteArray &bytes) {
     ModuleText m;
@@ -72,4 +72,4 @@ platform::BoundedRead ReadModuleFile(const QString &path) {
     return r;
 }
 
-} // namespace app
+} // namespace util
