@@ -4,7 +4,6 @@
 #include "platform/programs.h"
 #include "settings/settingsfile.h"
 #include "util/moduleconvert.h"
-#include "util/moduletext.h"
 
 #include <QDateTime>
 #include <cstdio>
@@ -52,37 +51,27 @@ int Run(const QStringList &arguments) {
     int status = kConvertOk;
     for (const QString &file : parsed.operands) {
         const QByteArray shown = platform::NativePath(file);
-        const platform::BoundedRead read = util::ReadModuleFile(file);
-        if (!read.Ok()) {
-            WriteLine(stderr,
-                      "wendrel: cannot read " + shown + ": " +
-                          platform::ReadErrorText(read.error, util::kMaxModuleBytes).toUtf8());
+        const util::FileConversion c = util::ConvertFile(file, stamp);
+        if (!c.read) {
+            WriteLine(stderr, "wendrel: cannot read " + shown + ": " + c.readError.toUtf8());
             status = kConvertFileError;
             continue;
         }
-        const util::ModuleText module = util::DecodeModule(read.bytes);
-        const util::ConvertedModule converted = util::ConvertModule(module.text, stamp);
-        for (const util::LeftAlone &l : converted.leftAlone)
+        for (const util::LeftAlone &l : c.module.leftAlone)
             WriteLine(stderr, shown + ':' + QByteArray::number(l.pos.line) + ':' +
                                   QByteArray::number(l.pos.column) + ": " + l.reason.toUtf8());
-        // A module without a call to convert is passed on as it was read.
-        const QByteArray bytes =
-            converted.converted == 0 ? read.bytes : util::EncodeModule(converted.text, module);
-        if (!inPlace) {
-            if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) !=
-                    size_t(bytes.size()) ||
-                std::fflush(stdout) != 0) {
-                WriteLine(stderr, "wendrel: cannot write to standard output");
-                return kConvertWriteError;
+        if (inPlace) {
+            if (!util::ReplaceWithBackup(file, c)) {
+                WriteLine(stderr, "wendrel: cannot write " + shown + " or " + shown + ".bak");
+                status = kConvertWriteError;
             }
             continue;
         }
-        if (converted.converted == 0)
-            continue; // nothing changes: no copy, no write
-        if (!platform::ReplaceFileAtomically(file + QStringLiteral(".bak"), read.bytes) ||
-            !platform::ReplaceFileAtomically(file, bytes)) {
-            WriteLine(stderr, "wendrel: cannot write " + shown + " or " + shown + ".bak");
-            status = kConvertWriteError;
+        if (std::fwrite(c.bytes.constData(), 1, size_t(c.bytes.size()), stdout) !=
+                size_t(c.bytes.size()) ||
+            std::fflush(stdout) != 0) {
+            WriteLine(stderr, "wendrel: cannot write to standard output");
+            return kConvertWriteError;
         }
     }
     return status;

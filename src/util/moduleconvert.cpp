@@ -2,6 +2,8 @@
 
 #include "generator/source.h"
 #include "model/vbread/msgboxreader.h"
+#include "platform/boundedfile.h"
+#include "util/moduletext.h"
 
 #include <QSet>
 #include <QStringList>
@@ -200,6 +202,28 @@ ConvertedModule ConvertModule(const QString &text, const ConvertStamp &stamp) {
     }
     result.text += QStringView(text).mid(at);
     return result;
+}
+
+FileConversion ConvertFile(const QString &path, const ConvertStamp &stamp) {
+    FileConversion c;
+    platform::BoundedRead read = ReadModuleFile(path);
+    if (!read.Ok()) {
+        c.readError = platform::ReadErrorText(read.error, kMaxModuleBytes);
+        return c;
+    }
+    c.read = true;
+    c.original = std::move(read.bytes);
+    const ModuleText module = DecodeModule(c.original);
+    c.module = ConvertModule(module.text, stamp);
+    c.bytes = c.module.converted == 0 ? c.original : EncodeModule(c.module.text, module);
+    return c;
+}
+
+bool ReplaceWithBackup(const QString &path, const FileConversion &conversion) {
+    if (!conversion.read || conversion.module.converted == 0)
+        return true;
+    return platform::ReplaceFileAtomically(path + QStringLiteral(".bak"), conversion.original) &&
+           platform::ReplaceFileAtomically(path, conversion.bytes);
 }
 
 } // namespace util

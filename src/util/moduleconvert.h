@@ -39,4 +39,21 @@ struct ConvertedModule {
 
 ConvertedModule ConvertModule(const QString &text, const ConvertStamp &stamp);
 
+// One file converted: read through the bounded reader, decoded, converted and
+// encoded back in its own encoding (unchanged bytes when no call converts).
+struct FileConversion {
+    bool read = false;
+    QString readError; // when not read: why, as a short phrase
+    QByteArray original;
+    QByteArray bytes; // the converted file
+    ConvertedModule module;
+};
+FileConversion ConvertFile(const QString &path, const ConvertStamp &stamp);
+
+// Keeps the original as path + ".bak" and replaces the file, each atomically
+// through the program's one atomic writer. Nothing is written when no call
+// was converted. Returns false when a write failed (the file then is either
+// untouched or complete).
+bool ReplaceWithBackup(const QString &path, const FileConversion &conversion);
+
 } // namespace util

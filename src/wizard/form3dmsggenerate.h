@@ -69,6 +69,11 @@ class Form3DMsgGenerate : public QMainWindow {
     // Returns whether the design was set; a call that cannot be read is said
     // in an engine message and changes nothing.
     bool ReadCallCommand();
+    // File > Start Ossifer, the conversion utility: the MsgBox calls of a
+    // module the user picks become engine calls, the original kept as .bak;
+    // an engine message tells what was converted and what was left. Returns
+    // the number of calls converted (-1 when no file was converted).
+    int ConvertModuleCommand();
     // Sets every control and engine setting the design names.
     void ApplyReadDesign(const vbread::MsgBoxDesign &design);
 

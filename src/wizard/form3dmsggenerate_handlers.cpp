@@ -118,7 +118,7 @@ void Form3DMsgGenerate::ConnectHandlers() {
             if (!loading_)
                 *setting = checked ? VbTrue : VbFalse;
         });
-    on(QStringLiteral("MenuFileStartOssifer"), [] { help::StartOssifer(); });
+    on(QStringLiteral("MenuFileStartOssifer"), [this] { ConvertModuleCommand(); });
     on(QStringLiteral("MenuExit"), [this] {
         RecordWindowPlacement();
         ExitApplication();

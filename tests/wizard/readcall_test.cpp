@@ -6,6 +6,7 @@
 #include "engine/quorvel.h"
 
 #include <QAction>
+#include <QFileDialog>
 
 namespace {
 
@@ -63,6 +64,49 @@ TEST_F(ReadCall, IsAFileMenuItem) {
     ASSERT_TRUE(item);
     EXPECT_EQ(testutil::U8(item->text()), "&Read a MsgBox Call...");
     EXPECT_TRUE(item->shortcut().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The conversion item is shown now that the utility is the program's own:
+// the module picked is converted in place, its original kept as .bak, and the
+// engine message says what was converted and what was left.
+TEST_F(ReadCall, TheConversionItemConvertsAPickedModule) {
+    Form3DMsgGenerate &w = Open();
+    QAction *item = w.Menu(QStringLiteral("MenuFileStartOssifer"));
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->isVisible());
+    const QString module =
+        testutil::ScratchDir(QStringLiteral("wizard-convert")) + QStringLiteral("/Module1.bas");
+    const QByteArray original =
+        "Sub A()\r\n    MsgBox \"Hi\"\r\n    MsgBox \"x\" & y\r\nEnd Sub\r\n";
+    {
+        QFile f(module);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(original);
+    }
+    int converted = -2;
+    testutil::RunModalDialog<QFileDialog>(
+        "file chooser",
+        [&](QFileDialog *f) {
+            AnswerEngine(0);
+            testutil::OpenInFileChooser(f, module);
+        },
+        [&] { return converted = w.ConvertModuleCommand(); });
+    ExpectAnswered();
+    EXPECT_EQ(converted, 1);
+    EXPECT_TRUE(messageShown_.startsWith(QStringLiteral("1 MsgBox call(s) of Module1.bas")))
+        << testutil::U8(messageShown_);
+    EXPECT_TRUE(messageShown_.contains(QStringLiteral("3:18: the variable y in the prompt")))
+        << testutil::U8(messageShown_);
+    QFile backup(module + QStringLiteral(".bak"));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), original);
+    QFile now(module);
+    ASSERT_TRUE(now.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(now.readAll().contains("    QuorvelSub QRV_Msg, QRV_Type, QRV_Title\r\n"));
 }
 
 } // namespace
