@@ -1,5 +1,7 @@
 #include "app/manpage.h"
 
+#include "app/convert_command.h"
+#include "app/import_command.h"
 #include "app/quorvel_command.h"
 #include "app/source_command.h"
 #include "wendrel_version.h"
@@ -218,8 +220,11 @@ ManPageText WendrelManPageText() {
         "\n"
         "The command forms below need no wizard window: --quorvel shows one Quorvel\n"
         "message box from a shell script and exits with the code of its answer,\n"
-        "--source prints the source for a saved design.");
-    page.forms = {QuorvelCommandForm(), SourceCommandForm()};
+        "--source prints the source for a saved design, --import reads a MsgBox call\n"
+        "back into a design, and --convert turns the MsgBox calls of modules into\n"
+        "Quorvel calls.");
+    page.forms = {QuorvelCommandForm(), SourceCommandForm(), ImportCommandForm(),
+                  ConvertCommandForm()};
     page.seeAlso = {QStringLiteral("yad(1)"), QStringLiteral("zenity(1)"),
                     QStringLiteral("kdialog(1)")};
     return page;

@@ -111,8 +111,9 @@ void ReadSavedSettings(const IniDocument &doc, WizardState &state) {
 }
 
 // The keys of the eight saved-settings sections with the values a full save
-// writes, in the order it writes them.
-void SavedSettingsEntries(const QuorvelSettings &engine, const WizardState &state,
+// writes, in the order it writes them. Without engine settings only the
+// wizard's own sections are written.
+void SavedSettingsEntries(const QuorvelSettings *engine, const WizardState &state,
                           std::vector<settings::KeyValue> &out) {
     const auto write = [&](const QString &section, const char *key, const QString &value) {
         out.push_back({section, Key(key), value});
@@ -127,9 +128,9 @@ void SavedSettingsEntries(const QuorvelSettings &engine, const WizardState &stat
             write(kWendrel, "WDL_Icon", ConvertIconType(state.options.icon));
             write(kWendrel, "WDL_Modal", ConvertModality(state.options.modality));
             write(kWendrel, "WDL_SubFun", ConvertSubFun(state.options.functionForm ? 1 : 0));
-        } else {
+        } else if (engine) {
             ForEachSettingIn(section, [&](const engine::SettingDescriptor &d) {
-                write(section, d.name, SettingToFileText(d, engine));
+                write(section, d.name, SettingToFileText(d, *engine));
             });
         }
     }
@@ -148,8 +149,10 @@ std::vector<settings::KeyValue> ExitEntries(const WizardState &state, bool withS
         {settings::kWindowSection, QStringLiteral("Screen Height"),
          RealToText(state.placement.screenHeight)},
     };
-    if (withSavedSettings)
-        SavedSettingsEntries(QuorvelSettings::Capture(), state, out);
+    if (withSavedSettings) {
+        const QuorvelSettings engine = QuorvelSettings::Capture();
+        SavedSettingsEntries(&engine, state, out);
+    }
     return out;
 }
 
@@ -161,7 +164,7 @@ void RemoveObsoleteKeys(IniDocument &doc) {
         ;
 }
 
-void WriteSavedSettings(IniDocument &doc, const QuorvelSettings &engine, const WizardState &state) {
+void WriteSavedSettings(IniDocument &doc, const QuorvelSettings *engine, const WizardState &state) {
     std::vector<settings::KeyValue> entries;
     SavedSettingsEntries(engine, state, entries);
     for (const settings::KeyValue &e : entries)
@@ -170,7 +173,8 @@ void WriteSavedSettings(IniDocument &doc, const QuorvelSettings &engine, const W
 }
 
 void WriteSavedSettings(IniDocument &doc, const WizardState &state) {
-    WriteSavedSettings(doc, QuorvelSettings::Capture(), state);
+    const QuorvelSettings engine = QuorvelSettings::Capture();
+    WriteSavedSettings(doc, &engine, state);
 }
 
 // A value as the next read sees it.
@@ -388,6 +392,12 @@ bool SaveAllSettings(const QString &file, const WizardState &state) {
         return settings::RefuseUnreadableFile(file, why); // never replace what we could not read
     WriteSavedSettings(doc, state);
     return Commit(file, doc, loaded);
+}
+
+QByteArray DesignSettingsText(const WizardState &state, const QuorvelSettings *engine) {
+    IniDocument doc;
+    WriteSavedSettings(doc, engine, state);
+    return doc.Serialise();
 }
 
 bool WhatsNewWanted(const QString &file) {

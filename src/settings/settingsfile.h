@@ -7,8 +7,11 @@
 #include "settings/inifile.h"
 #include "settings/wizardstate.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
+
+struct QuorvelSettings;
 
 inline const QString VersionText = QString::fromLatin1(QRV_VersionText);
 inline const QString VersionDate = QString::fromLatin1(QRV_VersionDate);
@@ -79,6 +82,11 @@ void LoadAllSettings(const settings::IniDocument &document, WizardState &state);
 // then removal of the two obsolete preference keys. Returns whether the file
 // was written; on failure the old file is left as it was.
 bool SaveAllSettings(const QString &file, const WizardState &state);
+
+// A settings file of its own for one design: the saved-settings sections as
+// SaveAllSettings writes them, with the engine's sections only when `engine`
+// is given (a design read from a standard MsgBox call has none).
+QByteArray DesignSettingsText(const WizardState &state, const QuorvelSettings *engine);
 
 // Whether the What's New prompt is to be shown at startup.
 bool WhatsNewWanted(const QString &file);

@@ -234,6 +234,7 @@ void Form3DMsgGenerate::BuildMenus() {
                 QStringLiteral("&Select an Alternate Icon..."), QStringLiteral("Ctrl+S"));
     AddMenuItem(file, QStringLiteral("MenuFileSelectHelpFile"),
                 QStringLiteral("Select a &Help File..."), QStringLiteral("Ctrl+H"));
+    AddMenuItem(file, QStringLiteral("MenuFileReadCall"), QStringLiteral("&Read a MsgBox Call..."));
     AddMenuItem(file, QStringLiteral("MenuFileSep1"), QStringLiteral("-"));
     AddMenuItem(file, QStringLiteral("MenuFileShowSource"),
                 QStringLiteral("Show Generated &Source"), QStringLiteral("F5"));

@@ -22,6 +22,9 @@ class QMenu;
 class QPlainTextEdit;
 class PreviewWindow;
 struct SourceRequest;
+namespace vbread {
+struct MsgBoxDesign;
+}
 
 namespace platform {
 class SSCheck;
@@ -61,6 +64,18 @@ class Form3DMsgGenerate : public QMainWindow {
     void CenterMe();
     void AlternateIconCommand();
     void HelpFileCommand();
+    // File > Read a MsgBox Call: the first call on the clipboard or, when it
+    // holds none, in a file the user picks, becomes the window's design.
+    // Returns whether the design was set; a call that cannot be read is said
+    // in an engine message and changes nothing.
+    bool ReadCallCommand();
+    // File > Start Ossifer, the conversion utility: the MsgBox calls of a
+    // module the user picks become engine calls, the original kept as .bak;
+    // an engine message tells what was converted and what was left. Returns
+    // the number of calls converted (-1 when no file was converted).
+    int ConvertModuleCommand();
+    // Sets every control and engine setting the design names.
+    void ApplyReadDesign(const vbread::MsgBoxDesign &design);
 
     // ---- The source preview --------------------------------------------------
     // The design as both generators take it: the message (line marks turned

@@ -92,6 +92,7 @@ void Form3DMsgGenerate::ConnectHandlers() {
     on(QStringLiteral("MenuFileCaptions"), [this] { ShowSample(3); });
     on(QStringLiteral("MenuFileAlternateIcon"), [this] { AlternateIconCommand(); });
     on(QStringLiteral("MenuFileSelectHelpFile"), [this] { HelpFileCommand(); });
+    on(QStringLiteral("MenuFileReadCall"), [this] { ReadCallCommand(); });
     on(QStringLiteral("MenuFileOutputToClipboard"), [this](bool checked) {
         if (loading_)
             return;
@@ -117,7 +118,7 @@ void Form3DMsgGenerate::ConnectHandlers() {
             if (!loading_)
                 *setting = checked ? VbTrue : VbFalse;
         });
-    on(QStringLiteral("MenuFileStartOssifer"), [] { help::StartOssifer(); });
+    on(QStringLiteral("MenuFileStartOssifer"), [this] { ConvertModuleCommand(); });
     on(QStringLiteral("MenuExit"), [this] {
         RecordWindowPlacement();
         ExitApplication();

@@ -227,7 +227,6 @@ void Form3DMsgGenerate::Load() {
             SetBoxColours(box, kWizardLightGray, Qt::black);
         LabelFunctionValue->setGeometry(LabelFunctionValue->x(), TextInput[1]->y(),
                                         LabelFunctionValue->width(), TextInput[1]->height());
-        Menu(QStringLiteral("MenuFileStartOssifer"))->setVisible(help::OssiferExists());
         ReadPreferences(settingsFile_, state_);
         Menu(QStringLiteral("MenuFileOutputToClipboard"))->setChecked(state_.outputToClipboard);
         Menu(QStringLiteral("MenuFileSaveOptionsToIni"))->setChecked(state_.saveSettingsOnExit);

@@ -120,7 +120,7 @@ TEST_P(BashCompletion, OffersTheTablesWords) {
 }
 
 const CompletionCase kCompletionCases[] = {
-    {"the forms", {""}, {"--quorvel", "--source"}},
+    {"the forms", {""}, {"--convert", "--import", "--quorvel", "--source"}},
     {"an option's start", {"--quorvel", "--time"}, {"--timeout", "--timeout-default"}},
     {"the placement options", {"--quorvel", "--at"}, {"--at-mouse"}},
     {"a choice", {"--quorvel", "--align", ""}, {"left", "right", "center"}},

@@ -121,6 +121,7 @@ const MenuCase kMenus[] = {
     {"MenuFileCaptions", "&Command Captions...", "Ctrl+C", false, false},
     {"MenuFileAlternateIcon", "&Select an Alternate Icon...", "Ctrl+S", false, false},
     {"MenuFileSelectHelpFile", "Select a &Help File...", "Ctrl+H", false, false},
+    {"MenuFileReadCall", "&Read a MsgBox Call...", "", false, false},
     {"MenuFileOutputToClipboard", "&Write Generated Code to the Clipboard", "Ctrl+W", true, true},
     {"MenuFileSaveOptionsToIni", "Save Selected Options in &Ini File", "Ctrl+I", true, true},
     {"MenuFileResetOptions", "Reset all Options to &Factory Settings", "Ctrl+R", false, false},
