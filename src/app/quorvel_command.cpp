@@ -9,11 +9,14 @@
 #include "platform/application.h"
 #include "platform/boundedfile.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextStream>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 // `wendrel --quorvel [options] MESSAGE`: sets the engine's settings from the
@@ -590,6 +593,16 @@ int RunQuorvelCommand(int argc, char **argv) {
             out << ' ' << name;
         out << '\n';
     }
+    // The answer is decided and written: tearing the toolkit down (every
+    // widget, font and the display connection) is time the script waits for
+    // and nobody needs, so the process ends here. Only text this box put on
+    // the clipboard needs the orderly end, which hands it to a clipboard
+    // manager.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (const QClipboard *clipboard = QGuiApplication::clipboard();
+        !clipboard->ownsClipboard() && !clipboard->ownsSelection())
+        std::_Exit(code);
     QRV_Unload();
     return code;
 }
