@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextStream>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -542,6 +543,9 @@ QuorvelParse ParseQuorvelCommand(const QStringList &args, const QStringList &pat
 }
 
 int RunQuorvelCommand(int argc, char **argv) {
+    // A --timeout counts from here: a message that takes long to read or lay
+    // out does not make the script wait longer than it asked.
+    const auto started = std::chrono::steady_clock::now();
     // The arguments are ours alone: they are parsed before the application
     // exists, which is made from the program's name only (a caption may spell
     // a Qt option), and --help or a bad option is answered without a display.
@@ -580,6 +584,7 @@ int RunQuorvelCommand(int argc, char **argv) {
                                      .arg(screens)
                                      .arg(screens - 1));
     request.settings.Apply();
+    request.run.timeoutStartedAt = started;
     const engine::RunOutcome outcome =
         engine::QuorvelRun(message.text, request.type, request.title, request.run);
     const int code =
