@@ -10,6 +10,10 @@ $DISPLAY (a private Xvfb): the server's own events are the clock, not a poll.
       150 ms: the window settled), and the peak resident memory. A "{size}"
       in a command is replaced by the first program's window size, "W H".
 
+  xprocess.py exit ROUNDS NAME=COMMAND...
+      start to the process's end (a program that closes by itself), and the
+      peak resident memory.
+
 The first NAME is the program measured, the others its baselines: every
 figure is printed as a ratio against each of them. Each program is started
 alone and measured before the next starts; the programs take turns in every
@@ -223,6 +227,19 @@ def measure_window(xs, argv):
             "peak": ended[1] if ended else float("nan"), "size": size}
 
 
+def measure_exit(xs, argv):
+    xs.drain()
+    start = time.monotonic()
+    proc = subprocess.Popen(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    ended = wait_exit(proc, 20)
+    if ended is None:
+        stop(proc)
+        return None
+    time.sleep(0.05)
+    xs.drain()
+    return {"exit": (ended[0] - start) * 1000.0, "peak": ended[1]}
+
+
 FIGURES = {
     "dialogs": (measure_dialog, [("map", "start to mapped window, ms"),
                                  ("close", "Escape to process end, ms"),
@@ -230,6 +247,8 @@ FIGURES = {
     "window": (measure_window, [("first", "start to first paint, ms"),
                                 ("settled", "start to settled window, ms"),
                                 ("peak", "peak resident memory, MiB")]),
+    "exit": (measure_exit, [("exit", "start to process end, ms"),
+                            ("peak", "peak resident memory, MiB")]),
 }
 
 
