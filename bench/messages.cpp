@@ -92,8 +92,8 @@ int main(int argc, char **argv) {
     std::printf("engine unloaded      %9.1f us/message\n", unloaded);
     std::printf("bare QDialog, kept   %9.1f us/message\n", floor);
     std::printf("QMessageBox, kept    %9.1f us/message\n", standard);
-    std::printf("kept / bare QDialog  %9.2f  (goal <= 1.1)\n", kept / floor);
-    std::printf("kept / QMessageBox   %9.2f  (goal <= 1)\n", kept / standard);
+    std::printf("kept / bare QDialog  %9.2f  (goal on a real X server: <= 1.1)\n", kept / floor);
+    std::printf("kept / QMessageBox   %9.2f  (goal on a real X server: <= 1)\n", kept / standard);
     std::printf("unloaded / kept      %9.2f  (the kept window's gain)\n", unloaded / kept);
     return 0;
 }
