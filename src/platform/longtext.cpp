@@ -141,8 +141,19 @@ void WrappedParagraphs::Paint(QPainter &painter, const QStyle &style, const QRec
     }
 }
 
+namespace {
+WrappedParagraphs &Kept() {
+    static WrappedParagraphs kept;
+    return kept;
+}
+} // namespace
+
+void ForgetLongText() {
+    Kept() = WrappedParagraphs();
+}
+
 const WrappedParagraphs &WrapLongText(const QFont &font, const QString &text, int width) {
-    static WrappedParagraphs last;
+    WrappedParagraphs &last = Kept();
     // A view a few pixels wider than the width the text was measured at (the
     // slack a label keeps for its last word) shows the measured lines: they
     // all fit, and the text is not laid out a second time.

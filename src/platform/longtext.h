@@ -59,5 +59,7 @@ class WrappedParagraphs {
 // The text wrapped at `width` pixels in `font`: the last result is kept, so a
 // measure and the paints that follow lay the text out once.
 const WrappedParagraphs &WrapLongText(const QFont &font, const QString &text, int width);
+// Lets go of the kept result (and the text it holds) once no view shows it.
+void ForgetLongText();
 
 } // namespace platform
