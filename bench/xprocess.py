@@ -256,8 +256,8 @@ def main():
     mode, rounds = sys.argv[1], int(sys.argv[2])
     measure, figures = FIGURES[mode]
     tools = []
-    for spec in sys.argv[3:]:
-        name, _, command = spec.partition("=")
+    for arg in sys.argv[3:]:
+        name, _, command = arg.partition("=")
         tools.append((name, command))
     xs = X()
     # One unmeasured start each (the first reads the libraries from disk);
