@@ -2,7 +2,9 @@
 // open (the click's handlers, the refresh of both tabs and the repaint)
 // against generating the two texts alone for the same design, and the
 // preview's update of only the lines that changed against setting the whole
-// text into a coloured view. Prints each time and the ratios.
+// text into a coloured view. Wall time, each step waited for until the X
+// server has the repaint (on a real X server; the offscreen platform has no
+// server to wait for). Prints each time and the ratios.
 #include "generator/source.h"
 #include "help/winhelp.h"
 #include "platform/ssoption.h"
@@ -24,6 +26,13 @@ namespace {
 
 Form3DMsgGenerate *window = nullptr;
 
+// The repaint a change asked for, painted and handed to the display server,
+// and the server done with it.
+void Repainted() {
+    QApplication::processEvents();
+    QGuiApplication::sync();
+}
+
 // Every other click swaps Yes/No/Cancel and Yes/No: the type lines and the
 // return-code blocks change, the rest of the text stays.
 int NextButtonSet() {
@@ -35,7 +44,7 @@ void BM_OptionClickWithPreview(benchmark::State &state) {
     window->ShowPreview();
     for (auto _ : state) {
         window->Option3DButtons.at(NextButtonSet())->click();
-        QApplication::processEvents(); // the repaint
+        Repainted();
     }
 }
 
@@ -51,7 +60,7 @@ void BM_OptionClickWithoutPreview(benchmark::State &state) {
     window->Preview()->hide();
     for (auto _ : state) {
         window->Option3DButtons.at(NextButtonSet())->click();
-        QApplication::processEvents();
+        Repainted();
     }
     window->ShowPreview();
 }
@@ -87,7 +96,7 @@ void BM_WholeTextRefresh(benchmark::State &state) {
         request.moment = QDateTime::currentDateTime();
         views[0].setPlainText(GenerateEngineCall(request));
         views[1].setPlainText(GenerateStandardCall(request));
-        QApplication::processEvents();
+        Repainted();
     }
 }
 
@@ -101,18 +110,24 @@ void BM_ChangedLinesRefresh(benchmark::State &state) {
         request.options.buttons = NextButtonSet();
         request.moment = QDateTime::currentDateTime();
         preview.SetSources(GenerateEngineCall(request), GenerateStandardCall(request));
-        QApplication::processEvents();
+        Repainted();
     }
 }
 
 // Several repetitions, of which the fastest counts: a busy machine only ever
 // makes a run slower.
-BENCHMARK(BM_GenerateSourceAlone)->Repetitions(5)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OptionClickWithoutPreview)->Repetitions(5)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OptionClickWithPreview)->Repetitions(5)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OptionClickWithPreviewUnpainted)->Repetitions(5)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WholeTextRefresh)->Repetitions(5)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ChangedLinesRefresh)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GenerateSourceAlone)->Repetitions(5)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OptionClickWithoutPreview)
+    ->Repetitions(5)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OptionClickWithPreview)->Repetitions(5)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OptionClickWithPreviewUnpainted)
+    ->Repetitions(5)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeTextRefresh)->Repetitions(5)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChangedLinesRefresh)->Repetitions(5)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void PrintRatio(const RecordingReporter &r, const char *label, const char *measured,
                 const char *baseline) {
@@ -140,14 +155,14 @@ int main(int argc, char **argv) {
     window = &main;
 
     benchmark::Initialize(&argc, argv);
-    RecordingReporter reporter;
+    RecordingReporter reporter(/*wallTime=*/true);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintRatio(reporter, "option click with the preview / generating", "BM_OptionClickWithPreview",
                "BM_GenerateSourceAlone");
     PrintRatio(reporter, "option click with the preview, unpainted / gen.",
                "BM_OptionClickWithPreviewUnpainted", "BM_GenerateSourceAlone");
-    PrintRatio(reporter, "option click with / without the preview", "BM_OptionClickWithPreview",
-               "BM_OptionClickWithoutPreview");
+    PrintRatio(reporter, "option click with / without the preview (goal <= 2)",
+               "BM_OptionClickWithPreview", "BM_OptionClickWithoutPreview");
     PrintRatio(reporter, "changed lines / whole text set", "BM_ChangedLinesRefresh",
                "BM_WholeTextRefresh");
     benchmark::Shutdown();

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# `wendrel --quorvel` against the dialog programs a shell user would pick
-# instead (yad, zenity, kdialog): the median time from start to the mapped
-# window of the same Yes/No/Cancel question, as ratios in one run on one
-# private X server, and each program's memory at that moment.
+# `wendrel --quorvel` against a bare QDialog process (the toolkit's floor) and
+# the dialog programs a shell user would pick instead (yad, zenity, kdialog),
+# all showing the same Yes/No/Cancel question, in one run on one private X
+# server: start to the mapped window, Escape to the process's end, and the
+# peak resident memory, as medians of alternating rounds and ratios.
 #
-#   bench/startup_peers.sh [WENDREL] [ROUNDS]   (default build-bench/bin/wendrel, 20)
+#   bench/startup_peers.sh [BUILD] [ROUNDS]   (default build-bench, 20)
 #
 # The peers are installed with apt-get when missing (as root); one that cannot
-# be installed is left out with a note. Only this benchmark installs them.
+# be installed is left out with a note. Only the benchmarks install them.
 set -u
 cd "$(dirname "$0")/.."
-WENDREL=${1:-build-bench/bin/wendrel}
+BUILD=${1:-build-bench}
 ROUNDS=${2:-20}
-[ -x "$WENDREL" ] || { echo "startup_peers: no program at $WENDREL"; exit 1; }
+WENDREL=$BUILD/bin/wendrel BASELINE=$BUILD/bin/baseline_window
+for p in "$WENDREL" "$BASELINE"; do
+    [ -x "$p" ] || { echo "startup_peers: no program at $p"; exit 1; }
+done
 
 peers=()
 updated=
@@ -32,37 +36,22 @@ for p in yad zenity kdialog; do
     peers+=("$p")
 done
 
-# A private X server and session bus, ended by their ids at exit; the dialog
-# programs find what a desktop session gives them.
-XDFILE=$(mktemp)
-Xvfb -displayfd 5 -nolisten tcp -noreset -screen 0 1024x768x24 5>"$XDFILE" >/dev/null 2>&1 &
-XPID=$!
-RUNTIME=$(mktemp -d)
-cleanup() {
-    [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
-    kill "$XPID" 2>/dev/null
-    wait "$XPID" 2>/dev/null
-    rm -rf "$XDFILE" "$RUNTIME"
-}
-trap cleanup EXIT
-for _ in $(seq 200); do [ -s "$XDFILE" ] && break; sleep 0.05; done
-[ -s "$XDFILE" ] || { echo "startup_peers: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(tr -d '[:space:]' <"$XDFILE")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$RUNTIME"
-if command -v dbus-launch >/dev/null; then
-    eval "$(dbus-launch --sh-syntax)"
-    export DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID
-fi
+. bench/xsession.sh
+[ -n "$XSESSION_OK" ] || { echo "startup_peers: Xvfb did not start"; exit 1; }
+export QT_QPA_PLATFORM=xcb
 # No accessibility bridge for anyone: the GTK programs would wait for its bus.
 export NO_AT_BRIDGE=1
 
+# The same box for every program: a question icon, the text, Yes, No and
+# Cancel, Escape answering Cancel.
 title="Save changes" text="Save the document?"
-tools=("wendrel=$WENDREL --quorvel --type 35 --title '$title' '$text'")
+tools=("wendrel=$WENDREL --quorvel --type 35 --title '$title' '$text'"
+       "bare-QDialog=$BASELINE dialog '$title' '$text'")
 for p in "${peers[@]}"; do
     case $p in
-    yad) tools+=("yad=yad --title '$title' --text '$text' --image dialog-question --button Yes:0 --button No:1 --button Cancel:2") ;;
-    zenity) tools+=("zenity=zenity --question --title '$title' --text '$text' --extra-button Cancel") ;;
+    yad) tools+=("yad=yad --title '$title' --text '$text' --image dialog-question --button Yes:6 --button No:7 --button Cancel:2") ;;
+    zenity) tools+=("zenity=zenity --question --title '$title' --text '$text' --ok-label Yes --cancel-label No --extra-button Cancel") ;;
     kdialog) tools+=("kdialog=kdialog --title '$title' --yesnocancel '$text'") ;;
     esac
 done
-echo "start to mapped window, $ROUNDS interleaved rounds on one Xvfb:"
-/usr/bin/python3 bench/startup_peers.py "$ROUNDS" "${tools[@]}"
+/usr/bin/python3 bench/xprocess.py dialogs "$ROUNDS" "${tools[@]}"

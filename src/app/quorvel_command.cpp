@@ -10,11 +10,15 @@
 #include "platform/application.h"
 #include "platform/boundedfile.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextStream>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 // `wendrel --quorvel [options] MESSAGE`: sets the engine's settings from the
@@ -595,6 +599,9 @@ QuorvelParse ParseQuorvelCommand(const QStringList &args, const QStringList &pat
 }
 
 int RunQuorvelCommand(int argc, char **argv) {
+    // A --timeout counts from here: a message that takes long to read or lay
+    // out does not make the script wait longer than it asked.
+    const auto started = std::chrono::steady_clock::now();
     // The arguments are ours alone: they are parsed before the application
     // exists, which is made from the program's name only (a caption may spell
     // a Qt option), and --help or a bad option is answered without a display.
@@ -633,6 +640,7 @@ int RunQuorvelCommand(int argc, char **argv) {
                                      .arg(screens)
                                      .arg(screens - 1));
     request.settings.Apply();
+    request.run.timeoutStartedAt = started;
     const engine::RunOutcome outcome =
         engine::QuorvelRun(message.text, request.type, request.title, request.run);
     const int code =
@@ -646,6 +654,16 @@ int RunQuorvelCommand(int argc, char **argv) {
             out << ' ' << name;
         out << '\n';
     }
+    // The answer is decided and written: tearing the toolkit down (every
+    // widget, font and the display connection) is time the script waits for
+    // and nobody needs, so the process ends here. Only text this box put on
+    // the clipboard needs the orderly end, which hands it to a clipboard
+    // manager.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (const QClipboard *clipboard = QGuiApplication::clipboard();
+        !clipboard->ownsClipboard() && !clipboard->ownsSelection())
+        std::_Exit(code);
     QRV_Unload();
     return code;
 }

@@ -6,6 +6,7 @@
 #include "engine/captionbar.h"
 #include "engine/ctl3d_registration.h"
 #include "engine/icons.h"
+#include "engine/messagelabel.h"
 #include "engine/run_options.h"
 #include "engine/systemmenu.h"
 #include "platform/fonts.h"
@@ -134,7 +135,7 @@ Form3DMsgBox::Form3DMsgBox() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindow
 
 // The label and the 3D panel that show the message.
 void Form3DMsgBox::BuildMessageArea() {
-    labelBox_ = new QLabel(body_);
+    labelBox_ = new engine::MessageLabel(body_);
     labelBox_->setObjectName(QStringLiteral("LabelBox"));
     labelBox_->setTextFormat(Qt::PlainText);
     labelBox_->setWordWrap(true);

@@ -250,8 +250,14 @@ void Form3DMsgBox::StartTimeout() {
     const engine::RunOptions &o = engine::CurrentRunOptions();
     if (o.timeoutMs <= 0)
         return;
-    timeoutDeadline_ = QDeadlineTimer(o.timeoutMs, Qt::PreciseTimer);
-    timerForTimeout_.start(o.timeoutMs);
+    qint64 left = o.timeoutMs;
+    if (o.timeoutStartedAt) {
+        const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - *o.timeoutStartedAt);
+        left = std::max<qint64>(0, left - spent.count());
+    }
+    timeoutDeadline_ = QDeadlineTimer(left, Qt::PreciseTimer);
+    timerForTimeout_.start(int(left));
     if (o.countdown) {
         UpdateCountdown();
         // Often enough that the shown second changes close to when it should.

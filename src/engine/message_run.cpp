@@ -7,6 +7,7 @@
 #include "engine/form3dmsgbox.h"
 #include "engine/layout.h"
 #include "engine/run_options.h"
+#include "platform/longtext.h"
 #include "platform/services.h"
 
 namespace {
@@ -65,6 +66,7 @@ void BuildDialog() {
 void CleanUpAfterMessage() {
     Form3DMsgBox &f = *gForm;
     f.StopSplash();
+    platform::ForgetLongText(); // a long message's text and lines go with it
     if (!QRV_UnloadAfterDisplay)
         f.RestoreDesignSnapshot(gSnapshot);
     if (QRV_UnloadAfterDisplay || gUnloadRequested) {

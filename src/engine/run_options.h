@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <optional>
 
 namespace engine {
@@ -29,6 +30,9 @@ struct RunOptions {
     int screen = -1;
     // > 0: the box closes by itself after this many milliseconds, buttons or not.
     int timeoutMs = 0;
+    // When the timeout's clock started, so that the time a long message takes
+    // to lay out counts; none: the clock starts when the box shows.
+    std::optional<std::chrono::steady_clock::time_point> timeoutStartedAt;
     // A timeout answers with the code Enter gives when the box opens (the
     // default button's); otherwise it leaves the return code alone.
     bool timeoutDefault = false;

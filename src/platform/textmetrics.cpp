@@ -1,6 +1,7 @@
 #include "platform/textmetrics.h"
 
 #include "platform/linebreaks.h"
+#include "platform/longtext.h"
 #include "platform/twips.h"
 #include "platform/vbnum.h"
 
@@ -24,6 +25,8 @@ int ToTwips(double twips) {
 class ScreenTextMeasurer : public TextMeasurer {
   public:
     int TextWidth(const QFont &font, const QString &text) const override {
+        if (IsLongText(text))
+            return ToTwips(LongTextWidth(font, text) * TwipsPerPixelX());
         QFontMetricsF fm(font);
         qreal widest = 0;
         for (const QString &line : SplitLines(text))
@@ -40,6 +43,11 @@ class ScreenTextMeasurer : public TextMeasurer {
         QFontMetricsF fm(font);
         const QString lines = ToLineFeeds(text);
         qreal widthPx = std::max(1.0, double(widthTwips) / TwipsPerPixelX());
+        if (IsLongText(lines)) {
+            // Paragraph by paragraph, as the message's view paints it.
+            const qreal h = WrapLongText(font, lines, int(std::ceil(widthPx))).Height();
+            return ToTwips(std::max(h, fm.height()) * TwipsPerPixelY());
+        }
         QRectF r = fm.boundingRect(QRectF(0, 0, widthPx, 1e7), Qt::TextWordWrap, lines);
         qreal h = std::max(r.height(), fm.height());
         return ToTwips(h * TwipsPerPixelY());

@@ -183,6 +183,31 @@ TEST_F(RunOptionsDialog, TimeoutEndsABoxWithButtons) {
     EXPECT_EQ(outcome.code, IDCancel);
 }
 
+// A caller that started the clock earlier (the command, before it read and
+// laid out a long message) gets the time it asked for from then on, not from
+// the moment the box shows.
+TEST_F(RunOptionsDialog, TimeoutCountsFromTheClocksStart) {
+    const struct {
+        const char *what;
+        int startedSecondsAgo;
+        bool answerSeesIt; // otherwise the box may close before anything sees it
+    } cases[] = {{"part of the time left", 59, true}, {"the time already up", 70, false}};
+    for (const auto &c : cases) {
+        engine::RunOptions o;
+        o.timeoutMs = 60000;
+        o.timeoutStartedAt =
+            std::chrono::steady_clock::now() - std::chrono::seconds(c.startedSecondsAgo);
+        int interval = -1;
+        const engine::RunOutcome outcome =
+            Show(MB_OK, o, [&](Form3DMsgBox *f) { interval = f->TimerForTimeout().interval(); });
+        if (c.answerSeesIt)
+            EXPECT_GE(interval, 0) << c.what;
+        EXPECT_LE(interval, 1000) << c.what;
+        EXPECT_TRUE(outcome.timedOut) << c.what;
+        EXPECT_FALSE(watchdogFired_) << c.what;
+    }
+}
+
 TEST_F(RunOptionsDialog, CountdownShowsTheSecondsLeftWhileTheBoxIsOpen) {
     for (const bool noTitle : {false, true}) {
         QRV_NoTitle = VbBool(noTitle);
