@@ -1,8 +1,7 @@
 #include "app/manpage.h"
 
 #include "app/exitstatus.h"
-#include "app/quorvel_command.h"
-#include "app/source_command.h"
+#include "app/program.h"
 #include "wendrel_version.h"
 
 #include <QRegularExpression>
@@ -261,7 +260,8 @@ ManPageText WendrelManPageText() {
         "one-line usage error with status 64, and nothing opens or is written.\n"
         "wendrel --help prints the usage, wendrel --version the version; both work\n"
         "after --quorvel and --source too, and none needs a display.");
-    page.forms = {QuorvelCommandForm(), SourceCommandForm()};
+    for (const CommandMode &mode : CommandModes())
+        page.forms.append(mode.form());
     page.keys = {
         {"Esc", "ends the wizard as File > Exit does, writing Wendrel.ini; in a text box\n"
                 "it moves to the next control instead"},

@@ -42,8 +42,8 @@ void Print(std::FILE *stream, const QString &text) {
 
 const QList<CommandMode> &CommandModes() {
     static const QList<CommandMode> modes = {
-        {QStringLiteral("--quorvel"), false, RunQuorvelCommand},
-        {QStringLiteral("--source"), true, RunSource},
+        {QStringLiteral("--quorvel"), false, RunQuorvelCommand, QuorvelCommandForm},
+        {QStringLiteral("--source"), true, RunSource, SourceCommandForm},
     };
     return modes;
 }

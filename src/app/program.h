@@ -3,6 +3,8 @@
 // answer (--help, --version, a usage error) that needs no display. Decided from
 // the arguments alone, before any application object exists, because Qt would
 // take options of its own from them and the wizard's needs a display.
+#include "app/commandline.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,9 +21,12 @@ struct CommandMode {
     bool selectorIsOption = false;
     // Runs the form on main()'s arguments; returns the exit status.
     std::function<int(int argc, char **argv)> run;
+    // The form as --help, the manual page and the shell completion describe it.
+    std::function<CommandForm()> form = {};
 };
 
-// Every command form, in the order --help lists them. A new form is one row.
+// Every command form, in the order --help and the manual page list them. A new
+// form is one row.
 const QList<CommandMode> &CommandModes();
 
 struct ProgramChoice {
