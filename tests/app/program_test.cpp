@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <testutil.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +74,15 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"FirstSelectorWins", {"--plain", "--kind", "a"}, Kind::Mode, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The built program in a folder of its own: a hard link where the file system
+// allows one (the program finds its folder by the name it was started by),
+// otherwise a copy.
+bool PlaceProgram(const QString &path) {
+    const QString built = qEnvironmentVariable("WENDREL_BIN_DIR") + "/wendrel";
+    return ::link(QFile::encodeName(built).constData(), QFile::encodeName(path).constData()) == 0 ||
+           QFile::copy(built, path);
+}
+
 // Every form's statuses, run as a script would run them. "SETTINGS" stands for
 // a small saved design, "MISSING" for a file name with nothing behind it.
 struct StatusCase {
@@ -93,12 +103,13 @@ class ExitStatus : public ::testing::TestWithParam<StatusCase> {
         root_ = new QString(testutil::ScratchDir("exit-status"));
         const QString program = *root_ + "/program/wendrel";
         QDir().mkpath(*root_ + "/program");
-        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("WENDREL_BIN_DIR") + "/wendrel", program));
+        ASSERT_TRUE(PlaceProgram(program));
         QFile settings(*root_ + "/design.ini");
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
         settings.write("[Saved Message and Title]\r\nQRV_Message=+++Saved+++\r\n");
     }
     static void TearDownTestSuite() {
+        QDir(*root_).removeRecursively();
         delete root_;
         root_ = nullptr;
     }
@@ -264,8 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
 // line says how to get one.
 TEST(SourceWithoutASavedDesign, SaysHowToGetOne) {
     const QString root = testutil::ScratchDir("no-design");
-    ASSERT_TRUE(
-        QFile::copy(qEnvironmentVariable("WENDREL_BIN_DIR") + "/wendrel", root + "/wendrel"));
+    ASSERT_TRUE(PlaceProgram(root + "/wendrel"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", root + "/config");
     QProcess p;
@@ -279,6 +289,7 @@ TEST(SourceWithoutASavedDesign, SaysHowToGetOne) {
     EXPECT_TRUE(err.endsWith("; run the wizard (wendrel) once to save a design, or pass "
                              "--settings FILE\n"))
         << err.toStdString();
+    QDir(root).removeRecursively();
 }
 
 } // namespace
