@@ -11,10 +11,11 @@
 
 #include <QStringList>
 
-inline constexpr int kConvertOk = 0;
-inline constexpr int kConvertUsage = 64;      // a bad option, or no file
-inline constexpr int kConvertFileError = 66;  // a file could not be read
-inline constexpr int kConvertWriteError = 73; // a converted file or its copy could not be written
+inline constexpr int kConvertOk = kExitOk;
+inline constexpr int kConvertUsage = kExitUsage;       // a bad option, or no file
+inline constexpr int kConvertFileError = kExitNoInput; // a file could not be read
+inline constexpr int kConvertWriteError =
+    kExitCannotWrite; // a converted file or its copy could not be written
 
 // arguments: the program's own, the program name first.
 int RunConvertCommand(const QStringList &arguments);

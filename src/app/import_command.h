@@ -14,10 +14,10 @@
 #include <QStringView>
 #include <optional>
 
-inline constexpr int kImportOk = 0;
-inline constexpr int kImportUsage = 64;     // a bad option or more than one file
-inline constexpr int kImportDataError = 65; // no call, or one that cannot be a design
-inline constexpr int kImportFileError = 66; // the file cannot be read
+inline constexpr int kImportOk = kExitOk;
+inline constexpr int kImportUsage = kExitUsage;         // a bad option or more than one file
+inline constexpr int kImportDataError = kExitDataError; // no call, or one that cannot be a design
+inline constexpr int kImportFileError = kExitNoInput;   // the file cannot be read
 
 // The settings-file text of the source's first call, or why there is none.
 struct ImportResult {

@@ -1,9 +1,7 @@
 #include "app/manpage.h"
 
-#include "app/convert_command.h"
-#include "app/import_command.h"
-#include "app/quorvel_command.h"
-#include "app/source_command.h"
+#include "app/exitstatus.h"
+#include "app/program.h"
 #include "wendrel_version.h"
 
 #include <QRegularExpression>
@@ -68,12 +66,34 @@ QString OptionRowsRoff(const QList<CommandOption> &options) {
     return out;
 }
 
-QString ExitStatusRoff(const QList<std::pair<QString, QString>> &statuses) {
+// Rows of names in bold and what they mean (statuses, files, variables, keys).
+QString RowsRoff(const QList<std::pair<QString, QString>> &rows) {
     QString out;
-    for (const auto &[status, meaning] : statuses) {
-        out += QStringLiteral(".TP\n.B ") + Roff(status) + u'\n';
+    for (const auto &[name, meaning] : rows) {
+        out += QStringLiteral(".TP\n.B ") + Roff(name) + u'\n';
         for (const QString &line : meaning.split(u'\n'))
             out += RoffLine(line) + u'\n';
+    }
+    return out;
+}
+
+QString MenusRoff(const QList<MenuText> &menus) {
+    QString out;
+    for (const MenuText &menu : menus) {
+        out += QStringLiteral(".SS \"%1 menu\"\n").arg(Roff(menu.title));
+        if (!menu.note.isEmpty())
+            out += RoffParagraphs(menu.note);
+        if (menu.items.isEmpty())
+            continue;
+        // One item a line, the shortcut beside it: a list, not a table to read across.
+        out += QStringLiteral(".PD 0\n");
+        for (const auto &[caption, shortcut] : menu.items) {
+            out += QStringLiteral(".IP \\(bu 2\n") + RoffLine(caption);
+            if (!shortcut.isEmpty())
+                out += QStringLiteral(" (\\fB%1\\fR)").arg(Roff(shortcut));
+            out += u'\n';
+        }
+        out += QStringLiteral(".PD\n");
     }
     return out;
 }
@@ -113,13 +133,19 @@ QString RenderManPage(const ManPageText &page) {
     for (const CommandForm &form : page.forms)
         out += RoffLine(form.synopsis) + u'\n';
     out += QStringLiteral(".fi\n.SH DESCRIPTION\n") + RoffParagraphs(page.description);
+    if (!page.keys.isEmpty() || !page.menus.isEmpty()) {
+        out += QStringLiteral(".SH \"THE WIZARD WINDOW\"\n");
+        if (!page.keys.isEmpty())
+            out += QStringLiteral(".SS Keys\n") + RowsRoff(page.keys);
+        out += MenusRoff(page.menus);
+    }
     for (const CommandForm &form : page.forms) {
         out += QStringLiteral(".SH \"%1\"\n")
                    .arg(Roff(page.program.toUpper() + u' ' + form.selector.toUpper()));
         out += RoffParagraphs(form.description);
         out += OptionRowsRoff(form.options);
         if (!form.exitStatus.isEmpty())
-            out += QStringLiteral(".SS \"Exit status\"\n") + ExitStatusRoff(form.exitStatus);
+            out += QStringLiteral(".SS \"Exit status\"\n") + RowsRoff(form.exitStatus);
         if (!form.examples.isEmpty()) {
             out += QStringLiteral(".SS Examples\n.nf\n");
             for (const QString &example : form.examples)
@@ -127,6 +153,14 @@ QString RenderManPage(const ManPageText &page) {
             out += QStringLiteral(".fi\n");
         }
     }
+    const std::pair<const char *, const ManPageRows *> sections[] = {
+        {"EXIT STATUS", &page.exitStatus},
+        {"ENVIRONMENT", &page.environment},
+        {"FILES", &page.files},
+    };
+    for (const auto &[title, rows] : sections)
+        if (!rows->isEmpty())
+            out += QStringLiteral(".SH \"%1\"\n").arg(QLatin1String(title)) + RowsRoff(*rows);
     if (!page.seeAlso.isEmpty()) {
         QStringList refs;
         for (const QString &ref : page.seeAlso) {
@@ -222,16 +256,61 @@ ManPageText WendrelManPageText() {
         "message box from a shell script and exits with the code of its answer,\n"
         "--source prints the source for a saved design, --import reads a MsgBox call\n"
         "back into a design, and --convert turns the MsgBox calls of modules into\n"
-        "Quorvel calls.");
-    page.forms = {QuorvelCommandForm(), SourceCommandForm(), ImportCommandForm(),
-                  ConvertCommandForm()};
+        "Quorvel calls.\n"
+        "\n"
+        "The wizard takes no arguments: anything else on the command line is a\n"
+        "one-line usage error with status 64, and nothing opens or is written.\n"
+        "wendrel --help prints the usage, wendrel --version the version; both work\n"
+        "after --quorvel and --source too, and none needs a display.");
+    for (const CommandMode &mode : CommandModes())
+        page.forms.append(mode.form());
+    page.keys = {
+        {"Esc", "ends the wizard as File > Exit does, writing Wendrel.ini; in a text box\n"
+                "it moves to the next control instead"},
+        {"Enter", "in the title box: shows the Quorvel sample (\"3D MsgBox\"); in the\n"
+                  "message box: moves to the next control"},
+        {"any letter in the message box", "opens the message editor (\"Edit..\")"},
+        {"Alt+letter", "the control or menu whose caption underlines that letter"},
+        {"Ctrl+F12", "in developer mode (AUTHOR): the developer's test message"},
+    };
+    page.files = {
+        {"PROGRAM_FOLDER/Wendrel.ini",
+         "the settings file: preferences, the window's place and, while\n"
+         "\"Save Selected Options in Ini File\" is checked, the whole design. The\n"
+         "program folder is the executable's (/usr/lib/wendrel when installed from\n"
+         "the package). Read at start, written at the end."},
+        {"$XDG_CONFIG_HOME/Wendrel/Wendrel.ini",
+         "used instead when the program folder cannot be written (a system\n"
+         "installation), starting as a copy of the program folder's file;\n"
+         "~/.config/Wendrel/Wendrel.ini when XDG_CONFIG_HOME is not set.\n"
+         "wendrel --source reads the same file and writes nothing."},
+        {"PROGRAM_FOLDER/Quorvel.hlp",
+         "the help file of the Help menu and of the engine's help button"},
+        {"PROGRAM_FOLDER/MsgVer.Txt, MsgVerDt.Txt",
+         "the version and its date, kept up to date in developer mode"},
+    };
+    page.environment = {
+        {"QT_QPA_PLATFORM",
+         "the display platform. Unset: X11, in a Wayland session through XWayland\n"
+         "(the program places its windows itself); wayland for a native Wayland\n"
+         "client; offscreen to run without showing anything."},
+        {"QT_SCALE_FACTOR", "scales every window, text and icon (2 doubles them)"},
+        {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
+         "1: the windows answer over AT-SPI even when no screen reader has asked"},
+        {"AUTHOR", "the developer's name turns on developer mode: the Test menu, Ctrl+F12 and\n"
+                   "the version files"},
+        {"XDG_CONFIG_HOME", "where the configuration folder Wendrel is (default ~/.config)"},
+    };
+    page.exitStatus = CommonExitStatuses();
     page.seeAlso = {QStringLiteral("yad(1)"), QStringLiteral("zenity(1)"),
                     QStringLiteral("kdialog(1)")};
     return page;
 }
 
 QString WendrelManPage() {
-    return RenderManPage(WendrelManPageText());
+    ManPageText page = WendrelManPageText();
+    page.menus = WizardMenus();
+    return RenderManPage(page);
 }
 
 QString WendrelBashCompletion() {

@@ -9,6 +9,7 @@
 #include "generator/typecode.h"
 #include "platform/application.h"
 #include "platform/boundedfile.h"
+#include "wendrel_version.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -469,6 +470,11 @@ QList<app::CommandOption> OtherOptions(QuorvelInvocation &r) {
              r.wantHelp = true;
              return true;
          }},
+        {"version",
+         {},
+         "show the version (\"wendrel " WENDREL_VERSION_TEXT "\") and exit",
+         {},
+         Switch(r.wantVersion)},
     };
 }
 
@@ -580,7 +586,7 @@ QuorvelParse ParseQuorvelCommand(const QStringList &args, const QStringList &pat
         result.error = wrong->text;
         return result;
     }
-    if (!r.wantHelp) {
+    if (!r.wantHelp && !r.wantVersion) {
         if (const auto contradiction = Contradiction(r, parsed.operands)) {
             result.error = *contradiction;
             return result;
@@ -621,6 +627,10 @@ int RunQuorvelCommand(int argc, char **argv) {
     QuorvelInvocation request = *parse.invocation;
     if (request.wantHelp) {
         QTextStream(stdout) << QuorvelCommandUsage();
+        return 0;
+    }
+    if (request.wantVersion) {
+        QTextStream(stdout) << "wendrel " WENDREL_VERSION_TEXT "\n";
         return 0;
     }
     for (const QString &warning : parse.warnings)

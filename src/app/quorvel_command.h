@@ -25,6 +25,7 @@ struct QuorvelInvocation {
     bool zoneGiven = false; // any --zone option
     bool print = false;
     bool wantHelp = false;
+    bool wantVersion = false;
 };
 
 struct QuorvelParse {

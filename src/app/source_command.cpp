@@ -4,6 +4,7 @@
 
 #include "platform/boundedfile.h"
 #include "platform/programs.h"
+#include "wendrel_version.h"
 
 #include "engine/quorvel_settings.h"
 #include "generator/source.h"
@@ -40,7 +41,18 @@ QByteArray Shown(const QString &path) {
 struct SourceArguments {
     QString kind, file;
     bool haveKind = false, haveFile = false;
+    bool wantHelp = false, wantVersion = false;
 };
+
+// "--source --help": no kind starts with dashes, so the selector's value is
+// read as the option it spells.
+bool AnswerFirst(SourceArguments &a, const QString &v) {
+    if (v == u"--help" || v == u"-h")
+        return a.wantHelp = true;
+    if (v == u"--version")
+        return a.wantVersion = true;
+    return false;
+}
 
 QList<app::CommandOption> Options(SourceArguments &a) {
     return {
@@ -49,6 +61,8 @@ QList<app::CommandOption> Options(SourceArguments &a) {
          "standard: a call of the standard MsgBox; engine: a call\nof the Quorvel engine",
          {},
          [&a](const QString &v) {
+             if (AnswerFirst(a, v))
+                 return true;
              if (a.haveKind)
                  return false;
              a.kind = v;
@@ -67,8 +81,20 @@ QList<app::CommandOption> Options(SourceArguments &a) {
              return a.haveFile = true;
          },
          true},
+        {"help",
+         {},
+         "show this text and exit",
+         {},
+         [&a](const QString &) { return a.wantHelp = true; }},
+        {"version",
+         {},
+         "show the version (\"wendrel " WENDREL_VERSION_TEXT "\") and exit",
+         {},
+         [&a](const QString &) { return a.wantVersion = true; }},
     };
 }
+
+QString Usage();
 
 int Run(const QStringList &arguments) {
     SourceArguments a;
@@ -84,6 +110,13 @@ int Run(const QStringList &arguments) {
             return Fail(kSourceUsageError,
                         QStringLiteral("unknown option \"%1\"; ").arg(error->argument) + usage);
         return Fail(kSourceUsageError, usage);
+    }
+    if (a.wantHelp || a.wantVersion) {
+        const QByteArray text =
+            (a.wantHelp ? Usage() : QStringLiteral("wendrel " WENDREL_VERSION_TEXT "\n")).toUtf8();
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        std::fflush(stdout);
+        return kSourceOk;
     }
     if (!parsed.operands.isEmpty())
         return Fail(kSourceUsageError,
@@ -101,9 +134,17 @@ int Run(const QStringList &arguments) {
     case settings::IniLoadResult::Loaded:
         break;
     case settings::IniLoadResult::Missing:
-        return Fail(kSourceFileError, "settings file not found: " + Shown(file));
-    case settings::IniLoadResult::Unreadable:
+        // Without --settings the file is the wizard's own, which only the
+        // wizard's first run makes: say how to get one.
         return Fail(kSourceFileError,
+                    "settings file not found: " + Shown(file) +
+                        (haveFile ? QByteArray()
+                                  : QByteArray("; run the wizard (wendrel) once to save a design, "
+                                               "or pass --settings FILE")));
+    case settings::IniLoadResult::Unreadable:
+        // Running out of memory is no fault of the file.
+        return Fail(why == platform::ReadError::OutOfMemory ? kSourceInternalError
+                                                            : kSourceFileError,
                     "cannot read settings file: " + Shown(file) + ": " +
                         platform::ReadErrorText(why, settings::kMaxSettingsFileBytes).toUtf8());
     }
@@ -128,7 +169,7 @@ int Run(const QStringList &arguments) {
     const QByteArray bytes = text.toUtf8();
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
         std::fflush(stdout) != 0)
-        return Fail(kSourceFileError, QStringLiteral("cannot write to standard output"));
+        return Fail(kSourceInternalError, QStringLiteral("cannot write to standard output"));
     return kSourceOk;
 }
 
@@ -145,10 +186,21 @@ app::CommandForm SourceCommandForm() {
                        "standard output as UTF-8 with CR LF line ends. No display is needed."),
         Options(unused),
         {{QString::number(kSourceOk), "the source was printed"},
-         {QString::number(kSourceFileError),
-          "the settings file is missing or unreadable, or the output\nfailed"},
-         {QString::number(kSourceUsageError), "a bad or missing option"}}};
+         {QString::number(kSourceUsageError), "a bad or missing option"},
+         {QString::number(kSourceFileError), "the settings file is missing or unreadable"},
+         {QString::number(kSourceInternalError),
+          "out of memory, or standard output could not be written"}}};
 }
+
+namespace {
+
+QString Usage() {
+    const app::CommandForm form = SourceCommandForm();
+    return "Usage: " + form.synopsis + u'\n' + form.description + QStringLiteral("\n\n") +
+           app::OptionsHelp(form.options) + u'\n' + app::ExitStatusHelp(form.exitStatus);
+}
+
+} // namespace
 
 int RunSourceCommand(const QStringList &arguments) {
     try {
@@ -159,6 +211,6 @@ int RunSourceCommand(const QStringList &arguments) {
         // to say it.
         std::fputs("wendrel: out of memory\n", stderr);
         std::fflush(stderr);
-        return kSourceFileError;
+        return kSourceInternalError;
     }
 }

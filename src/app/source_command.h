@@ -15,10 +15,13 @@
 
 #include <QStringList>
 
-// Exit status of the command.
-inline constexpr int kSourceOk = 0;
-inline constexpr int kSourceFileError = 1;  // missing or unreadable file, no memory, failed output
-inline constexpr int kSourceUsageError = 2; // a bad or missing option
+#include "app/exitstatus.h"
+
+// Exit status of the command: the program's common ones.
+inline constexpr int kSourceOk = app::kExitOk;
+inline constexpr int kSourceFileError = app::kExitNoInput;      // a missing or unreadable file
+inline constexpr int kSourceUsageError = app::kExitUsage;       // a bad or missing option
+inline constexpr int kSourceInternalError = app::kExitInternal; // no memory, failed output
 
 // Returns the exit status: 0 on success, non-zero after a one-line message on
 // standard error. arguments are the program's own, the program name first.

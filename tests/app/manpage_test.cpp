@@ -1,6 +1,7 @@
 // The manual page and the bash completion: made from the option tables of both
 // command forms, escaped for roff, the same as the files the build wrote, and
 // the completion run for real in bash.
+#include "app/exitstatus.h"
 #include "app/manpage.h"
 #include "app/quorvel_command.h"
 #include "app/source_command.h"
@@ -29,6 +30,36 @@ TEST(ManPage, ListsEveryOptionAndStatusOfBothForms) {
     }
     EXPECT_TRUE(page.contains(".SH \"WENDREL \\-\\-QUORVEL\"\n"));
     EXPECT_TRUE(page.contains(".SH \"WENDREL \\-\\-SOURCE\"\n"));
+}
+
+// What a reader looks for, in the order manual pages keep: the wizard's keys
+// and its menus as the window builds them, then the statuses, variables and
+// files the whole program shares.
+TEST(ManPage, DescribesTheWizardAndWhatTheProgramShares) {
+    const QString page = app::WendrelManPage();
+    const char *sections[] = {
+        ".SH DESCRIPTION\n",     ".SH \"THE WIZARD WINDOW\"\n", ".SH \"WENDREL \\-\\-QUORVEL\"\n",
+        ".SH \"EXIT STATUS\"\n", ".SH \"ENVIRONMENT\"\n",       ".SH \"FILES\"\n",
+        ".SH \"SEE ALSO\"\n"};
+    qsizetype at = 0;
+    for (const char *section : sections) {
+        const qsizetype found = page.indexOf(QLatin1String(section));
+        EXPECT_GE(found, at) << section;
+        at = std::max(at, found);
+    }
+    const QString tail = page.mid(page.indexOf(".SH \"EXIT STATUS\""));
+    for (const auto &[status, meaning] : app::CommonExitStatuses())
+        EXPECT_TRUE(tail.contains(".B " + status + "\n")) << status.toStdString();
+    for (const char *variable : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
+                                 "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "AUTHOR", "XDG_CONFIG_HOME"})
+        EXPECT_TRUE(tail.contains(QStringLiteral(".B %1\n").arg(variable))) << variable;
+    for (const char *file : {"Wendrel.ini", "Quorvel.hlp"})
+        EXPECT_TRUE(tail.contains(file)) << file;
+    // The menus, captions without their access-key marks, shortcuts beside them.
+    for (const char *line : {".SS \"File menu\"\n", "Message Fonts... (\\fBCtrl+O\\fR)\n",
+                             "Show Generated Source (\\fBF5\\fR)\n", ".SS \"Help menu\"\n",
+                             "About [Normal]\n", "\nExit\n"})
+        EXPECT_TRUE(page.contains(QLatin1String(line))) << line;
 }
 
 TEST(ManPage, EscapesWhatRoffWouldTakeForMarkup) {

@@ -258,7 +258,7 @@ TEST_F(SourceCommand, OutOfMemoryIsAnErrorLineAndAStatus) {
 
     const RunResult r =
         RunRaw({"--source", "engine", "--settings", QFile::encodeName(huge)}, limit);
-    EXPECT_EQ(r.exitCode, kSourceFileError);
+    EXPECT_EQ(r.exitCode, kSourceInternalError);
     EXPECT_EQ(r.out.toStdString(), "");
     EXPECT_TRUE(r.err.startsWith("wendrel: ")) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("memory")) << r.err.toStdString();

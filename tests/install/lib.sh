@@ -45,6 +45,10 @@ check_tree() {
         "share/applications/wendrel.desktop file"
         "share/metainfo/$APP_ID.metainfo.xml file"
         "share/icons/hicolor/scalable/apps/wendrel.svg file"
+        "share/man/man1/wendrel.1.gz file"
+        "share/bash-completion/completions/wendrel file"
+        "share/doc/wendrel/copyright file"
+        "share/doc/wendrel/changelog.gz file"
     )
     for entry in "${expected[@]}"; do
         read -r path kind <<<"$entry"

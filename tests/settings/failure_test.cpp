@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -71,13 +72,46 @@ class ScopedEnvironment {
     bool had_;
 };
 
+// Whether every folder on the way to path lets other users through: the user
+// a test switches to is one of them.
+bool ReachableByOthers(const QString &path) {
+    for (QString p = QDir(path).absolutePath(); !p.isEmpty(); p = QFileInfo(p).path()) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(p).constData(), &st) != 0 || !(st.st_mode & S_IXOTH))
+            return false;
+        if (p == u"/")
+            break;
+    }
+    return true;
+}
+
 class SettingsFailure : public SettingsTest {
   protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        if (geteuid() != 0)
+            return;
+        // The scratch folder lies in the build folder, which may sit in a folder
+        // only its owner can open (a home folder of mode 0700, a `mktemp -d`):
+        // the switched user gets a folder of its own where it can reach it.
+        for (const QString &base : {QDir::tempPath(), QStringLiteral("/tmp")}) {
+            if (!ReachableByOthers(base))
+                continue;
+            reachable_.emplace(base + "/wendrel-settings-XXXXXX");
+            if (!reachable_->isValid())
+                continue;
+            ::chmod(QFile::encodeName(reachable_->path()).constData(), 0755);
+            dir = reachable_->path();
+            file = dir + "/Wendrel.ini";
+            return;
+        }
+    }
     void TearDown() override {
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                        QFile::ReadOther | QFile::ExeOther);
         SettingsTest::TearDown();
     }
+    std::optional<QTemporaryDir> reachable_;
     QStringList Entries() const {
         return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }

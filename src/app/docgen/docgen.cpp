@@ -3,6 +3,7 @@
 //   wendrel_docgen MANPAGE COMPLETION
 #include "app/manpage.h"
 
+#include <QApplication>
 #include <QFile>
 #include <cstdio>
 
@@ -26,6 +27,11 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "usage: wendrel_docgen MANPAGE COMPLETION\n");
         return 2;
     }
+    // The page lists the wizard's menus from the window as it is built, which
+    // takes an application object; nothing is shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication qt(qtArgc, argv);
     const bool ok =
         Write(argv[1], app::WendrelManPage()) && Write(argv[2], app::WendrelBashCompletion());
     return ok ? 0 : 1;
