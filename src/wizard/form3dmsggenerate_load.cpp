@@ -3,6 +3,7 @@
 #include "engine/ctl3d_registration.h"
 #include "engine/quorvel.h"
 #include "engine/quorvel_settings.h"
+#include "engine/settingsborrow.h"
 #include "generator/source.h"
 #include "help/helpcommands.h"
 #include "model/factory.h"
@@ -14,6 +15,7 @@
 #include "platform/sscommand.h"
 #include "platform/ssoption.h"
 #include "platform/sspanel.h"
+#include "platform/termination.h"
 #include "platform/twips.h"
 #include "platform/vbmsgbox.h"
 #include "platform/winhelp.h"
@@ -177,6 +179,8 @@ void Form3DMsgGenerate::SetSampleTexts() {
         ApplyMessageFont();
     }
     TextInput[0]->setPlainText(messageText_);
+    // What the box shows is what an exit saves, sample shown or not.
+    state_.message = messageText_;
     if (state_.title.isEmpty())
         state_.title = SampleTitleText();
     TextInput[1]->setPlainText(state_.title);
@@ -277,9 +281,24 @@ void Form3DMsgGenerate::ExitApplication() {
     state_.options = options_.options;
     state_.outputToClipboard = Menu(QStringLiteral("MenuFileOutputToClipboard"))->isChecked();
     state_.saveSettingsOnExit = Menu(QStringLiteral("MenuFileSaveOptionsToIni"))->isChecked();
-    SaveSettingsAtExit(settingsFile_, state_);
+    {
+        // A box on show may have the settings on loan (a What's New page,
+        // About, a warning): the user's design is what is written.
+        const engine::UserDesignInForce design;
+        SaveSettingsAtExit(settingsFile_, state_);
+    }
     QRV_Unload();
     hide();
     if (endProgram_)
         endProgram_();
+}
+
+void Form3DMsgGenerate::EndSession() {
+    // Boxes may be open over the window, nested: they are hidden and their
+    // loops left, so the program ends instead of going on to the next box.
+    platform::BeginProgramEnd();
+    if (!exited_) {
+        RecordWindowPlacement();
+        ExitApplication();
+    }
 }
