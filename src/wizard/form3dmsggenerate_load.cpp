@@ -294,11 +294,13 @@ void Form3DMsgGenerate::ExitApplication() {
 }
 
 void Form3DMsgGenerate::EndSession() {
-    // Boxes may be open over the window, nested: they are hidden and their
-    // loops left, so the program ends instead of going on to the next box.
-    platform::BeginProgramEnd();
     if (!exited_) {
         RecordWindowPlacement();
         ExitApplication();
     }
+    // Boxes may be open over the window, nested: they are hidden and their
+    // loops left, so the program ends instead of going on to the next box.
+    // After the exit, which unloads the engine's window only once its
+    // message is no longer on show.
+    platform::BeginProgramEnd();
 }

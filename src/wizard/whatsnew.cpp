@@ -113,7 +113,8 @@ void RunWhatsNewSequence(const WhatsNewVersion &version, const WhatsNewHost &hos
         }
     }
 
-    if (!ShowingAllVersions && host.showMain)
+    // After a logout the window stays hidden: the program is ending.
+    if (!ShowingAllVersions && host.showMain && !platform::ProgramEnding())
         host.showMain();
     platform::SetHourglass(false);
 }
@@ -129,7 +130,7 @@ void ShowWhatsNew(int index, const WhatsNewHost &host, bool loading, const QStri
             if (!platform::ProgramEnding())
                 RunWhatsNewSequence(v, host);
         ShowingAllVersions = false;
-        if (host.showMain)
+        if (host.showMain && !platform::ProgramEnding())
             host.showMain();
     }
     if (!loading)
