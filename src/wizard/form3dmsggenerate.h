@@ -137,6 +137,7 @@ class Form3DMsgGenerate : public QMainWindow {
     QString settingsFile_;
     bool loading_ = false;
     bool exited_ = false;
+    bool designRead_ = false; // Load has read the settings file: an exit may write it
     bool iconChooserOpen_ = false;
     bool helpSetupOpen_ = false;
     MainOptionState options_;

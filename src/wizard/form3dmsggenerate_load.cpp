@@ -235,6 +235,7 @@ void Form3DMsgGenerate::Load() {
         Menu(QStringLiteral("MenuFileOutputToClipboard"))->setChecked(state_.outputToClipboard);
         Menu(QStringLiteral("MenuFileSaveOptionsToIni"))->setChecked(state_.saveSettingsOnExit);
         LoadAllSettings(settingsFile_, state_);
+        designRead_ = true;
         ApplyLoadedOptions();
         const engine::Ctl3DMenuState ctl3d = engine::Ctl3DMenuCaption(v2, v1);
         Menu(QStringLiteral("MenuFileUseCtl3D"))->setText(ctl3d.caption);
@@ -294,7 +295,15 @@ void Form3DMsgGenerate::ExitApplication() {
 }
 
 void Form3DMsgGenerate::EndSession() {
-    if (!exited_) {
+    if (!designRead_ && !exited_) {
+        // Ended before the design was read (a box during the startup's
+        // first steps): what is in memory is not the user's, nothing is
+        // written.
+        exited_ = true;
+        hide();
+        if (endProgram_)
+            endProgram_();
+    } else if (!exited_) {
         RecordWindowPlacement();
         ExitApplication();
     }

@@ -294,6 +294,33 @@ TEST_F(SessionEndTest, DuringTheHelpSetupsTestSavesTheDesignNotTheFields) {
     ExpectUsersDesignSaved("help setup Test");
 }
 
+// A session that ends before the startup has read the file (a box in its
+// first steps) has no design of the user's in memory: the file stays as it is.
+TEST(SessionEndEarly, BeforeTheDesignIsReadWritesNothing) {
+    const testutil::EngineSettingsGuard keep;
+    const QString file =
+        testutil::ScratchDir(QStringLiteral("session_end_early")) + QStringLiteral("/Wendrel.ini");
+    ASSERT_TRUE(CreateSettingsFile(file));
+    testutil::DistinctSettings().Apply();
+    ASSERT_TRUE(SaveAllSettings(file, WizardState()));
+    const auto bytes = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    QuorvelSettings().Apply(); // what a window that has read nothing holds
+    int ended = 0;
+    {
+        Form3DMsgGenerate w(file);
+        w.SetEndProgram([&ended] { ++ended; });
+        w.show();
+        w.EndSession();
+    }
+    platform::ForgetProgramEnd();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(bytes(), before);
+}
+
 // The factory sample (no engine sample shown since the start) is saved with
 // the message the window shows, as its title is.
 TEST(SampleMessage, IsSavedAsShownWithoutASampleShown) {
