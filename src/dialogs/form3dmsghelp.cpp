@@ -2,6 +2,7 @@
 
 #include "engine/form3dmsgbox.h"
 #include "engine/helpdata.h"
+#include "engine/settingsborrow.h"
 #include "help/helpcommands.h"
 #include "platform/fonts.h"
 #include "platform/look3d.h"
@@ -109,7 +110,7 @@ Form3DMsgHelp::Form3DMsgHelp(QWidget *owner) : QDialog(owner) {
     setObjectName(QStringLiteral("Form3DMsgHelp"));
     setWindowTitle(QStringLiteral("Setup the Quorvel Help Button"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    QRV_Globals_Save(loadSnapshot_);
+    loadSnapshot_ = QuorvelSettings::Capture();
 
     BuildControls();
     BuildMenus();
@@ -412,15 +413,14 @@ void Form3DMsgHelp::Browse() {
 void Form3DMsgHelp::Test() {
     if (!Command1[5]->isEnabled())
         return;
-    QRV_Globals_Save(testSnapshot_);
+    // The help is called with the fields as they stand, not yet the design's.
+    const engine::SettingsBorrow borrow;
     SetHelpSettingsFromFields();
     CallHelp(this);
-    QRV_Globals_Restore(testSnapshot_);
 }
 
 void Form3DMsgHelp::ShowEntryMessage(const QString &text, const QString &title, int icon) {
-    QList<QVariant> saved;
-    QRV_Globals_Save(saved);
+    const engine::SettingsBorrow borrow;
     QRV_UD_OK = QStringLiteral("&Opps");
     QRV_Alignment = 2;
     QRV_Commands_Font3D = 1;
@@ -430,7 +430,6 @@ void Form3DMsgHelp::ShowEntryMessage(const QString &text, const QString &title, 
     QRV_HelpCommand = 0;
     QRV_Zone(this);
     QuorvelSub(text, 0, title);
-    QRV_Globals_Restore(saved);
 }
 
 bool Form3DMsgHelp::ValidateHelpEntries() {
@@ -456,13 +455,13 @@ bool Form3DMsgHelp::ValidateHelpEntries() {
 void Form3DMsgHelp::Ok() {
     if (ValidateHelpEntries())
         return;
-    QRV_Globals_Restore(loadSnapshot_);
+    loadSnapshot_.Apply();
     SetHelpSettingsFromFields();
     accept();
 }
 
 void Form3DMsgHelp::reject() {
-    QRV_Globals_Restore(loadSnapshot_);
+    loadSnapshot_.Apply();
     QDialog::reject();
 }
 

@@ -11,6 +11,7 @@
 // snapshot, and OK writes only the four help settings.
 
 #include "engine/layout.h"
+#include "engine/quorvel_settings.h"
 #include "engine/setting_names.h"
 
 #include <QDialog>
@@ -139,8 +140,9 @@ class Form3DMsgHelp : public QDialog {
     void ShowEntryMessage(const QString &text, const QString &title, int icon);
     void Exit();
 
-    QList<QVariant> loadSnapshot_;
-    QList<QVariant> testSnapshot_;
+    // The settings as the dialog found them, exactly: Cancel puts back even
+    // values the fields cannot show.
+    QuorvelSettings loadSnapshot_;
     bool exitChosen_ = false;
 };
 

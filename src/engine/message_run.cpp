@@ -9,6 +9,7 @@
 #include "engine/run_options.h"
 #include "platform/longtext.h"
 #include "platform/services.h"
+#include "platform/termination.h"
 
 namespace {
 
@@ -92,6 +93,10 @@ void CleanUpAfterMessage() {
 // Returns whether the message was shown and its timeout ended it.
 bool RunMessage(const QString &msg, VbInteger type, const QString &title,
                 const engine::RunOptions &options) {
+    // The program is ending (a logout while boxes were nested): the code a
+    // hidden box returns to may ask for the next one, which must not open.
+    if (platform::ProgramEnding())
+        return false;
     if (gRunning) {
         // A second message while one is on show (from a timer, say) would
         // rebuild the window under the first; it is refused with a beep.

@@ -69,10 +69,7 @@ void ApplyAboutSettings(bool splash, int timeMs, const QString &iconFile) {
 }
 
 void ShowAbout(bool splash, int timeMs, QWidget *owner) {
-    QList<QVariant> design;
-    QRV_Globals_Save(design);
-    TakeFactorySnapshot();
-    QRV_Globals_Restore(FactorySnapshot);
+    const FactoryLook look;
     // Built with the factory settings in force, before the splash switches
     // the title off: the text is that of a message with a title either way.
     const engine::AboutText about = engine::BuildAboutText(QuorvelSettings::Capture());
@@ -82,7 +79,6 @@ void ShowAbout(bool splash, int timeMs, QWidget *owner) {
     else
         QRV_Zone_FullScreen();
     QuorvelSub(about.text, 64, about.title);
-    QRV_Globals_Restore(design);
 }
 
 QString AboutIconFile() {

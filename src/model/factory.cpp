@@ -15,6 +15,15 @@ void TakeFactorySnapshot() {
     snapshotTaken = true;
 }
 
+namespace {
+const QList<QVariant> &TakenFactorySnapshot() {
+    TakeFactorySnapshot();
+    return FactorySnapshot;
+}
+} // namespace
+
+FactoryLook::FactoryLook() : engine::SettingsBorrow(TakenFactorySnapshot()) {}
+
 QString SampleMessageText() {
     const QString crlf = QStringLiteral("\r\n");
     const QChar q = u'"';

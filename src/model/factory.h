@@ -2,6 +2,7 @@
 // The factory state: the engine settings as the program starts, the sample
 // message and title, and the wizard's factory option choices.
 
+#include "engine/settingsborrow.h"
 #include "model/options.h"
 
 #include <QList>
@@ -14,6 +15,14 @@ extern QList<QVariant> FactorySnapshot;
 // Takes the snapshot on the first call; later calls leave it alone, so the
 // snapshot always holds the start values whoever asks first.
 void TakeFactorySnapshot();
+
+// Shows something in the factory look: a note or a warning that the user's
+// design (no buttons, no title, a splash time...) must neither shape nor
+// change. The design is kept as a borrow and put back when the scope ends.
+class FactoryLook : public engine::SettingsBorrow {
+  public:
+    FactoryLook();
+};
 
 // "Sample Message", two line breaks, a quoted sentence, two line breaks and a
 // sentence with a quoted word.

@@ -1,6 +1,8 @@
 #include "platform/termination.h"
 
+#include <QApplication>
 #include <QSocketNotifier>
+#include <QWidget>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@ namespace {
 
 int gPipe[2] = {-1, -1};
 volatile std::sig_atomic_t gReceived = 0;
+bool gEnding = false;
 
 void OnSignal(int number) {
     if (gReceived != 0)
@@ -40,6 +43,30 @@ void EndOnTerminationSignals(QObject *context, std::function<void()> end) {
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGHUP, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+}
+
+void BeginProgramEnd() {
+    gEnding = true;
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    // Innermost first: hiding a modal window leaves its loop once control
+    // returns to it, and the window below becomes the active modal one.
+    // Bounded, for a window that refuses to hide.
+    for (int guard = 0; guard < 64; ++guard) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            break;
+        modal->hide();
+    }
+}
+
+bool ProgramEnding() {
+    return gEnding;
+}
+
+void ForgetProgramEnd() {
+    gEnding = false;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "util/developertest.h"
 
 #include "engine/quorvel.h"
+#include "engine/settingsborrow.h"
 
 QString DeveloperTestText() {
     return QStringLiteral("Hello, developer!\r :)");
@@ -26,9 +27,7 @@ void ApplyDeveloperTestSettings() {
 }
 
 void DeveloperTestMessage() {
-    QList<QVariant> design;
-    QRV_Globals_Save(design);
+    const engine::SettingsBorrow borrow;
     ApplyDeveloperTestSettings();
     QuorvelFun(DeveloperTestText(), kDeveloperTestType, DeveloperTestTitle());
-    QRV_Globals_Restore(design);
 }

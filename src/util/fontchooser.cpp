@@ -176,13 +176,9 @@ bool ChooseDialogFont(QWidget *dialog, FontDialogOptions &options) {
         return outcome.kind == FontDialogOutcome::Chosen;
     // The warning keeps the factory look: a design without buttons or with
     // a splash time would otherwise hide it. The design is put back after.
-    QList<QVariant> design;
-    QRV_Globals_Save(design);
-    TakeFactorySnapshot();
-    QRV_Globals_Restore(FactorySnapshot);
+    const FactoryLook look;
     QRV_Zone(dialog);
     QuorvelSub(QString::fromLatin1(kFontSelectionErrorText), 48,
                FontErrorTitle(outcome.error, outcome.errorText));
-    QRV_Globals_Restore(design);
     return false;
 }

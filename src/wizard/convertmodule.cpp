@@ -7,6 +7,7 @@
 #include "settings/settingsfile.h"
 #include "util/filechooser.h"
 #include "util/moduleconvert.h"
+#include "wizard/filenotices.h"
 #include "wizard/form3dmsggenerate.h"
 
 #include <QDateTime>
@@ -18,12 +19,7 @@ namespace {
 constexpr int kListed = 8;
 
 void Say(const QString &what, int type) {
-    QList<QVariant> design;
-    QRV_Globals_Save(design);
-    TakeFactorySnapshot();
-    QRV_Globals_Restore(FactorySnapshot);
-    QuorvelSub(what, VbInteger(type), QStringLiteral("Ossifer, the conversion utility"));
-    QRV_Globals_Restore(design);
+    SayInFactoryLook(what, type, QStringLiteral("Ossifer, the conversion utility"));
 }
 
 } // namespace

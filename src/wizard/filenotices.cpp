@@ -9,22 +9,16 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The user's design (no buttons, no title, a splash time...) must neither
-// shape these messages nor be changed by them.
-void ShowNote(const QString &text, VbInteger icon) {
-    QList<QVariant> design;
-    QRV_Globals_Save(design);
-    TakeFactorySnapshot();
-    QRV_Globals_Restore(FactorySnapshot);
-    QuorvelSub(text, icon, QStringLiteral("MsgBox Wizard"));
-    QRV_Globals_Restore(design);
-}
-
 QString Shown(const QString &path) {
     return QDir::toNativeSeparators(path);
 }
 
 } // namespace
+
+void SayInFactoryLook(const QString &text, int type, const QString &title) {
+    const FactoryLook look;
+    QuorvelSub(text, VbInteger(type), title);
+}
 
 QString WriteFailureText(const platform::WriteResult &failure, bool atExit) {
     QString text = QStringLiteral("The file") + kCrLf + Shown(failure.path) + kCrLf +
@@ -50,16 +44,16 @@ QString SettingsElsewhereText(const SettingsLocation &where) {
 
 platform::WriteFailureHandler InstallWriteFailureMessages() {
     return platform::SetWriteFailureHandler([](const platform::WriteResult &failure) {
-        ShowNote(WriteFailureText(failure, false), 48);
+        SayInFactoryLook(WriteFailureText(failure, false), 48);
     });
 }
 
 void ShowExitSaveFailure(const platform::WriteResult &failure) {
-    ShowNote(WriteFailureText(failure, true), 48);
+    SayInFactoryLook(WriteFailureText(failure, true), 48);
 }
 
 void ShowSettingsElsewhere(const SettingsLocation &where) {
     if (where.bypassed.isEmpty())
         return;
-    ShowNote(SettingsElsewhereText(where), 64);
+    SayInFactoryLook(SettingsElsewhereText(where), 64);
 }

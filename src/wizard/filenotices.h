@@ -8,6 +8,12 @@
 
 #include <QString>
 
+// An engine message of the wizard's own (a warning, a note) in the factory
+// look: the user's design (no buttons, no title, a splash time...) neither
+// shapes it nor is changed by it.
+void SayInFactoryLook(const QString &text, int type,
+                      const QString &title = QStringLiteral("MsgBox Wizard"));
+
 // The texts, for the messages and for tests.
 QString WriteFailureText(const platform::WriteResult &failure, bool atExit);
 QString SettingsElsewhereText(const SettingsLocation &where);

@@ -3,12 +3,12 @@
 
 #include "generator/typecode.h"
 #include "platform/fonts.h"
+#include "platform/look3d.h"
 #include "platform/sscheck.h"
 #include "platform/sscommand.h"
 #include "platform/ssoption.h"
 #include "platform/sspanel.h"
 #include "platform/twips.h"
-#include "platform/look3d.h"
 #include "wizard/previewwindow.h"
 
 #include <QAction>

@@ -95,6 +95,10 @@ class Form3DMsgGenerate : public QMainWindow {
     // The common end: help closed, preferences, placement and (when wanted)
     // the design written, the engine's dialog unloaded, the program ended.
     void ExitApplication();
+    // The session's end (a logout, SIGTERM, SIGHUP, SIGINT): whatever shows
+    // over the window is closed, the user's design is written as at an exit,
+    // and the program ends.
+    void EndSession();
 
     // What ends the program after ExitApplication's writes; by default the
     // event loop is left. Tests replace it to watch the end.
@@ -149,6 +153,7 @@ class Form3DMsgGenerate : public QMainWindow {
     bool loading_ = false;
     bool exited_ = false;
     bool exitSaveFailed_ = false; // an exit's save failed and the window stayed
+    bool designRead_ = false;     // Load has read the settings file: an exit may write it
     bool iconChooserOpen_ = false;
     bool helpSetupOpen_ = false;
     MainOptionState options_;

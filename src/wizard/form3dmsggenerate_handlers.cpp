@@ -236,11 +236,24 @@ void Form3DMsgGenerate::HelpFileCommand() {
         RecordWindowPlacement();
         QRV_Zone(this);
     }
-    RunWizardDialog(WizardDialog::HelpSetup, this);
+    const bool accepted = RunWizardDialog(WizardDialog::HelpSetup, this);
     if (exited_)
         return; // the dialog's File > Exit ended the program
     RefreshPreview();
     show();
+    if (!accepted) {
+        // Cancel changes nothing, also a stored command or data the dialog
+        // cannot show (a negative command, a number out of range): the
+        // settings stay exactly as they were, and the box shows whether the
+        // design has a command at all.
+        QRV_HelpFile = before.file;
+        QRV_HelpCommand = before.command;
+        QRV_HelpData = before.data;
+        QRV_HelpCaption = before.caption;
+        Check3DHelpButton->SetValue(QRV_HelpCommand != 0); // unticked: its handler stashes
+        helpSetupOpen_ = false;
+        return;
+    }
     if (QRV_HelpCommand > 0) {
         Check3DHelpButton->SetValue(true);
         helpSetupOpen_ = false;

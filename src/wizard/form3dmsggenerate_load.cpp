@@ -3,6 +3,7 @@
 #include "engine/ctl3d_registration.h"
 #include "engine/quorvel.h"
 #include "engine/quorvel_settings.h"
+#include "engine/settingsborrow.h"
 #include "generator/source.h"
 #include "help/helpcommands.h"
 #include "model/factory.h"
@@ -14,6 +15,7 @@
 #include "platform/sscommand.h"
 #include "platform/ssoption.h"
 #include "platform/sspanel.h"
+#include "platform/termination.h"
 #include "platform/twips.h"
 #include "platform/vbmsgbox.h"
 #include "platform/winhelp.h"
@@ -32,6 +34,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <cstdio>
 
 using platform::SSOption;
 
@@ -178,6 +181,8 @@ void Form3DMsgGenerate::SetSampleTexts() {
         ApplyMessageFont();
     }
     TextInput[0]->setPlainText(messageText_);
+    // What the box shows is what an exit saves, sample shown or not.
+    state_.message = messageText_;
     if (state_.title.isEmpty())
         state_.title = SampleTitleText();
     TextInput[1]->setPlainText(state_.title);
@@ -231,6 +236,7 @@ void Form3DMsgGenerate::Load() {
         Menu(QStringLiteral("MenuFileOutputToClipboard"))->setChecked(state_.outputToClipboard);
         Menu(QStringLiteral("MenuFileSaveOptionsToIni"))->setChecked(state_.saveSettingsOnExit);
         LoadAllSettings(settingsFile_, state_);
+        designRead_ = true;
         ApplyLoadedOptions();
         const engine::Ctl3DMenuState ctl3d = engine::Ctl3DMenuCaption(v2, v1);
         Menu(QStringLiteral("MenuFileUseCtl3D"))->setText(ctl3d.caption);
@@ -283,7 +289,13 @@ void Form3DMsgGenerate::ExitApplication() {
     // The writer stays quiet here: the exit gives its own report, which says
     // that the window stays for another try.
     platform::WriteFailureHandler report = platform::SetWriteFailureHandler({});
-    const bool saved = SaveSettingsAtExit(settingsFile_, state_);
+    bool saved = false;
+    {
+        // A box on show may have the settings on loan (a What's New page,
+        // About, a warning): the user's design is what is written.
+        const engine::UserDesignInForce design;
+        saved = SaveSettingsAtExit(settingsFile_, state_);
+    }
     platform::SetWriteFailureHandler(std::move(report));
     if (!saved && !exitSaveFailed_) {
         // The file is as it was and the design still in memory: the first
@@ -294,8 +306,37 @@ void Form3DMsgGenerate::ExitApplication() {
         ShowExitSaveFailure(platform::LastWriteFailure());
         return;
     }
+    if (!saved) {
+        // The last word, where a terminal or the session's log can keep it.
+        const platform::WriteResult failure = platform::LastWriteFailure();
+        std::fprintf(stderr, "wendrel: %s was not saved (%s); it holds what it held before\n",
+                     qPrintable(failure.path), qPrintable(failure.reason));
+    }
     QRV_Unload();
     hide();
     if (endProgram_)
         endProgram_();
+}
+
+void Form3DMsgGenerate::EndSession() {
+    if (!designRead_ && !exited_) {
+        // Ended before the design was read (a box during the startup's
+        // first steps): what is in memory is not the user's, nothing is
+        // written.
+        exited_ = true;
+        hide();
+        if (endProgram_)
+            endProgram_();
+    } else if (!exited_) {
+        RecordWindowPlacement();
+        // The session is ending: a save that fails is not offered again (the
+        // file keeps what it held, and the failure goes to standard error).
+        exitSaveFailed_ = true;
+        ExitApplication();
+    }
+    // Boxes may be open over the window, nested: they are hidden and their
+    // loops left, so the program ends instead of going on to the next box.
+    // After the exit, which unloads the engine's window only once its
+    // message is no longer on show.
+    platform::BeginProgramEnd();
 }

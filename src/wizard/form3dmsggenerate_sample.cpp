@@ -111,6 +111,8 @@ void Form3DMsgGenerate::ShowEngineSample() {
         QuorvelSub(message, code, title);
         HideReturnValue(true);
     }
+    if (exited_)
+        return; // the session ended while the sample showed
     show();
     activateWindow();
     raise();

@@ -8,6 +8,7 @@
 #include "platform/ssoption.h"
 #include "settings/textcodec.h"
 #include "util/filechooser.h"
+#include "wizard/filenotices.h"
 #include "wizard/form3dmsggenerate.h"
 
 #include <QAction>
@@ -20,12 +21,7 @@ constexpr qint64 kMaxSourceBytes = 64 * 1024 * 1024;
 // The reader's answer in an engine message, the user's design neither
 // shaping it nor changed by it.
 void SayWhyNot(const QString &what) {
-    QList<QVariant> design;
-    QRV_Globals_Save(design);
-    TakeFactorySnapshot();
-    QRV_Globals_Restore(FactorySnapshot);
-    QuorvelSub(what, 48, QStringLiteral("MsgBox Wizard"));
-    QRV_Globals_Restore(design);
+    SayInFactoryLook(what, 48);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // The walk through a version's pages, the menu command and the prompt's answer.
 #include "wizard/whatsnew.h"
 
+#include "engine/settingsborrow.h"
 #include "model/factory.h"
 #include "platform/pathlookup.h"
 #include "platform/services.h"
+#include "platform/termination.h"
 #include "settings/settingsfile.h"
 
 #include <QFileInfo>
@@ -74,8 +76,8 @@ void PrepareWhatsNewPage(const WhatsNewHost &host) {
 }
 
 void RunWhatsNewSequence(const WhatsNewVersion &version, const WhatsNewHost &host) {
-    QList<QVariant> user;
-    QRV_Globals_Save(user);
+    // The pages show in a look of their own; the user's design is kept aside.
+    const engine::SettingsBorrow borrow;
     PrepareWhatsNewPage(host);
     ApplyWhatsNewSettings(version.before);
     const bool companionHelp =
@@ -83,7 +85,7 @@ void RunWhatsNewSequence(const WhatsNewVersion &version, const WhatsNewHost &hos
     const QString title = WhatsNewTitle(version);
 
     std::size_t at = 0;
-    while (at < version.pages.size()) {
+    while (at < version.pages.size() && !platform::ProgramEnding()) {
         const WhatsNewPage &page = version.pages[at];
         QRV_Icon_Which = static_cast<VbInteger>(page.icon);
         ApplyWhatsNewSettings(page.captions);
@@ -98,7 +100,7 @@ void RunWhatsNewSequence(const WhatsNewVersion &version, const WhatsNewHost &hos
         const VbInteger code =
             host.showPage(text, static_cast<VbInteger>(page.typeCode), title, withResult);
         ApplyWhatsNewSettings(page.after);
-        if (page.test == WhatsNewTest::None)
+        if (page.test == WhatsNewTest::None || platform::ProgramEnding())
             break;
         if (page.test == WhatsNewTest::LeaveIf) {
             if (code == page.code)
@@ -111,9 +113,9 @@ void RunWhatsNewSequence(const WhatsNewVersion &version, const WhatsNewHost &hos
         }
     }
 
-    if (!ShowingAllVersions && host.showMain)
+    // After a logout the window stays hidden: the program is ending.
+    if (!ShowingAllVersions && host.showMain && !platform::ProgramEnding())
         host.showMain();
-    QRV_Globals_Restore(user);
     platform::SetHourglass(false);
 }
 
@@ -125,9 +127,10 @@ void ShowWhatsNew(int index, const WhatsNewHost &host, bool loading, const QStri
     } else if (index == 11) {
         ShowingAllVersions = true;
         for (const WhatsNewVersion &v : versions)
-            RunWhatsNewSequence(v, host);
+            if (!platform::ProgramEnding())
+                RunWhatsNewSequence(v, host);
         ShowingAllVersions = false;
-        if (host.showMain)
+        if (host.showMain && !platform::ProgramEnding())
             host.showMain();
     }
     if (!loading)

@@ -18,6 +18,11 @@ int RunWizard(QApplication &app) {
     // platform knows it: a window placed by its inside alone overhangs the
     // screen's edge by its frame.
     window.show();
+    // The session's end (logout, SIGTERM, SIGHUP, SIGINT) ends the program
+    // as an exit does, also while the startup's What's New shows. The signal
+    // is taken in an event loop, and the first one runs after the settings
+    // are read, so nothing unread is ever written.
+    platform::EndOnTerminationSignals(&window, [&window]() { window.EndSession(); });
     QRV_Zone(&window);
     ShowSettingsElsewhere(where);
     window.Load();
@@ -26,8 +31,6 @@ int RunWizard(QApplication &app) {
     if (window.ExitWritten())
         return 0;
     window.RestorePreview();
-    // The session's end (logout, SIGTERM, SIGHUP) is a close of the window.
-    platform::EndOnTerminationSignals(&window, [&window]() { window.close(); });
     // The window's own exit routine ends the loop; closing the last window
     // without it (never expected) ends it as well.
     return app.exec();

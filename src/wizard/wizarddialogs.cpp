@@ -81,10 +81,6 @@ bool RunWizardDialogIfBuilt(WizardDialog dialog, QWidget *owner) {
 void ShowNotBuiltYet(const QString &what) {
     // The user's design (no buttons, no title, a splash time...) must neither
     // shape this note nor be changed by it.
-    QList<QVariant> design;
-    QRV_Globals_Save(design);
-    TakeFactorySnapshot();
-    QRV_Globals_Restore(FactorySnapshot);
+    const FactoryLook look;
     QuorvelSub(what, 64, QStringLiteral("MsgBox Wizard"));
-    QRV_Globals_Restore(design);
 }

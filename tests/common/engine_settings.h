@@ -3,23 +3,15 @@
 // switches too) back after each test, and one value in which every setting
 // differs from its start value, for tests that must see each setting arrive.
 #include "engine/quorvel_settings.h"
+#include "engine/settingsborrow.h"
 
 #include <gtest/gtest.h>
 
 namespace testutil {
 
-// Restores the program-wide engine settings when it goes out of scope.
-class EngineSettingsGuard {
-  public:
-    EngineSettingsGuard() : saved_(QuorvelSettings::Capture()) {}
-    ~EngineSettingsGuard() { saved_.Apply(); }
-    EngineSettingsGuard(const EngineSettingsGuard &) = delete;
-    EngineSettingsGuard &operator=(const EngineSettingsGuard &) = delete;
-    const QuorvelSettings &Saved() const { return saved_; }
-
-  private:
-    QuorvelSettings saved_;
-};
+// Restores the program-wide engine settings when it goes out of scope. The
+// program's own restorer: a test's settings are its user's design, not a loan.
+using EngineSettingsGuard = engine::SettingsRestorer;
 
 // Every setting set to a value of its own, unlike its start value and within
 // the range each setting allows.

@@ -164,9 +164,7 @@ TEST_F(AboutTest, EveryKindOfMessageComesBackWhole) {
          }},
     };
     for (const Case &c : cases) {
-        QList<QVariant> saved;
-        QRV_Globals_Save(saved);
-        const VbBoolean frame = QRV_MessageFrame;
+        const testutil::EngineSettingsGuard restore;
         c.set();
         Look before, after;
         bool aboutShown = false;
@@ -188,8 +186,6 @@ TEST_F(AboutTest, EveryKindOfMessageComesBackWhole) {
         EXPECT_EQ(before.buttons, after.buttons) << c.name;
         EXPECT_EQ(before.lines, after.lines) << c.name;
         EXPECT_FALSE(watchdogFired_) << c.name;
-        QRV_Globals_Restore(saved);
-        QRV_MessageFrame = frame;
     }
 }
 

@@ -5,6 +5,7 @@
 // a broken rule fails the test instead of hanging it.
 #include "engine/form3dmsgbox.h"
 #include "engine/quorvel.h"
+#include "engine_settings.h"
 #include "testutil.h"
 
 #include <QApplication>
@@ -18,17 +19,7 @@
 
 class EngineDialogTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        QRV_Globals_Save(saved_);
-        unload_ = QRV_UnloadAfterDisplay;
-        frame_ = QRV_MessageFrame;
-        QRV_Zone_FullScreen();
-    }
-    void TearDown() override {
-        QRV_Globals_Restore(saved_);
-        QRV_UnloadAfterDisplay = unload_;
-        QRV_MessageFrame = frame_;
-    }
+    void SetUp() override { QRV_Zone_FullScreen(); }
 
     // Shows a message; answer() runs once the dialog is the active modal window.
     VbInteger Run(VbInteger type, const std::function<void(Form3DMsgBox *)> &answer,
@@ -74,7 +65,5 @@ class EngineDialogTest : public ::testing::Test {
     bool watchdogFired_ = false;
 
   private:
-    QList<QVariant> saved_;
-    VbBoolean unload_ = VbFalse;
-    VbBoolean frame_ = VbFalse;
+    testutil::EngineSettingsGuard guard_; // every setting, the two switches too
 };

@@ -2,6 +2,7 @@
 // button that shows a run of characteristic Quorvel messages one after another.
 // Not a test: build the target `gallery` and start build/bin/gallery.
 #include "engine/quorvel.h"
+#include "engine/settingsborrow.h"
 #include "help/winhelp.h"
 #include "platform/sanitizer_defaults.h"
 #include "platform/sscheck.h"
@@ -49,11 +50,9 @@ void ShowMessages() {
          }},
     };
     for (const Sample &s : samples) {
-        QList<QVariant> saved;
-        QRV_Globals_Save(saved);
+        const engine::SettingsRestorer restore;
         s.settings();
         QuorvelSub(QString::fromUtf8(s.message), VbInteger(s.type), QString::fromUtf8(s.title));
-        QRV_Globals_Restore(saved);
     }
 }
 
