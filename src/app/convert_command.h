@@ -8,14 +8,15 @@
 // original kept as FILE.bak.
 
 #include "app/commandline.h"
+#include "app/exitstatus.h"
 
 #include <QStringList>
 
-inline constexpr int kConvertOk = kExitOk;
-inline constexpr int kConvertUsage = kExitUsage;       // a bad option, or no file
-inline constexpr int kConvertFileError = kExitNoInput; // a file could not be read
+inline constexpr int kConvertOk = app::kExitOk;
+inline constexpr int kConvertUsage = app::kExitUsage;       // a bad option, or no file
+inline constexpr int kConvertFileError = app::kExitNoInput; // a file could not be read
 inline constexpr int kConvertWriteError =
-    kExitCannotWrite; // a converted file or its copy could not be written
+    app::kExitCannotWrite; // a converted file or its copy could not be written
 
 // arguments: the program's own, the program name first.
 int RunConvertCommand(const QStringList &arguments);

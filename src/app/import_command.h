@@ -7,6 +7,7 @@
 // nothing on standard output.
 
 #include "app/commandline.h"
+#include "app/exitstatus.h"
 #include "model/vbread/msgboxreader.h"
 
 #include <QByteArray>
@@ -14,10 +15,11 @@
 #include <QStringView>
 #include <optional>
 
-inline constexpr int kImportOk = kExitOk;
-inline constexpr int kImportUsage = kExitUsage;         // a bad option or more than one file
-inline constexpr int kImportDataError = kExitDataError; // no call, or one that cannot be a design
-inline constexpr int kImportFileError = kExitNoInput;   // the file cannot be read
+inline constexpr int kImportOk = app::kExitOk;
+inline constexpr int kImportUsage = app::kExitUsage; // a bad option or more than one file
+inline constexpr int kImportDataError =
+    app::kExitDataError; // no call, or one that cannot be a design
+inline constexpr int kImportFileError = app::kExitNoInput; // the file cannot be read
 
 // The settings-file text of the source's first call, or why there is none.
 struct ImportResult {
