@@ -103,6 +103,7 @@ Form3DMsgHelp::Form3DMsgHelp(QWidget *owner) : QDialog(owner) {
     setObjectName(QStringLiteral("Form3DMsgHelp"));
     setWindowTitle(QStringLiteral("Setup the Quorvel Help Button"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    help::InstallHelpKey(this, kMsgHelpHelpContext);
     QRV_Globals_Save(loadSnapshot_);
 
     BuildControls();

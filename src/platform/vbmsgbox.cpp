@@ -5,6 +5,7 @@
 #include "platform/programs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -131,6 +132,10 @@ QMessageBox *CreateVbMsgBox(const QString &prompt, int type, const QString &titl
         buttons.append(b);
     }
     box->setDefaultButton(buttons.at(plan.defaultIndex));
+    // The button row itself takes no focus: Tab would stop on it between the
+    // last button and the first, and a screen reader would say nothing there.
+    if (auto *row = box->findChild<QDialogButtonBox *>())
+        row->setFocusPolicy(Qt::NoFocus);
     if (plan.escapeCode != 0)
         box->setEscapeButton(buttons.at(plan.buttons.indexOf(plan.escapeCode)));
 
