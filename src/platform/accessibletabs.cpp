@@ -175,6 +175,7 @@ NamedTabWidget::NamedTabWidget(const QString &name, const QString &tabListName, 
     // The tab bar and the pages take the focus; the widget itself is only
     // their frame, and a focus on it would read as an empty stop.
     setFocusPolicy(Qt::NoFocus);
+    bar->setFocusPolicy(Qt::TabFocus);
 }
 
 } // namespace platform
