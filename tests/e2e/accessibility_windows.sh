@@ -149,11 +149,14 @@ a11y_press $PID "push button" "VB MsgBox" || fail "VB MsgBox could not be presse
 if a11y_wait $PID alert '"Sample Title"' >/dev/null; then
     sleep 0.3
     # Yes No Cancel: Tab goes round the three buttons and stops nowhere else.
-    for _ in 1 2 3 4; do
+    stops=
+    for _ in 1 2 3; do
         xdotool key Tab
         sleep 0.3
-        a11y_focus $PID | grep -q "^push button " || fail "standard box: Tab stopped on $(a11y_focus $PID)"
+        stops="$stops$(a11y_focus $PID);"
     done
+    [ "$stops" = "push button 'Yes';push button 'No';push button 'Cancel';" ] ||
+        fail "standard box: Tab from Cancel went over $stops"
     a11y_press $PID "push button" Cancel || fail "standard box: Cancel could not be pressed"
 else
     fail "standard box: it did not open"
