@@ -37,6 +37,7 @@ TEST_P(DialogHelpKeyTest, F1ShowsTheWindowsTopic) {
     EXPECT_EQ(help.calls[0].command, platform::HELP_CONTEXT);
     EXPECT_EQ(help.calls[0].data.toLongLong(), c.context);
     EXPECT_TRUE(window->isVisible()); // help leaves the window open
+    EXPECT_EQ(testutil::ScreenReaderFaults(window.get()), QStringList());
 }
 
 FontDialogOptions ChooserOptions() {
