@@ -198,6 +198,12 @@ void HelpViewer::UpdateButtons() {
     backButton_->setEnabled(!history_.isEmpty());
     prevButton_->setEnabled(ok && current_ > 0);
     nextButton_->setEnabled(ok && current_ >= 0 && current_ + 1 < file_.topics.size());
+    // A screen reader tells where each arrow goes (its name already says
+    // "Previous topic", which the tool tip would only repeat).
+    prevButton_->setAccessibleDescription(
+        prevButton_->isEnabled() ? file_.topics[current_ - 1].title : QStringLiteral(" "));
+    nextButton_->setAccessibleDescription(
+        nextButton_->isEnabled() ? file_.topics[current_ + 1].title : QStringLiteral(" "));
 }
 
 void HelpViewer::OpenLink(const QUrl &url) {

@@ -71,6 +71,10 @@ TEST_F(HelpViewerAccessTest, AFrameNamedByItsTopicWithButtonsInWords) {
     EXPECT_TRUE(names.contains("Previous topic")) << testutil::U8(names.join(", "));
     EXPECT_TRUE(names.contains("Next topic")) << testutil::U8(names.join(", "));
     EXPECT_FALSE(names.contains("<<"));
+    // Each arrow tells where it goes.
+    for (QPushButton *b : viewer_->findChildren<QPushButton *>())
+        if (Iface(b)->text(QAccessible::Name) == "Next topic")
+            EXPECT_EQ(Iface(b)->text(QAccessible::Description), "Second Topic");
     EXPECT_EQ(testutil::ScreenReaderFaults(viewer_), QStringList());
     viewer_->BrowseBy(1);
     EXPECT_EQ(window->text(QAccessible::Name), "Second Topic");
