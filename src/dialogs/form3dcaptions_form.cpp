@@ -27,6 +27,17 @@ namespace {
 
 constexpr int kHeadingTop = 120, kHeadingHeight = 255;
 
+// A preview button shows how a caption will look; there is nothing to press
+// or to focus, so a screen reader reads it as the caption it shows (a second
+// "OK push button" would promise a command that is not there).
+class PreviewButton : public SSCommand {
+  public:
+    using SSCommand::SSCommand;
+    QAccessible::Role AccessibleRole() const override { return QAccessible::StaticText; }
+    QString AccessibleAction() const override { return {}; }
+    void AddAccessibleStates(QAccessible::State &) const override {}
+};
+
 } // namespace
 
 using namespace captionslook;
@@ -101,8 +112,9 @@ void Form3DCaptions::BuildControls() {
     Panel3DWhichCommand->setAccessibleName(QStringLiteral("Captions"));
     for (int i = 0; i < kCaptionRows; ++i) {
         for (int column : {0, kReplacementOffset}) {
-            auto *b = new SSCommand(Panel3DWhichCommand);
+            auto *b = new PreviewButton(Panel3DWhichCommand);
             b->setObjectName(QStringLiteral("Command3DDefaultCaption(%1)").arg(i + column));
+            b->setFocusPolicy(Qt::NoFocus);
             // The engine's own button font until the working font says otherwise.
             b->SetFontName(QString::fromLatin1(kFactoryFont));
             b->SetFontSize(kFactorySize);
@@ -110,9 +122,10 @@ void Form3DCaptions::BuildControls() {
             Command3DDefaultCaption[i + column] = b;
         }
         ShowPreviewCaption(Command3DDefaultCaption[i], StandardCaption(i));
-        Command3DDefaultCaption[i]->setAccessibleDescription(QStringLiteral("Standard caption"));
+        Command3DDefaultCaption[i]->setAccessibleDescription(
+            QStringLiteral("Preview of the %1 caption").arg(RowName(i)));
         Command3DDefaultCaption[i + kReplacementOffset]->setAccessibleDescription(
-            QStringLiteral("Replacement for ") + RowName(i));
+            QStringLiteral("Preview of the replacement %1 caption").arg(RowName(i)));
 
         SSPanel *box = panel(Panel3DWhichCommand, QStringLiteral("Panel3D1(%1)").arg(i));
         box->SetBevelOuter(1);
@@ -287,17 +300,15 @@ void Form3DCaptions::LayOut() {
     Toggles->Initialise(working_.font3D);
     PlaceHeadings();
 
-    // OK, Cancel, Help; each row's buttons and box; the font command, Default.
-    QWidget *chain[4 + 3 * kCaptionRows + 2];
+    // OK, Cancel, Help; each row's box; the font command, Default. The
+    // preview buttons of the rows take no focus.
+    QWidget *chain[4 + kCaptionRows + 2];
     int n = 0;
     chain[n++] = CommandForForm[1];
     chain[n++] = CommandForForm[2];
     chain[n++] = CommandForForm[3];
-    for (int i = 0; i < kCaptionRows; ++i) {
-        chain[n++] = Command3DDefaultCaption[i];
-        chain[n++] = Command3DDefaultCaption[i + kReplacementOffset];
+    for (int i = 0; i < kCaptionRows; ++i)
         chain[n++] = TextInput[i];
-    }
     chain[n++] = CommandSelectFont;
     chain[n++] = CommandForForm[0];
     for (int i = 1; i < n; ++i)

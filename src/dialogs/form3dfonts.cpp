@@ -47,6 +47,7 @@ Form3DFonts::Form3DFonts(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form3DFonts"));
     setWindowTitle(QStringLiteral("Select a Message Font and Alignment"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    help::InstallHelpKey(this, kFontsHelpContext);
     MessageFontChanged = false;
     working_ = MessageFontSettings::Capture();
 

@@ -106,6 +106,7 @@ Form3DMessageEdit::Form3DMessageEdit(QWidget *parent) : QDialog(parent) {
     setWindowTitle(QString());
     setAccessibleName(QStringLiteral("Message Editor"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    help::InstallHelpKey(this, kMessageEditHelpContext);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(pal);

@@ -110,6 +110,7 @@ Form3DMsgHelp::Form3DMsgHelp(QWidget *owner) : QDialog(owner) {
     setObjectName(QStringLiteral("Form3DMsgHelp"));
     setWindowTitle(QStringLiteral("Setup the Quorvel Help Button"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    help::InstallHelpKey(this, kMsgHelpHelpContext);
     loadSnapshot_ = QuorvelSettings::Capture();
 
     BuildControls();

@@ -77,10 +77,24 @@ class MsgIconsClient : public QWidget {
     }
 };
 
-// A picture reads as an image, named after what it shows.
+// A picture reads as an image, named after what it shows. The picture of a
+// built-in icon is part of its option, which carries the same name: a screen
+// reader reads the option alone, not the icon twice.
+class PictureInterface : public QAccessibleWidget {
+  public:
+    explicit PictureInterface(MsgIconsPicture *picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (static_cast<MsgIconsPicture *>(widget())->IconNumber() > 0)
+            s.invisible = true;
+        return s;
+    }
+};
+
 QAccessibleInterface *PictureAccessible(const QString &key, QObject *object) {
     if (key == QLatin1String("MsgIconsPicture") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+        return new PictureInterface(static_cast<MsgIconsPicture *>(object));
     return nullptr;
 }
 
@@ -151,6 +165,7 @@ Form3DMsgIcons::Form3DMsgIcons(const AlternateIconSettings &current, QWidget *pa
     setObjectName(QStringLiteral("Form3DMsgIcons"));
     setWindowTitle(QStringLiteral("Quorvel Alternate Icons"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    help::InstallHelpKey(this, kMsgIconsHelpContext);
     // The main window is hidden while the dialog is open; closing the dialog
     // must not count as closing the program's last window.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -480,6 +495,18 @@ bool Form3DMsgIcons::eventFilter(QObject *watched, QEvent *event) {
         break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void Form3DMsgIcons::keyPressEvent(QKeyEvent *event) {
+    // Return is OK wherever the focus is (the file box and the buttons take
+    // it themselves before it comes here).
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier) {
+        OK();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 // ---- Running --------------------------------------------------------------------

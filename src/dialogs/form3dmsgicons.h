@@ -109,6 +109,7 @@ class Form3DMsgIcons : public QDialog {
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
   private:

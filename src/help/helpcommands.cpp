@@ -12,6 +12,8 @@
 #include "util/fontdialog.h"
 
 #include <QFileInfo>
+#include <QShortcut>
+#include <QWidget>
 
 namespace help {
 
@@ -52,6 +54,13 @@ void ShowHelp(unsigned command, long data) {
         return;
     }
     WinHelp(nullptr, ProgramHelpFile(), command, QVariant::fromValue<qlonglong>(data));
+}
+
+void InstallHelpKey(QWidget *window, long context) {
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    f1->setContext(Qt::WindowShortcut);
+    QObject::connect(f1, &QShortcut::activated, window,
+                     [context] { ShowHelp(platform::HELP_CONTEXT, context); });
 }
 
 void ApplyAboutSettings(bool splash, int timeMs, const QString &iconFile) {

@@ -14,6 +14,10 @@ namespace help {
 // HELP_PARTIALKEY opens the contents first and then the search with an empty text.
 void ShowHelp(unsigned command, long data);
 
+// F1 anywhere in window shows its help topic (HELP_CONTEXT with context), as
+// its Help command or menu item does.
+void InstallHelpKey(QWidget *window, long context);
+
 // The About message through the engine, with the factory look: a normal
 // message (title, OK, centred text, no separator) or, with splash, one without
 // title and buttons that closes itself after timeMs. The user's engine

@@ -3,8 +3,11 @@
 #include "help/helpviewer.h"
 
 #include "help/winhelp.h"
+#include "platform/accessibletext.h"
 #include "platform/winhelp.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -37,6 +40,14 @@ void Reparent(QWidget *child, QWindow *parent) {
         child->windowHandle()->setTransientParent(parent);
 }
 
+// The help window reads as a frame (a plain top-level widget reads as an
+// unnamed "filler"), named after the topic on show.
+QAccessibleInterface *ViewerAccessible(const QString &key, QObject *object) {
+    if (key == QLatin1String("help::HelpViewer") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 HelpViewer::HelpViewer(const QString &key, const QString &path, HelpFile file)
@@ -45,6 +56,8 @@ HelpViewer::HelpViewer(const QString &key, const QString &path, HelpFile file)
     // The help window never keeps the program alive after its main window.
     setAttribute(Qt::WA_QuitOnClose, false);
     setObjectName(QStringLiteral("HelpViewer"));
+    static const bool accessible = (QAccessible::installFactory(&ViewerAccessible), true);
+    (void)accessible;
 
     auto *buttons = new QHBoxLayout;
     contentsButton_ = new QPushButton(tr("&Contents"));
@@ -54,6 +67,9 @@ HelpViewer::HelpViewer(const QString &key, const QString &path, HelpFile file)
     nextButton_ = new QPushButton(QStringLiteral(">>"));
     prevButton_->setToolTip(tr("Previous topic"));
     nextButton_->setToolTip(tr("Next topic"));
+    // The arrows are what a sighted user reads; a screen reader says the words.
+    prevButton_->setAccessibleName(tr("Previous topic"));
+    nextButton_->setAccessibleName(tr("Next topic"));
     auto *helpButton = new QPushButton(tr("&Help on Help"));
     for (QPushButton *b :
          {contentsButton_, searchButton_, backButton_, prevButton_, nextButton_, helpButton}) {
@@ -63,7 +79,8 @@ HelpViewer::HelpViewer(const QString &key, const QString &path, HelpFile file)
     }
     buttons->addStretch();
 
-    browser_ = new QTextBrowser;
+    // The topic reads as text whose links a screen reader lists and follows.
+    browser_ = new platform::LinkedTextView;
     // Links are handled here: the browser must never load anything itself.
     browser_->setOpenLinks(false);
     browser_->setOpenExternalLinks(false);
@@ -166,6 +183,11 @@ void HelpViewer::Render() {
     } else {
         browser_->setHtml(TopicToHtml(file_, current_, true, note_));
     }
+    // The window reads by the topic, the text by the topic too, so that a
+    // screen reader entering either says where the user is.
+    const QString topic = current_ >= 0 ? file_.topics[current_].title : windowTitle();
+    setAccessibleName(topic);
+    browser_->setAccessibleName(topic);
     UpdateButtons();
 }
 
@@ -176,6 +198,12 @@ void HelpViewer::UpdateButtons() {
     backButton_->setEnabled(!history_.isEmpty());
     prevButton_->setEnabled(ok && current_ > 0);
     nextButton_->setEnabled(ok && current_ >= 0 && current_ + 1 < file_.topics.size());
+    // A screen reader tells where each arrow goes (its name already says
+    // "Previous topic", which the tool tip would only repeat).
+    prevButton_->setAccessibleDescription(
+        prevButton_->isEnabled() ? file_.topics[current_ - 1].title : QStringLiteral(" "));
+    nextButton_->setAccessibleDescription(
+        nextButton_->isEnabled() ? file_.topics[current_ + 1].title : QStringLiteral(" "));
 }
 
 void HelpViewer::OpenLink(const QUrl &url) {
@@ -263,6 +291,10 @@ void HelpViewer::keyPressEvent(QKeyEvent *e) {
     }
     if (e->key() == Qt::Key_Backspace && e->modifiers() == Qt::NoModifier) {
         GoBack();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
         return;
     }
     QWidget::keyPressEvent(e);

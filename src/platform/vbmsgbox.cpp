@@ -5,6 +5,7 @@
 #include "platform/programs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -131,6 +132,14 @@ QMessageBox *CreateVbMsgBox(const QString &prompt, int type, const QString &titl
         buttons.append(b);
     }
     box->setDefaultButton(buttons.at(plan.defaultIndex));
+    // The button row itself takes no focus: Tab would stop on it between the
+    // last button and the first, and a screen reader would meet an unnamed
+    // panel there. It hands the focus to its first button as its proxy, and a
+    // proxy takes over the policy set on it, so the proxy goes first.
+    if (auto *row = box->findChild<QDialogButtonBox *>()) {
+        row->setFocusProxy(nullptr);
+        row->setFocusPolicy(Qt::NoFocus);
+    }
     if (plan.escapeCode != 0)
         box->setEscapeButton(buttons.at(plan.buttons.indexOf(plan.escapeCode)));
 

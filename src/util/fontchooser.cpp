@@ -15,6 +15,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -120,6 +121,9 @@ FontChooser::FontChooser(const FontDialogOptions &dialog, QWidget *parent)
         connect(CommandHelp, &QPushButton::clicked, this, [this] {
             WinHelp(nullptr, options_.helpFile, options_.helpCommand, options_.helpContext);
         });
+        // F1 is the Help button's, as in every window with a topic.
+        auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+        connect(f1, &QShortcut::activated, CommandHelp, &QPushButton::click);
     }
 
     auto *layout = new QVBoxLayout(this);

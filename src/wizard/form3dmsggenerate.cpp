@@ -2,6 +2,7 @@
 #include "wizard/form3dmsggenerate.h"
 
 #include "generator/typecode.h"
+#include "platform/accessibletext.h"
 #include "platform/fonts.h"
 #include "platform/look3d.h"
 #include "platform/sscheck.h"
@@ -74,10 +75,13 @@ void MakeOptions(QWidget *parent, const char *array, std::map<int, SSOption *> &
     }
 }
 
-QPlainTextEdit *MakeTextBox(SSPanel *panel, const char *accessibleName, QRect twips,
+// The box sits in a panel of its own (its sunken frame), so its label is no
+// sibling of it; the box points to the label itself.
+QPlainTextEdit *MakeTextBox(SSPanel *panel, const char *accessibleName, QWidget *label, QRect twips,
                             bool scrollBar) {
-    auto *t = new QPlainTextEdit(panel);
+    auto *t = new platform::LabelledTextBox(panel);
     t->setAccessibleName(QString::fromLatin1(accessibleName));
+    t->SetLabel(label);
     t->setGeometry(PixelsOf(twips));
     t->setFrameShape(QFrame::NoFrame);
     t->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -174,7 +178,7 @@ void Form3DMsgGenerate::BuildControls() {
     LabelMessage =
         MakeLabel(Panel3D1, "LabelMessage", "Message:", {120, 180, 855, 255}, Qt::AlignRight);
     Panel3DInput[0] = MakePanel(Panel3D1, "Panel3DInput(0)", {1080, 120, 4700, 375});
-    TextInput[0] = MakeTextBox(Panel3DInput[0], "Message", {15, 15, 4665, 345}, true);
+    TextInput[0] = MakeTextBox(Panel3DInput[0], "Message", LabelMessage, {15, 15, 4665, 345}, true);
     TextInput[0]->setObjectName(QStringLiteral("TextInput(0)"));
     // The message changes only through the editor: no pasting from a menu,
     // no dropped text (typed keys open the editor, see the handlers).
@@ -185,7 +189,7 @@ void Form3DMsgGenerate::BuildControls() {
     Check3DTitle = MakeCheck(Panel3D1, "Check3DTitle", "&Title:", {275, 660, 700, 255});
     Check3DTitle->setChecked(true); // the design state, not a click
     Panel3DInput[1] = MakePanel(Panel3D1, "Panel3DInput(1)", {1080, 600, 3250, 375});
-    TextInput[1] = MakeTextBox(Panel3DInput[1], "Title", {15, 15, 3225, 345}, false);
+    TextInput[1] = MakeTextBox(Panel3DInput[1], "Title", Check3DTitle, {15, 15, 3225, 345}, false);
     TextInput[1]->setObjectName(QStringLiteral("TextInput(1)"));
     Panel3DInput[2] = MakePanel(Panel3D1, "Panel3DInput(2)", {4680, 600, 1935, 375});
     for (SSPanel *p : Panel3DInput)
@@ -209,8 +213,20 @@ void Form3DMsgGenerate::BuildControls() {
     Command1[0]->SetFontName(QStringLiteral("MS Sans Serif"));
     Command1[0]->SetFontSize(9.75);
 
-    for (QPlainTextEdit *t : TextInput)
+    // Each option group reads by its heading, so entering it says which it is.
+    const std::pair<SSPanel *, QLabel *> groups[] = {{SSPanelForButtonOptions, Label1},
+                                                     {SSPanelForDefaultOptn, Label3},
+                                                     {SSPanelForIconOptions, Label2},
+                                                     {SSPanelModalOptions, Label4},
+                                                     {SSPanelSubFun, Label5}};
+    for (const auto &[group, heading] : groups)
+        group->setAccessibleName(heading->text());
+
+    for (QPlainTextEdit *t : TextInput) {
         t->installEventFilter(this);
+        // A middle click pastes on the viewport, not on the box.
+        t->viewport()->installEventFilter(this);
+    }
 }
 
 QAction *Form3DMsgGenerate::AddMenuItem(QMenu *menu, const QString &name, const QString &caption,

@@ -26,9 +26,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QShortcut>
 
 using platform::SSOption;
 
@@ -129,6 +132,10 @@ void Form3DMsgGenerate::ConnectHandlers() {
         if (i != 10)
             on(QStringLiteral("MenuWhatsNewWhich(%1)").arg(i), [i] { WizardShowWhatsNew(i); });
     on(QStringLiteral("MenuHelpAction(0)"), [] { help::ShowHelp(platform::HELP_CONTEXT, 1023); });
+    // F1 asks for the window's own topic, as "For this Program" does.
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, Menu(QStringLiteral("MenuHelpAction(0)")),
+            &QAction::trigger);
     on(QStringLiteral("MenuHelpAction(1)"), [] { help::ShowHelp(platform::HELP_INDEX, 0); });
     on(QStringLiteral("MenuHelpAction(2)"), [] { help::ShowHelp(platform::HELP_PARTIALKEY, 0); });
     on(QStringLiteral("MenuHelpAction(4)"), [this] { help::ShowAbout(false, 0, this); });
@@ -273,7 +280,49 @@ void Form3DMsgGenerate::WritePreference(const QString &key, bool value) {
 
 // ---- Text boxes and keys ------------------------------------------------------
 
+namespace {
+
+// The keys that change a text box's text without typing a character: pasting,
+// cutting, deleting, undoing. In the message box each opens the editor as a
+// typed character does, so the box never shows a message the wizard would not use.
+bool ChangesText(QKeyEvent *e) {
+    static const QKeySequence::StandardKey changing[] = {QKeySequence::Paste,
+                                                         QKeySequence::Cut,
+                                                         QKeySequence::Undo,
+                                                         QKeySequence::Redo,
+                                                         QKeySequence::Delete,
+                                                         QKeySequence::Backspace,
+                                                         QKeySequence::DeleteStartOfWord,
+                                                         QKeySequence::DeleteEndOfWord,
+                                                         QKeySequence::DeleteEndOfLine,
+                                                         QKeySequence::DeleteCompleteLine,
+                                                         QKeySequence::InsertParagraphSeparator,
+                                                         QKeySequence::InsertLineSeparator};
+    for (QKeySequence::StandardKey k : changing)
+        if (e->matches(k))
+            return true;
+    return e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace;
+}
+
+// The keys that only read the text: copying and selecting all.
+bool ReadsText(QKeyEvent *e) {
+    return e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll);
+}
+
+} // namespace
+
 bool Form3DMsgGenerate::eventFilter(QObject *watched, QEvent *e) {
+    // The message box's viewport: a middle click pastes the X selection.
+    if (watched == TextInput[0]->viewport() &&
+        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+         e->type() == QEvent::MouseButtonDblClick)) {
+        if (static_cast<QMouseEvent *>(e)->button() == Qt::MiddleButton) {
+            if (e->type() == QEvent::MouseButtonRelease)
+                OpenMessageEditor();
+            return true;
+        }
+        return QMainWindow::eventFilter(watched, e);
+    }
     for (int box = 0; box < 2; ++box) {
         if (watched != TextInput[box])
             continue;
@@ -288,8 +337,23 @@ bool Form3DMsgGenerate::eventFilter(QObject *watched, QEvent *e) {
             SetBoxColours(TextInput[box], kWizardLightGray,
                           TextInput[box]->palette().color(QPalette::Active, QPalette::Text));
             break;
+        case QEvent::ShortcutOverride:
+            // The copy keys copy in the message box, before the menu's
+            // Ctrl+C (Command Captions) could take them.
+            if (box == 0 && ReadsText(static_cast<QKeyEvent *>(e))) {
+                e->accept();
+                return true;
+            }
+            break;
         case QEvent::KeyPress:
             return TextInputKey(box, static_cast<QKeyEvent *>(e));
+        case QEvent::InputMethod:
+            // Text composed by an input method arrives without a key.
+            if (box == 0 && !static_cast<QInputMethodEvent *>(e)->commitString().isEmpty()) {
+                OpenMessageEditor();
+                return true;
+            }
+            break;
         default:
             break;
         }
@@ -307,9 +371,14 @@ bool Form3DMsgGenerate::TextInputKey(int box, QKeyEvent *e) {
         ShowEngineSample();
         return true;
     }
+    if (box != 0 || key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return false;
+    if (ReadsText(e))
+        return false; // the box copies or selects as any text box does
     // The message is edited only in the editor: a character typed into the
-    // box opens it and is not inserted.
-    if (box == 0 && !e->text().isEmpty() && key != Qt::Key_Tab && key != Qt::Key_Backtab) {
+    // box, or a key that would paste, cut or delete, opens it and changes
+    // nothing here.
+    if (!e->text().isEmpty() || ChangesText(e)) {
         OpenMessageEditor();
         return true;
     }

@@ -1,5 +1,7 @@
 #include "wizard/previewwindow.h"
 
+#include "platform/accessibletabs.h"
+#include "platform/accessibletext.h"
 #include "platform/clipboard.h"
 #include "wizard/previewhighlighter.h"
 
@@ -123,19 +125,21 @@ QList<LineHunk> DiffLines(const QStringList &before, const QStringList &after) {
 
 PreviewWindow::PreviewWindow(QWidget *owner) : QDialog(owner) {
     setModal(false);
-    setSizeGripEnabled(true);
+    // No size grip: the window's frame resizes it, and the grip would be an
+    // object a screen reader can only call "unknown".
+    setSizeGripEnabled(false);
     setObjectName(QStringLiteral("PreviewWindow"));
     setWindowTitle(QStringLiteral("Generated Source"));
     setAccessibleName(QStringLiteral("Generated Source"));
 
-    Tabs = new QTabWidget(this);
+    Tabs = new platform::NamedTabWidget(QStringLiteral("Generated source"),
+                                        QStringLiteral("Source form"), this);
     Tabs->setObjectName(QStringLiteral("PreviewTabs"));
-    Tabs->setAccessibleName(QStringLiteral("Generated source"));
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     const char *captions[2] = {"&Engine Call", "&Standard Call"};
     const char *names[2] = {"Engine call source", "Standard call source"};
     for (int tab = 0; tab < 2; ++tab) {
-        auto *view = new QTextEdit(Tabs);
+        auto *view = new platform::TextView(Tabs);
         view->setObjectName(tab == EngineTab ? QStringLiteral("SourceView(0)")
                                              : QStringLiteral("SourceView(1)"));
         view->setAccessibleName(QString::fromLatin1(names[tab]));

@@ -3,6 +3,7 @@
 #include "platform/winhelp.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -100,6 +101,34 @@ void WhenModalActive(std::function<void(QWidget *)> answer, int timeoutMs) {
         }
     });
     timer->start();
+}
+
+namespace {
+
+void CollectFaults(QAccessibleInterface *iface, const QString &path, QStringList &faults,
+                   int depth) {
+    if (!iface || !iface->isValid() || depth > 40)
+        return;
+    const QAccessible::State state = iface->state();
+    const QAccessible::Role role = iface->role();
+    const QString here =
+        path + QStringLiteral("/%1 '%2'").arg(int(role)).arg(iface->text(QAccessible::Name));
+    if (!state.invisible) {
+        if (role == QAccessible::NoRole || role == QAccessible::Grip)
+            faults << here + QStringLiteral(": a role a screen reader calls unknown");
+        if (state.focusable && iface->text(QAccessible::Name).trimmed().isEmpty())
+            faults << here + QStringLiteral(": takes the focus without a name");
+    }
+    for (int i = 0; i < iface->childCount(); ++i)
+        CollectFaults(iface->child(i), here, faults, depth + 1);
+}
+
+} // namespace
+
+QStringList ScreenReaderFaults(QWidget *window) {
+    QStringList faults;
+    CollectFaults(QAccessible::queryAccessibleInterface(window), QString(), faults, 0);
+    return faults;
 }
 
 } // namespace testutil

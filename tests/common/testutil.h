@@ -66,6 +66,12 @@ class HelpRecorder {
     int (*previous_)(QWidget *, const QString &, unsigned, const QVariant &);
 };
 
+// What a screen reader would stumble on in a window's accessible tree, one
+// line each: an object whose role it can only call "unknown" (no role, a
+// grip), and a showing object that takes the focus but has no name. Empty
+// when there is nothing.
+QStringList ScreenReaderFaults(QWidget *window);
+
 // Runs a modal dialog of type Dialog with open() and answers it with answer()
 // once it is the active modal window. The answer must end the dialog; one
 // left open is rejected so the test cannot hang. Fails the test when another

@@ -610,12 +610,12 @@ TEST_F(CaptionsDialogTest, TabOrderAndWhatAScreenReaderFinds) {
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
             return iface ? iface->role() : QAccessible::NoRole;
         };
-        // OK, Cancel, Help; each row's two buttons and box; the font command, Default.
+        // OK, Cancel, Help; each row's box (its preview buttons take no
+        // focus); the font command, Default.
         QStringList expected = {"OK", "Cancel", "Help"};
         const char *rows[kCaptionRows] = {"OK", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No"};
         for (int i = 0; i < kCaptionRows; ++i)
-            expected << rows[i] << (i == 0 ? "Go" : "(none)")
-                     << QStringLiteral("Replacement for ") + rows[i];
+            expected << QStringLiteral("Replacement for ") + rows[i];
         expected << "Select a Different Caption Font..."
                  << "Default";
         QStringList chain;
@@ -628,13 +628,30 @@ TEST_F(CaptionsDialogTest, TabOrderAndWhatAScreenReaderFinds) {
         chain = chain.mid(0, expected.size());
         EXPECT_EQ(chain, expected);
 
+        // A preview button reads as the caption it shows, described as a
+        // preview, with nothing to press: a second "OK push button" beside
+        // the dialog's own OK would promise a command that is not there.
         for (int i = 0; i < kCaptionRows; ++i) {
-            EXPECT_EQ(role(d->Command3DDefaultCaption[i]), QAccessible::Button);
-            EXPECT_EQ(role(d->TextInput[i]), QAccessible::EditableText);
+            for (QWidget *preview : {static_cast<QWidget *>(d->Command3DDefaultCaption[i]),
+                                     static_cast<QWidget *>(Right(d, i))}) {
+                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(preview);
+                ASSERT_NE(iface, nullptr);
+                EXPECT_EQ(iface->role(), QAccessible::StaticText) << rows[i];
+                EXPECT_FALSE(iface->state().focusable) << rows[i];
+                QAccessibleActionInterface *actions = iface->actionInterface();
+                EXPECT_TRUE(!actions || actions->actionNames().isEmpty()) << rows[i];
+                EXPECT_EQ(preview->focusPolicy(), Qt::NoFocus) << rows[i];
+            }
+            EXPECT_EQ(name(d->Command3DDefaultCaption[i]), rows[i]);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(d->Command3DDefaultCaption[i])
+                          ->text(QAccessible::Description),
+                      QStringLiteral("Preview of the %1 caption").arg(rows[i]));
             EXPECT_EQ(
                 QAccessible::queryAccessibleInterface(Right(d, i))->text(QAccessible::Description),
-                QStringLiteral("Replacement for ") + rows[i]);
+                QStringLiteral("Preview of the replacement %1 caption").arg(rows[i]));
+            EXPECT_EQ(role(d->TextInput[i]), QAccessible::EditableText);
         }
+        EXPECT_EQ(name(Right(d, 0)), "Go");
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(role(d->Panel3DHeadingCaptions[i]), QAccessible::StaticText);
         // The German set renames the buttons at once.

@@ -86,7 +86,8 @@ if open_dialog; then
     a11y_dump $PID "$OUT/captions_dialog_tree.txt"
 
     xdotool key ctrl+g
-    a11y_wait $PID "push button" "Wiederholen" >/dev/null || fail "German: no button 'Wiederholen'"
+    # The preview buttons read as the captions they show.
+    a11y_wait $PID label "Wiederholen" >/dev/null || fail "German: no preview 'Wiederholen'"
     sleep 0.3
     import -window "$WIN" "$OUT/captions_dialog_german_x1.png"
     xdotool key ctrl+o
@@ -105,7 +106,7 @@ fi
 
 if open_dialog; then
     xdotool key ctrl+f
-    a11y_wait $PID "push button" "Annuler" >/dev/null || fail "French: no button 'Annuler'"
+    a11y_wait $PID label "Annuler" >/dev/null || fail "French: no preview 'Annuler'"
     # The focus is on OK, outside the caption boxes: Ctrl+C is Cancel.
     xdotool key ctrl+c
     dialog_closed || fail "Ctrl+C did not close the dialog"

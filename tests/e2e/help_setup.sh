@@ -17,7 +17,6 @@ start_atspi
 
 DIALOG="Setup the Quorvel Help Button"
 TOPIC="Setup the Quorvel Help Button" # the title of help topic 1082
-VIEWER="Quorvel and the MsgBox Wizard Help" # the help file's title, the viewer's
 
 shot() { sleep 0.4; import -window root "$OUT/help_setup_$1.png"; }
 
@@ -35,9 +34,10 @@ focus_window() {
     sleep 0.3
 }
 
-# The text of the help viewer's topic, as a screen reader reads it.
+# The text of the help viewer's topic, as a screen reader reads it: the
+# viewer reads as a frame named by the topic it shows.
 viewer_text() {
-    "$A11Y_PYTHON" - "$1" "$VIEWER" <<'PY'
+    "$A11Y_PYTHON" - "$1" "$TOPIC" <<'PY'
 import sys
 import pyatspi
 

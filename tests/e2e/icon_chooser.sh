@@ -69,7 +69,8 @@ if a11y_wait $PID "radio button" QRV_Icon_Bulb; then
     for name in QRV_Icon_Clip QRV_Icon_Balloon "Don't Use an Alternate Icon" "Select Your Own Icon"; do
         a11y_wait $PID "radio button" "$name" >/dev/null || fail "chooser: no radio button '$name'"
     done
-    a11y_wait $PID image QRV_Icon_Bulb >/dev/null || fail "chooser: no picture named QRV_Icon_Bulb"
+    # The picture is part of its option: the icon is read once.
+    [ "$(a11y_count $PID image QRV_Icon_Bulb)" = 0 ] || fail "chooser: QRV_Icon_Bulb is read twice"
     for name in OK Cancel Help Browse...; do
         a11y_wait $PID "push button" "$name" >/dev/null || fail "chooser: no push button '$name'"
     done

@@ -176,6 +176,30 @@ TEST_F(VbMsgBoxBuildTest, DefaultButtonHasTheFocus) {
     EXPECT_TRUE(focused->isDefault());
 }
 
+// Tab goes round the buttons and stops nowhere else: the button row itself
+// would be a stop that a screen reader can only call an unnamed panel.
+TEST_F(VbMsgBoxBuildTest, TabGoesRoundTheButtonsOnly) {
+    for (int set : {0, 3, 2}) {
+        auto box = Show("Tab", set, "T");
+        QStringList stops;
+        QList<QPushButton *> buttons = ButtonsLeftToRight(box.get());
+        buttons.removeIf([](QPushButton *b) { return !b->isVisible(); });
+        ASSERT_FALSE(buttons.isEmpty());
+        QWidget *at = buttons.first();
+        do {
+            if ((at->focusPolicy() & Qt::TabFocus) && at->isVisible() && at->isEnabled())
+                stops << (qobject_cast<QPushButton *>(at) ? qobject_cast<QPushButton *>(at)->text()
+                                                          : at->metaObject()->className());
+            at = at->nextInFocusChain();
+        } while (at != buttons.first() && stops.size() < 20);
+        QStringList captions;
+        for (QPushButton *b : buttons)
+            captions << b->text();
+        EXPECT_EQ(stops, captions) << "set " << set;
+        EXPECT_EQ(testutil::ScreenReaderFaults(box.get()), QStringList()) << "set " << set;
+    }
+}
+
 TEST_F(VbMsgBoxBuildTest, IconsAreTheStandardOnes) {
     const std::pair<int, QMessageBox::Icon> icons[] = {
         {0, QMessageBox::NoIcon},   {16, QMessageBox::Critical},    {32, QMessageBox::Question},

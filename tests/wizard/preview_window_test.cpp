@@ -12,9 +12,11 @@
 #include "window_fixture.h"
 #include "wizard/previewwindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFontDatabase>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -202,6 +204,41 @@ TEST_P(PreviewChangeTest, ShowsTheGeneratorsOutputAndLeavesTheClipboardAlone) {
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, PreviewChangeTest, ::testing::ValuesIn(kChanges),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The tab list reads by its own name, not by its current tab's; the tabs
+// read by their captions and the frame around them takes no focus. No
+// object reads as "unknown", and none that takes the focus is unnamed.
+TEST_F(PreviewTest, AScreenReaderMeetsNamedTabsAndNoUnknownObject) {
+    Form3DMsgGenerate &w = OpenWithPreview();
+    PreviewWindow *p = w.Preview();
+    ASSERT_TRUE(p && p->isVisible());
+    EXPECT_EQ(testutil::ScreenReaderFaults(p), QStringList());
+    QAccessibleInterface *group = QAccessible::queryAccessibleInterface(p->Tabs);
+    ASSERT_NE(group, nullptr);
+    EXPECT_FALSE(group->state().focusable);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(p->Tabs->tabBar());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::PageTabList);
+    for (int current : {0, 1}) {
+        p->Tabs->setCurrentIndex(current);
+        EXPECT_EQ(list->text(QAccessible::Name), "Source form");
+        ASSERT_EQ(list->childCount(), 2);
+        const char *names[2] = {"Engine Call", "Standard Call"};
+        for (int t = 0; t < 2; ++t) {
+            QAccessibleInterface *tab = list->child(t);
+            ASSERT_NE(tab, nullptr);
+            EXPECT_EQ(tab->role(), QAccessible::PageTab);
+            EXPECT_EQ(tab->text(QAccessible::Name), names[t]);
+            EXPECT_EQ(bool(tab->state().selected), t == current) << t;
+            EXPECT_EQ(list->indexOfChild(tab), t);
+        }
+    }
+    // A tab pressed through the screen reader is chosen.
+    list->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(p->Tabs->currentIndex(), 0);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Accelerator),
+              QKeySequence(Qt::ALT | Qt::Key_E).toString(QKeySequence::NativeText));
+}
 
 TEST_F(PreviewTest, CopyPutsTheTabsTextOnTheClipboardAsTheSampleWould) {
     Form3DMsgGenerate &w = OpenWithPreview();

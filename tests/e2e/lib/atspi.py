@@ -8,13 +8,19 @@ and python3-pyatspi on the session bus and registry that start_atspi starts.
     atspi.py [--pid PID] [--timeout S] wait ROLE NAME
     atspi.py [--pid PID] [--timeout S] press ROLE NAME [ACTION]
     atspi.py [--pid PID] [--timeout S] get ROLE NAME FIELD
+    atspi.py [--pid PID] [--timeout S] count ROLE NAME
+    atspi.py [--pid PID] [--timeout S] focus
 
 ROLE is an AT-SPI role name as a screen reader says it ("push button",
 "alert", "label", "radio button", "check box"); NAME is the accessible name,
 matched exactly ("*" matches any). Only objects that are showing count, as
 only those are read out. With --pid, only the application of that process is
 searched. FIELD is one of: states, actions, keys (the key binding of each
-action), description, name.
+action), description, name, labelled-by (the names of the objects that label
+it), text (its whole text), children (role and name of each child, one a line). count prints how
+many showing objects have that role and name (0 is not a failure); focus
+prints the role and name of the focused object, as a screen reader announces
+it ("push button 'Yes'"), and fails when none has the focus.
 
 Exit status: 0 when the object was found (and the action performed), 1 when
 it was not found within the timeout (the tree seen last is printed to stderr),
@@ -61,6 +67,15 @@ def keys_of(acc):
     return [action.getKeyBinding(i) for i in range(action.nActions)]
 
 
+def labelled_by(acc):
+    names = []
+    for rel in acc.getRelationSet():
+        if rel.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            for i in range(rel.getNTargets()):
+                names.append(rel.getTarget(i).name)
+    return names
+
+
 def walk(acc, depth=0):
     """Every object under acc with its depth, depth first, in the tree's order."""
     yield acc, depth
@@ -81,6 +96,28 @@ def find(pid, role, name):
                 continue
             if name == "*" or acc.name == name:
                 return acc
+    return None
+
+
+def find_all(pid, role, name):
+    found = []
+    for app in applications(pid):
+        app.clear_cache()
+        for acc, _ in walk(app):
+            if acc.getRoleName() == role and showing(acc) and (name == "*" or acc.name == name):
+                found.append(acc)
+    return found
+
+
+def focused(pid):
+    for app in applications(pid):
+        app.clear_cache()
+        for acc, _ in walk(app):
+            if acc.getState().contains(pyatspi.STATE_FOCUSED) and showing(acc):
+                # The focus sits on the deepest focused object (a tab in its list).
+                inner = [c for c in acc if c is not None and c.getState().contains(pyatspi.STATE_FOCUSED)]
+                if not inner:
+                    return acc
     return None
 
 
@@ -139,15 +176,26 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--pid", type=int, default=None)
     parser.add_argument("--timeout", type=float, default=20.0)
-    parser.add_argument("command", choices=["dump", "wait", "press", "get"])
+    parser.add_argument("command", choices=["dump", "wait", "press", "get", "count", "focus"])
     parser.add_argument("args", nargs="*")
     opts = parser.parse_args()
-    need = {"dump": (0, 0), "wait": (2, 2), "press": (2, 3), "get": (3, 3)}[opts.command]
+    need = {"dump": (0, 0), "wait": (2, 2), "press": (2, 3), "get": (3, 3), "count": (2, 2),
+            "focus": (0, 0)}[opts.command]
     if not need[0] <= len(opts.args) <= need[1]:
         parser.error("wrong number of arguments for %s" % opts.command)
 
     if opts.command == "dump":
         dump(opts.pid, sys.stdout)
+        return 0
+    if opts.command == "focus":
+        acc = focused(opts.pid)
+        if acc is None:
+            sys.stderr.write("nothing has the focus\n")
+            return 1
+        print("%s '%s'" % (acc.getRoleName(), acc.name))
+        return 0
+    if opts.command == "count":
+        print(len(find_all(opts.pid, opts.args[0], opts.args[1])))
         return 0
 
     role, name = opts.args[0], opts.args[1]
@@ -171,6 +219,10 @@ def main():
             "keys": lambda: "\n".join(keys_of(acc)),
             "description": lambda: acc.description,
             "name": lambda: acc.name,
+            "text": lambda: acc.queryText().getText(0, -1),
+            "labelled-by": lambda: "\n".join(labelled_by(acc)),
+            "children": lambda: "\n".join("%s '%s'" % (c.getRoleName(), c.name)
+                                           for c in acc if c is not None),
         }
         if field not in values:
             parser.error("unknown field %s" % field)

@@ -7,7 +7,10 @@
 #   source lib/xserver.sh; source lib/atspi.sh; start_xserver; start_atspi
 #   a11y_wait PID ROLE NAME            a showing object appears (20 s)
 #   a11y_press PID ROLE NAME [ACTION]  performs its action (the first by default)
-#   a11y_get PID ROLE NAME FIELD       prints states, actions, keys, description, name
+#   a11y_get PID ROLE NAME FIELD       prints states, actions, keys, description, name,
+#                                      labelled-by, children
+#   a11y_count PID ROLE NAME           how many showing objects have that role and name
+#   a11y_focus PID                     the focused object: "ROLE 'NAME'"
 #   a11y_dump PID [FILE]               the whole tree of the program
 #
 # ROLE is the role as a screen reader says it ("alert", "push button", "label",
@@ -82,6 +85,8 @@ start_atspi() {
 a11y_wait() { "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" wait "$2" "$3"; }
 a11y_press() { "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" press "$2" "$3" ${4:+"$4"}; }
 a11y_get() { "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" get "$2" "$3" "$4"; }
+a11y_count() { "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" count "$2" "$3"; }
+a11y_focus() { "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" focus; }
 a11y_dump() {
     if [ -n "${2:-}" ]; then
         "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" dump >"$2"

@@ -1,0 +1,181 @@
+#include "platform/accessibletabs.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeySequence>
+#include <QPointer>
+
+namespace platform {
+namespace {
+
+// One tab: a child of the tab list without a widget of its own.
+class AccessibleTab : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    AccessibleTab(QTabBar *bar, int index) : bar_(bar), index_(index) {}
+
+    bool isValid() const override { return bar_ && index_ < bar_->count(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return bar_ ? bar_->window()->windowHandle() : nullptr; }
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation) const override {
+        return {};
+    }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override {
+        return bar_ ? QAccessible::queryAccessibleInterface(bar_.data()) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (!isValid())
+            return {};
+        const QString caption = bar_->tabText(index_);
+        switch (t) {
+        case QAccessible::Name: {
+            const QString name = bar_->accessibleTabName(index_);
+            if (!name.isEmpty())
+                return name;
+            QString stripped = caption;
+            stripped.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+            stripped.remove(u'&');
+            stripped.replace(u'\x01', u'&');
+            return stripped;
+        }
+        case QAccessible::Accelerator: {
+            const QKeySequence key = QKeySequence::mnemonic(caption);
+            return key.toString(QKeySequence::NativeText);
+        }
+        case QAccessible::Description:
+            return bar_->tabToolTip(index_);
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const QRect r = bar_->tabRect(index_);
+        return QRect(bar_->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        s.selectable = true;
+        s.focusable = bar_->focusPolicy() != Qt::NoFocus;
+        const bool current = bar_->currentIndex() == index_;
+        s.selected = current;
+        s.focused = current && bar_->hasFocus();
+        s.disabled = !bar_->isTabEnabled(index_);
+        s.invisible = !bar_->isVisible() || !bar_->isTabVisible(index_);
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
+                                                 : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &name) override {
+        if (name == pressAction() && isValid() && bar_->isTabEnabled(index_))
+            bar_->setCurrentIndex(index_);
+    }
+    QStringList keyBindingsForAction(const QString &name) const override {
+        const QString key = text(QAccessible::Accelerator);
+        return name == pressAction() && !key.isEmpty() ? QStringList{key} : QStringList{};
+    }
+
+  private:
+    QPointer<QTabBar> bar_;
+    int index_;
+};
+
+class AccessibleTabList : public QAccessibleWidget {
+  public:
+    explicit AccessibleTabList(QWidget *w) : QAccessibleWidget(w, QAccessible::PageTabList) {}
+    ~AccessibleTabList() override {
+        for (QAccessible::Id id : tabIds_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return Bar()->count(); }
+    QAccessibleInterface *child(int index) const override {
+        if (index < 0 || index >= Bar()->count())
+            return nullptr;
+        while (tabIds_.size() <= index)
+            tabIds_.append(QAccessible::registerAccessibleInterface(
+                new AccessibleTab(Bar(), int(tabIds_.size()))));
+        return QAccessible::accessibleInterface(tabIds_[index]);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        for (qsizetype k = 0; k < tabIds_.size(); ++k)
+            if (QAccessible::accessibleInterface(tabIds_[k]) == child)
+                return int(k);
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override {
+        const int index = Bar()->tabAt(Bar()->mapFromGlobal(QPoint(x, y)));
+        return index >= 0 ? child(index) : nullptr;
+    }
+    QAccessibleInterface *focusChild() const override {
+        return Bar()->hasFocus() ? child(Bar()->currentIndex()) : nullptr;
+    }
+
+  private:
+    QTabBar *Bar() const { return static_cast<QTabBar *>(widget()); }
+    mutable QList<QAccessible::Id> tabIds_;
+};
+
+// The frame around the tab bar and the pages. Qt counts it as focused
+// whenever its tab bar is (the bar is its focus proxy); the bar says so itself.
+class AccessibleTabGroup : public QAccessibleWidget {
+  public:
+    explicit AccessibleTabGroup(QWidget *w) : QAccessibleWidget(w, QAccessible::Grouping) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focused = false;
+        return s;
+    }
+};
+
+QAccessibleInterface *TabsFactory(const QString &key, QObject *object) {
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (key == QLatin1String("platform::NamedTabBar"))
+        return new AccessibleTabList(static_cast<QWidget *>(object));
+    if (key == QLatin1String("platform::NamedTabWidget"))
+        return new AccessibleTabGroup(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+void InstallTabsFactory() {
+    static const bool installed = (QAccessible::installFactory(&TabsFactory), true);
+    (void)installed;
+}
+
+} // namespace
+
+NamedTabBar::NamedTabBar(QWidget *parent) : QTabBar(parent) {
+    InstallTabsFactory();
+}
+
+NamedTabWidget::NamedTabWidget(const QString &name, const QString &tabListName, QWidget *parent)
+    : QTabWidget(parent) {
+    InstallTabsFactory();
+    auto *bar = new NamedTabBar(this);
+    bar->setAccessibleName(tabListName);
+    setTabBar(bar);
+    setAccessibleName(name);
+    // The tab bar and the pages take the focus; the widget itself is only
+    // their frame, and a focus on it would read as an empty stop.
+    setFocusPolicy(Qt::NoFocus);
+    bar->setFocusPolicy(Qt::TabFocus);
+}
+
+} // namespace platform
