@@ -11,6 +11,7 @@
 #include "engine/systemmenu.h"
 #include "platform/fonts.h"
 #include "platform/linebreaks.h"
+#include "platform/look3d.h"
 #include "platform/programs.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
@@ -19,7 +20,6 @@
 #include "platform/twips.h"
 #include "platform/vbmsgbox.h"
 #include "platform/vbnum.h"
-#include "platform/look3d.h"
 
 #include <QApplication>
 #include <QCursor>
