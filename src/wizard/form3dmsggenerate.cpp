@@ -3,12 +3,12 @@
 
 #include "generator/typecode.h"
 #include "platform/fonts.h"
+#include "platform/look3d.h"
 #include "platform/sscheck.h"
 #include "platform/sscommand.h"
 #include "platform/ssoption.h"
 #include "platform/sspanel.h"
 #include "platform/twips.h"
-#include "platform/look3d.h"
 #include "wizard/previewwindow.h"
 
 #include <QAction>
@@ -110,8 +110,8 @@ Form3DMsgGenerate::Form3DMsgGenerate(const QString &settingsFile, QWidget *paren
 
 Form3DMsgGenerate::~Form3DMsgGenerate() {
     // A place the user has just moved the preview to is not lost at the end.
-    if (preview_ && preview_->PlacePending())
-        SavePreviewPlace(preview_->isVisible());
+    if (const PreviewWindow *preview = preview_; preview && preview->PlacePending())
+        SavePreviewPlace(preview->isVisible());
 }
 
 void Form3DMsgGenerate::BuildControls() {

@@ -201,7 +201,7 @@ TEST_P(PreviewChangeTest, ShowsTheGeneratorsOutputAndLeavesTheClipboardAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, PreviewChangeTest, ::testing::ValuesIn(kChanges),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(PreviewTest, CopyPutsTheTabsTextOnTheClipboardAsTheSampleWould) {
     Form3DMsgGenerate &w = OpenWithPreview();

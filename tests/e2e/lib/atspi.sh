@@ -26,26 +26,6 @@ descendants() {
     done
 }
 
-# Whether PID still runs (a process that ended but is not reaped yet does not).
-running() {
-    local stat
-    stat=$(ps -o stat= -p "$1" 2>/dev/null) && [ "${stat#Z}" = "$stat" ]
-}
-
-# Ends the given processes and waits, up to a few seconds, until they are gone.
-end_processes() {
-    local pid left
-    [ $# -gt 0 ] || return 0
-    kill "$@" 2>/dev/null
-    for _ in $(seq 50); do
-        left=
-        for pid in "$@"; do running "$pid" && left=1; done
-        [ -z "$left" ] && return 0
-        sleep 0.1
-    done
-    kill -KILL "$@" 2>/dev/null
-}
-
 stop_atspi() {
     # The launcher's accessibility bus and the registry it activated, by id:
     # they are the launcher's descendants.
