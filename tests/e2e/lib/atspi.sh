@@ -59,6 +59,20 @@ start_atspi() {
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
+# a11y_active PID TITLE: waits (5 s) until the program says its window TITLE
+# (a frame, dialog or alert) is the active one.
+a11y_active() {
+    local role
+    for _ in $(seq 25); do
+        for role in frame dialog alert; do
+            "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" --timeout 0 get "$role" "$2" states 2>/dev/null |
+                grep -qx active && return 0
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
 a11y_wait() { "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" wait "$2" "$3"; }
 a11y_press() { "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" press "$2" "$3" ${4:+"$4"}; }
 a11y_get() { "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" get "$2" "$3" "$4"; }

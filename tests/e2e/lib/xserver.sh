@@ -2,7 +2,8 @@
 # a failure counter, cleanups at exit (on_exit), the wizard started from a
 # folder of its own (start_wizard), and waits on what a step is waiting for: a
 # window by its exact title (wait_window, wait_window_gone), the keyboard focus
-# (wait_focus), a file's content (wait_file) and a process's end (wait_exit).
+# (wait_focus), a settled picture (wait_painted), a file's content (wait_file),
+# any check (wait_until) and a process's end (wait_exit).
 #   source "$(dirname "$0")/lib/xserver.sh"; start_xserver; ...; finish "name"
 BIN="${WENDREL_BIN_DIR:?}/wendrel"
 OUT="${WENDREL_ARTIFACTS:-/tmp/wendrel-artifacts}/e2e"
@@ -135,11 +136,17 @@ wait_window_gone() {
     return 1
 }
 
-# Gives WIN the keyboard and waits (up to 5 s) until the X server says it has it.
+# wait_focus WIN [PID]: gives WIN the keyboard and waits (up to 5 s) until the
+# X server says it has it and, given the program's PID where AT-SPI runs, until
+# the program itself reports the window active: only then do keys reach it.
 wait_focus() {
     for _ in $(seq 100); do
         xdotool windowfocus "$1" 2>/dev/null
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        if [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; then
+            [ -n "${2:-}" ] && declare -F a11y_active >/dev/null || return 0
+            a11y_active "$2" "$(xdotool getwindowname "$1")"
+            return
+        fi
         sleep 0.05
     done
     return 1
@@ -153,6 +160,38 @@ wait_file() {
         grep -q -- "$2" "$1" 2>/dev/null && return 0
         sleep 0.1
     done
+    return 1
+}
+
+# wait_until COMMAND [ARG ...]: runs the check until it succeeds (up to 5 s),
+# for a state the program reaches at a moment of its own after an input.
+wait_until() {
+    for _ in $(seq 50); do
+        "$@" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    "$@"
+}
+
+# Waits (up to 5 s) until window WIN (the whole screen by default) shows a
+# settled picture: more than one colour, and the same in two grabs in a row.
+# A screenshot taken then has the first paint and the repaints in it.
+wait_painted() {
+    local shot last="" now
+    require_tools import convert
+    shot=$(mktemp --suffix=.png)
+    for _ in $(seq 50); do
+        if import -window "${1:-root}" "$shot" 2>/dev/null; then
+            now=$(convert "$shot" -format '%k %#' info: 2>/dev/null)
+            if [ "${now%% *}" -gt 1 ] 2>/dev/null && [ "$now" = "$last" ]; then
+                rm -f "$shot"
+                return 0
+            fi
+            last=$now
+        fi
+        sleep 0.1
+    done
+    rm -f "$shot"
     return 1
 }
 
