@@ -66,7 +66,7 @@ if a11y_wait $PID alert "MsgBox Wizard"; then
 else
     fail "full disk: no message after Esc"
 fi
-sleep 0.5
+sleep 0.5 # nothing may happen in this time: the wizard stays
 running $PID || fail "the first failed exit ended the wizard"
 cmp -s "$INI" "$BASE/before.ini" || fail "the failed save changed Wendrel.ini"
 [ "$(ls -A "$DISK" | grep -vcxE 'wendrel|Quorvel\..*|Wendrel\.ini|filler2?')" = 0 ] ||

@@ -80,7 +80,7 @@ import -window root "$OUT/wizard_preview.png"
 # Nothing of this wrote the clipboard; Copy does, with the generated line ends.
 printf 'kept by the user' | xclip -selection clipboard -i
 a11y_press $PID "radio button" MB_IconExclamation || fail "MB_IconExclamation could not be pressed"
-sleep 0.3
+sleep 0.3 # nothing may happen in this time: the clipboard stays as it is
 [ "$(xclip -selection clipboard -o 2>/dev/null)" = "kept by the user" ] ||
     fail "an option click with the preview open wrote the clipboard"
 a11y_press $PID "push button" Copy || fail "Copy could not be pressed"

@@ -65,7 +65,7 @@ width_of() {
     "$BIN" --quorvel --title "$1" "${@:2}" "$long" &
     local pid=$! win
     win=$(wait_window "$1" $pid) || { echo 0; kill $pid; wait $pid; return; }
-    sleep 0.3
+    wait_painted "$win"
     shot "$1" "$win"
     geometry "$win" | awk '{print $3}'
     press "$win" Return
