@@ -35,7 +35,8 @@ MessageRead ReadMessageFromDescriptor(int fd, qint64 maxBytes, const QString &wh
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            // The two are one code on Linux, two on some other systems.
+            if (errno == EAGAIN || (EWOULDBLOCK != EAGAIN && errno == EWOULDBLOCK)) {
                 // A descriptor left non-blocking by whoever opened it: wait
                 // for the writer as a blocking read would.
                 pollfd p{fd, POLLIN, 0};

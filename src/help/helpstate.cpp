@@ -28,8 +28,8 @@ QString KeyOf(const QString &helpFile, const QString &path) {
 
 HelpViewer *OpenViewer(const QString &key) {
     auto it = Files().find(key);
-    return it == Files().end() || !it->viewer || it->viewer->Closing() ? nullptr
-                                                                       : it->viewer.data();
+    HelpViewer *viewer = it == Files().end() ? nullptr : it->viewer.data();
+    return viewer && !viewer->Closing() ? viewer : nullptr;
 }
 
 FileState &Load(const QString &key, const QString &path) {
@@ -59,12 +59,14 @@ FileState &Load(const QString &key, const QString &path) {
 
 HelpViewer *ViewerOf(const QString &key, const QString &path, FileState &state) {
     // A window the user has just closed is on its way out; open a new one.
-    if (state.viewer && state.viewer->Closing())
-        state.viewer = nullptr;
-    if (!state.viewer)
-        state.viewer = new HelpViewer(key, path, state.file);
-    state.viewer->SetContentsTopic(state.indexTopic);
-    return state.viewer;
+    HelpViewer *viewer = state.viewer;
+    if (viewer && viewer->Closing())
+        viewer = nullptr;
+    if (!viewer)
+        viewer = new HelpViewer(key, path, state.file);
+    state.viewer = viewer;
+    viewer->SetContentsTopic(state.indexTopic);
+    return viewer;
 }
 
 } // namespace detail
@@ -80,7 +82,8 @@ HelpViewer *HelpOnHelpViewer() {
 }
 
 HelpPopup *ActiveHelpPopup() {
-    return Popup() && Popup()->isVisible() ? Popup().data() : nullptr;
+    HelpPopup *popup = Popup();
+    return popup && popup->isVisible() ? popup : nullptr;
 }
 
 void CloseAllHelpWindows() {

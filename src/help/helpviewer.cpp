@@ -224,15 +224,16 @@ void HelpViewer::OpenLink(const QUrl &url) {
 HelpSearchDialog *HelpViewer::OpenSearch(const QString &partialKey) {
     if (!file_.ok())
         return nullptr;
-    if (!search_)
-        search_ = new HelpSearchDialog(this);
-    search_->SetPartialKey(partialKey);
-    search_->show();
-    search_->raise();
-    search_->activateWindow();
-    search_->SearchBox()->setFocus();
-    Reparent(search_, windowHandle());
-    return search_;
+    HelpSearchDialog *search = search_;
+    if (!search)
+        search_ = search = new HelpSearchDialog(this);
+    search->SetPartialKey(partialKey);
+    search->show();
+    search->raise();
+    search->activateWindow();
+    search->SearchBox()->setFocus();
+    Reparent(search, windowHandle());
+    return search;
 }
 
 void HelpViewer::Present() {

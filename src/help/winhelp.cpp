@@ -137,8 +137,8 @@ int SetIndex(Request &r) {
     if (topic < 0)
         return 0;
     r.state->indexTopic = topic;
-    if (r.state->viewer)
-        r.state->viewer->SetContentsTopic(topic);
+    if (HelpViewer *viewer = r.state->viewer)
+        viewer->SetContentsTopic(topic);
     return 1;
 }
 
@@ -158,7 +158,8 @@ int ShowContextPopup(Request &r) {
 }
 
 int ForceFile(Request &r) {
-    const bool open = r.state->viewer && r.state->viewer->isVisible();
+    const HelpViewer *current = r.state->viewer;
+    const bool open = current && current->isVisible();
     HelpViewer *viewer = r.Viewer();
     if (!open)
         viewer->ShowContents();

@@ -1,14 +1,11 @@
 #pragma once
-// Defaults for AddressSanitizer and LeakSanitizer in a sanitizer build. The
-// sanitizers read them before main runs, whoever starts the program.
+// Defaults for LeakSanitizer in a sanitizer build. The sanitizer reads them
+// before main runs, whoever starts the program.
 //
 // Include this header in exactly one source file of each executable (the file
 // with main): it defines the hooks the sanitizer runtime looks for.
 
 #if defined(__SANITIZE_ADDRESS__)
-extern "C" const char *__asan_default_options() {
-    return "detect_odr_violation=0";
-}
 extern "C" const char *__lsan_default_suppressions() {
     // Allocations that Qt, its platform plugins, fontconfig and the X and D-Bus
     // libraries keep for the whole run; they are not leaks of this program.

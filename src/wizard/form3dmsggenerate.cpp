@@ -114,8 +114,8 @@ Form3DMsgGenerate::Form3DMsgGenerate(const QString &settingsFile, QWidget *paren
 
 Form3DMsgGenerate::~Form3DMsgGenerate() {
     // A place the user has just moved the preview to is not lost at the end.
-    if (preview_ && preview_->PlacePending())
-        SavePreviewPlace(preview_->isVisible());
+    if (const PreviewWindow *preview = preview_; preview && preview->PlacePending())
+        SavePreviewPlace(preview->isVisible());
 }
 
 void Form3DMsgGenerate::BuildControls() {

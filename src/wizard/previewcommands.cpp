@@ -24,15 +24,16 @@ void Form3DMsgGenerate::ShowPreview() {
         previewPlace_ = ReadPreviewPlacement(settingsFile_);
         previewPlaceRead_ = true;
     }
-    if (!preview_) {
-        preview_ = new PreviewWindow(this);
-        connect(preview_, &PreviewWindow::Closed, this, [this] { SavePreviewPlace(false); });
-        connect(preview_, &PreviewWindow::PlaceChanged, this, [this] {
-            if (preview_->isVisible())
+    PreviewWindow *preview = preview_;
+    if (!preview) {
+        preview_ = preview = new PreviewWindow(this);
+        connect(preview, &PreviewWindow::Closed, this, [this] { SavePreviewPlace(false); });
+        connect(preview, &PreviewWindow::PlaceChanged, this, [this] {
+            if (const PreviewWindow *shown = preview_; shown && shown->isVisible())
                 SavePreviewPlace(true);
         });
     }
-    if (!preview_->isVisible()) {
+    if (!preview->isVisible()) {
         const SourceRequest request = CurrentSourceRequest();
         preview_->SetSources(GenerateEngineCall(request), GenerateStandardCall(request));
         // Shown first, so that the place counts the frame where the platform has one.
@@ -62,7 +63,7 @@ void Form3DMsgGenerate::RestorePreview() {
 }
 
 void Form3DMsgGenerate::RefreshPreview() {
-    if (!preview_ || !preview_->isVisible())
+    if (const PreviewWindow *shown = preview_; !shown || !shown->isVisible())
         return;
     const SourceRequest request = CurrentSourceRequest();
     preview_->SetSources(GenerateEngineCall(request), GenerateStandardCall(request));

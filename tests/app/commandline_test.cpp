@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "app/quorvel_command.h"
 #include "platform/boundedfile.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,9 @@ const ParseCase kParseCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParseTable, ::testing::ValuesIn(kParseCases),
-                         [](const auto &info) { return "case" + std::to_string(info.index); });
+                         [](const auto &caseInfo) {
+                             return testutil::CaseName(caseInfo.param.what);
+                         });
 
 TEST(CommandLine, FileOptionsTakeTheByteKeepingForm) {
     Recorder recorder;

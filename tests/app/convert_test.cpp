@@ -135,8 +135,9 @@ TEST_P(ConvertCommand, InPlaceKeepsEncodingLineEndsAndABackup) {
     EXPECT_TRUE(converted.contains(c.mustKeep)) << converted.toStdString();
     const QByteArray lineEnd(c.lineEnd);
     EXPECT_EQ(converted.count("\n"), converted.count(lineEnd == "\r\n" ? "\r\n" : "\n"));
-    if (lineEnd == "\n")
+    if (lineEnd == "\n") {
         EXPECT_FALSE(converted.contains('\r'));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ConvertCommand,
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ConvertCommand,
                                                   "\n"},
                                          FileCase{"Windows1252Prompt", "MsgBox \"K\xE4se\"\r\n",
                                                   "QRV_Msg = \"K\xE4se\"\r\n", "\r\n"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ConvertCommandErrors, ReportsCallsLeftAloneAndFilesItCannotRead) {
     const QString dir = testutil::ScratchDir(QStringLiteral("convert-errors"));

@@ -46,10 +46,12 @@ TEST_P(ImportCommand, AnswersWithStatusAndStreams) {
     const QByteArray out = p.readAllStandardOutput(), err = p.readAllStandardError();
     EXPECT_EQ(p.exitCode(), c.status) << err.toStdString();
     EXPECT_EQ(out.contains("[Saved Wendrel Settings]"), c.printsDesign) << out.toStdString();
-    if (!c.printsDesign)
+    if (!c.printsDesign) {
         EXPECT_TRUE(out.isEmpty());
-    if (c.err)
+    }
+    if (c.err) {
         EXPECT_EQ(err.toStdString(), c.err);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,6 +104,6 @@ INSTANTIATE_TEST_SUITE_P(
                    nullptr},
         ImportCase{
             "UnknownOption", "", false, {QStringLiteral("--frob")}, kImportUsage, false, nullptr}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace

@@ -175,7 +175,7 @@ TEST_P(RoundTrip, WritesTheSameSourceAgain) {
 INSTANTIATE_TEST_SUITE_P(Generators, RoundTrip,
                          testing::Values(Kind{"Engine", &GenerateEngineCall},
                                          Kind{"Standard", &GenerateStandardCall}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 // A standard call has no engine settings: the settings text holds only the
 // wizard's own sections, so loading it leaves the engine's as they were.

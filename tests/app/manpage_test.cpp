@@ -166,6 +166,8 @@ const CompletionCase kCompletionCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BashCompletion, ::testing::ValuesIn(kCompletionCases),
-                         [](const auto &info) { return "case" + std::to_string(info.index); });
+                         [](const auto &caseInfo) {
+                             return testutil::CaseName(caseInfo.param.what);
+                         });
 
 } // namespace

@@ -111,6 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
                              "A?B?C?"},
                     NameCase{"LineSeparatorAndDirectionOverride", "a\u2028b\u202ec", "A?B?C"},
                     NameCase{"NotUtf8", "ev\xffil", "EV\uFFFDIL"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace

@@ -150,7 +150,9 @@ TEST_P(QuorvelOptions, SetOrRefuse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuorvelOptions, ::testing::ValuesIn(kCases),
-                         [](const auto &info) { return "case" + std::to_string(info.index); });
+                         [](const auto &caseInfo) {
+                             return testutil::CaseName(caseInfo.param.what);
+                         });
 
 // Standard error captured into a file while the command runs in this process.
 struct Captured {
@@ -254,8 +256,8 @@ TEST_P(QuorvelNamedOptions, TakeTheNameOrRefuse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuorvelNamedOptions, ::testing::ValuesIn(kNamedCases),
-                         [](const auto &info) {
-                             std::string name = info.param.what;
+                         [](const auto &caseInfo) {
+                             std::string name = caseInfo.param.what;
                              for (char &ch : name)
                                  if (!std::isalnum(static_cast<unsigned char>(ch)))
                                      ch = '_';

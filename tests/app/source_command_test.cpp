@@ -377,6 +377,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--source", "engine", "--source", "standard", "--settings", "FILE"},
                   kSourceUsageError,
                   "usage: "}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace

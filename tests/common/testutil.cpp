@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <cctype>
 #include <memory>
 
 namespace testutil {
@@ -25,6 +26,25 @@ std::string CrLfLines(std::initializer_list<std::string> lines) {
 
 std::string U8(const QString &text) {
     return text.toStdString();
+}
+
+std::string CaseName(const std::string &words) {
+    std::string name;
+    bool gap = false;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(words[i]);
+        const bool minus = c == '-' && i + 1 < words.size() &&
+                           std::isdigit(static_cast<unsigned char>(words[i + 1]));
+        if (!std::isalnum(c) && !minus) {
+            gap = !name.empty();
+            continue;
+        }
+        if (gap)
+            name += '_';
+        gap = false;
+        name += minus ? std::string("minus") : std::string(1, static_cast<char>(c));
+    }
+    return name.empty() ? "empty" : name;
 }
 
 QString ScratchDir(const QString &name) {

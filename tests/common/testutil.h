@@ -20,6 +20,20 @@ std::string CrLfLines(std::initializer_list<std::string> lines);
 // QString to UTF-8 std::string, so GoogleTest can print a readable line diff.
 std::string U8(const QString &text);
 
+// A parameterised case's name from words: letters and digits stay, a minus
+// before a digit reads "minus", and every other run of characters becomes one
+// underscore, which is all GoogleTest allows in a name.
+std::string CaseName(const std::string &words);
+
+// Names each case of a parameterised test by what its PrintTo writes, so that
+// CTest lists the case by what it checks instead of by the bytes of its value.
+struct PrintedName {
+    template <typename Param>
+    std::string operator()(const ::testing::TestParamInfo<Param> &info) const {
+        return CaseName(::testing::PrintToString(info.param));
+    }
+};
+
 // A fresh empty folder under the build tree, removed and made again on each call;
 // private to this test process.
 QString ScratchDir(const QString &name);

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,7 +42,6 @@ class CaptionsDialogTest : public ::testing::Test {
     void TearDown() override {
         platform::SetTwipsPerPixelForTesting(0);
         LastCaptionSample = 0;
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 
     // Opens the dialog from the engine settings; answer() gets it once it is
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(States, CaptionsOkTest,
                                            OpenState{"None", 0, true, false, 0},
                                            OpenState{"NeverChosen", 0, false, true, 2},
                                            OpenState{"NoneOverAStyle", 4, true, true, 0}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(CaptionsDialogTest, CancelEscTheCloseAndDefaultThenCancelChangeNothing) {
     const Answer ends[] = {
@@ -204,6 +204,10 @@ struct SetCase {
     const char16_t *ok, *cancel, *abort, *retry, *no;
 };
 
+void PrintTo(const SetCase &c, std::ostream *os) {
+    *os << "set " << c.index << ' ' << c.shortcut;
+}
+
 class CaptionSetTest : public CaptionsDialogTest, public ::testing::WithParamInterface<SetCase> {};
 
 TEST_P(CaptionSetTest, TheSetFillsTheBoxesAndRightButtonsAndOkStoresIt) {
@@ -256,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{5, "Ctrl+G", u"&OK", u"&Abbrechen", u"&Abbrechen", u"&Wiederholen", u"&Nein"},
         SetCase{4, "Ctrl+F", u"O&K", u"Ann&uler", u"&Abandon", u"&R\u00e9p\u00e9ter", u"&Non"},
         SetCase{3, "Ctrl+S", u"&OK", u"An&ularse", u"&Abortar", u"&Rever", u"&No"},
-        SetCase{1, "Ctrl+M", u"&Next Page", u"E&xit New", u"&Try Later", u"&Please", u"&Nyet"}));
+        SetCase{1, "Ctrl+M", u"&Next Page", u"E&xit New", u"&Try Later", u"&Please", u"&Nyet"}),
+    testutil::PrintedName());
 
 // The set shortcuts act from a caption box too; a preview's access key
 // ("&Dejalo") leaves the dialog's own (Alt+D, Default) alone.
@@ -365,6 +370,10 @@ struct BevelOpen {
     int pixels;          // every preview button's bevel
 };
 
+void PrintTo(const BevelOpen &c, std::ostream *os) {
+    *os << "stored " << c.stored;
+}
+
 class CaptionsBevelTest : public CaptionsDialogTest,
                           public ::testing::WithParamInterface<BevelOpen> {};
 
@@ -393,7 +402,8 @@ INSTANTIATE_TEST_SUITE_P(Stored, CaptionsBevelTest,
                          ::testing::Values(BevelOpen{-1, "&Zero", 0},
                                            BevelOpen{0, "&Default [2]", 2},
                                            BevelOpen{2, "&Default [2]", 2},
-                                           BevelOpen{10, "&Ten", 10}, BevelOpen{5, "&5", 5}));
+                                           BevelOpen{10, "&Ten", 10}, BevelOpen{5, "&5", 5}),
+                         testutil::PrintedName());
 
 TEST_F(CaptionsDialogTest, BevelItemsSetTheWorkingWidth) {
     struct Step {
@@ -466,7 +476,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ToggleCase{"HeavyFromInsetLight", 3, false, kToggleHeavy, 4, 4, false},
                       ToggleCase{"LightWhileNone", 2, true, kToggleLight, 1, 1, false},
                       ToggleCase{"RaisedWhilePressed", 1, false, kToggleRaised, 3, 3, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 // The chooser starts from the left OK button's font and offers 8 to 11 points only.
 TEST_F(CaptionsDialogTest, TheFontChooserKeepsToEightToElevenPoints) {

@@ -2,6 +2,7 @@
 // bevel-width menu's checks, and which settings OK writes back.
 #include "dialogs/form3dcaptions.h"
 #include "engine_settings.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,10 @@ struct BevelCase {
     int effective;
 };
 
+void PrintTo(const BevelCase &c, std::ostream *os) {
+    *os << "working " << c.working;
+}
+
 class BevelMenuTest : public ::testing::TestWithParam<BevelCase> {};
 
 TEST_P(BevelMenuTest, CheckedItemAndEffectiveWidth) {
@@ -65,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Widths, BevelMenuTest,
                                            BevelCase{0, true, -1, 2}, BevelCase{2, true, -1, 2},
                                            BevelCase{1, false, 1, 1}, BevelCase{10, false, 10, 10},
                                            // No item stands for it: nothing is checked.
-                                           BevelCase{11, false, -1, 11}));
+                                           BevelCase{11, false, -1, 11}),
+                         testutil::PrintedName());
 
 TEST(BevelMenuTest, ItemCaptionsAndTheWidthsTheyStandFor) {
     EXPECT_EQ(BevelWidthDefaultCaption(), "&Default [2]");

@@ -43,10 +43,7 @@ class FontsDialogTest : public ::testing::Test {
         QRV_Font3D = 0;
         MessageFontChanged = true; // the load must clear it
     }
-    void TearDown() override {
-        platform::SetTwipsPerPixelForTesting(0);
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    }
+    void TearDown() override { platform::SetTwipsPerPixelForTesting(0); }
 
     static bool Run(const std::function<void(Form3DFonts *)> &answer,
                     std::function<void()> exitApplication = {}) {

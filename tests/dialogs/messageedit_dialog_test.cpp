@@ -31,10 +31,7 @@ class MessageEditTest : public ::testing::Test {
         QRV_FontName.clear();
         QRV_FontSize = 0;
     }
-    void TearDown() override {
-        platform::SetTwipsPerPixelForTesting(0);
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    }
+    void TearDown() override { platform::SetTwipsPerPixelForTesting(0); }
 
     // Runs the editor; answer() gets it once it is the active modal window.
     static bool Run(const std::function<void(Form3DMessageEdit *)> &answer) {

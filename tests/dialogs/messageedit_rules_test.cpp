@@ -1,6 +1,7 @@
 // The message editor's rules in twips: placement, the button row, the font
 // and the text handed back.
 #include "dialogs/form3dmessageedit.h"
+#include "testutil.h"
 
 #include <QFontInfo>
 #include <gtest/gtest.h>
@@ -22,6 +23,10 @@ struct ScreenCase {
     QRect expected;
 };
 
+void PrintTo(const ScreenCase &c, std::ostream *os) {
+    *os << c.what;
+}
+
 class KeepInside : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(KeepInside, MovesTheEditorBackOntoTheScreen) {
@@ -37,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"past the bottom", {100, 8000, 5050, 2500}, {100, 6500, 5050, 2500}},
         ScreenCase{"above the top", {100, -800, 5050, 2500}, {100, 0, 5050, 2500}},
         ScreenCase{"left of the screen", {-300, 100, 5050, 2500}, {0, 100, 5050, 2500}},
-        ScreenCase{"larger than the screen", {-10, -10, 20000, 9500}, {0, 0, 12000, 9000}}));
+        ScreenCase{"larger than the screen", {-10, -10, 20000, 9500}, {0, 0, 12000, 9000}}),
+    testutil::PrintedName());
 
 TEST(MessageEditorPlacement, ScreenOffsetIsHonoured) {
     // A second screen to the right, with a panel at its top.

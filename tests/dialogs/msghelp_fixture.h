@@ -41,7 +41,6 @@ class MsgHelpTest : public testutil::EngineSettingsTest {
     void TearDown() override {
         help::CloseAllHelpWindows();
         platform::SetTwipsPerPixelForTesting(0);
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 
     static QString ProgramHelpFilePath() {

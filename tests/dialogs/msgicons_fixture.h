@@ -51,10 +51,7 @@ class MsgIconsTest : public testutil::EngineSettingsTest {
         QRV_Icon_Which = 0;
         QRV_Icon_FileName.clear();
     }
-    void TearDown() override {
-        platform::SetTwipsPerPixelForTesting(0);
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    }
+    void TearDown() override { platform::SetTwipsPerPixelForTesting(0); }
 
     QString Path(const QString &name) const { return dir_ + QLatin1Char('/') + name; }
     QString Bulb() const { return Path(QStringLiteral("Bulb.PNG")); }

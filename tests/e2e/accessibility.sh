@@ -20,14 +20,9 @@ start() {
 
 # Waits (20 s) for the message to end and checks its exit status.
 expect_status() {
-    local name=$1 expected=$2 rc=0
-    for _ in $(seq 200); do running "$PID" || break; sleep 0.1; done
-    if running "$PID"; then
-        fail "$name: still open"
-        kill "$PID"
-    fi
-    wait "$PID" || rc=$?
-    [ "$rc" = "$expected" ] || fail "$name: exit status $rc, expected $expected"
+    local name=$1 expected=$2
+    wait_exit "$PID" || fail "$name: still open"
+    [ "$RC" = "$expected" ] || fail "$name: exit status $RC, expected $expected"
 }
 
 # Fails unless the object's FIELD (a11y_get) lists VALUE.
@@ -50,7 +45,7 @@ expect_listed question "is default" $PID "push button" Yes states
 expect_listed question "Alt+N" $PID "push button" No keys
 a11y_dump $PID "$OUT/accessibility_question.txt"
 if win=$(wait_window "Save changes" $PID); then
-    sleep 0.3 # the first paint
+    wait_painted
     import -window root -crop "$(xdotool getwindowgeometry --shell "$win" |
         awk -F= '/WIDTH/{w=$2}/HEIGHT/{h=$2}/^X/{x=$2}/^Y/{y=$2}END{printf "%dx%d+%d+%d", w, h, x, y}')" \
         "$OUT/accessibility_question.png"

@@ -18,15 +18,9 @@ start_atspi
 DIALOG="Change Command Captions and Fonts"
 SAMPLE='"Sample Title"'
 
-# A wizard of its own folder (where it keeps Wendrel.ini) at a scale factor.
-# DIR is that folder.
-start_wizard() {
-    new_program_folder DIR
-    no_whats_new_prompt "$DIR/Wendrel.ini" # no prompt
-    QT_SCALE_FACTOR=$1 "$DIR/wendrel" &
-    PID=$!
-    on_exit "kill $PID 2>/dev/null"
-    wait_window "MsgBox Wizard" $PID >/dev/null || fail "scale $1: no window titled 'MsgBox Wizard'"
+# The wizard (lib: start_wizard, DIR its folder) at a scale factor.
+start_scaled() {
+    start_wizard QT_SCALE_FACTOR="$1"
     a11y_wait $PID "push button" "Captions..." >/dev/null || fail "scale $1: no Captions... button"
 }
 
@@ -37,8 +31,8 @@ open_dialog() {
     WIN=$(wait_window "$DIALOG" $PID) || { fail "no window titled '$DIALOG'"; return 1; }
     a11y_wait $PID "push button" "Select a Different Caption Font..." >/dev/null ||
         fail "the dialog's font command is not readable"
-    xdotool windowfocus "$WIN" 2>/dev/null
-    sleep 0.4 # focus and the first paint
+    wait_focus "$WIN" "$PID" || fail "the dialog did not get the keyboard"
+    wait_painted "$WIN"
 }
 
 # The states of a 3D toggle panel. It reads as a toggle button where the
@@ -54,27 +48,18 @@ toggle_states() {
 }
 
 # Waits up to 5 s until the dialog's window is gone.
-dialog_closed() {
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "^$DIALOG\$" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    return 1
-}
+dialog_closed() { wait_window_gone "$DIALOG"; }
 
 # Ends the wizard with Esc in its main window.
 end_wizard() {
     local win
-    win=$(wait_window "MsgBox Wizard" $PID) && xdotool windowfocus "$win" 2>/dev/null
-    sleep 0.3
+    win=$(wait_window "MsgBox Wizard" $PID) && wait_focus "$win" $PID
     xdotool key Escape
-    for _ in $(seq 100); do running "$PID" || break; sleep 0.1; done
-    running "$PID" && { fail "Esc did not end the wizard"; kill -KILL "$PID"; }
-    wait "$PID" 2>/dev/null
+    wait_exit "$PID" 10 || fail "Esc did not end the wizard"
 }
 
 # ---- At 96 DPI: German, OK; French, Cancel -------------------------------------
-start_wizard 1
+start_scaled 1
 if open_dialog; then
     import -window "$WIN" "$OUT/captions_dialog_x1.png"
     for row in OK Cancel Abort Retry Ignore Yes No; do
@@ -88,7 +73,7 @@ if open_dialog; then
     xdotool key ctrl+g
     # The preview buttons read as the captions they show.
     a11y_wait $PID label "Wiederholen" >/dev/null || fail "German: no preview 'Wiederholen'"
-    sleep 0.3
+    wait_painted "$WIN"
     import -window "$WIN" "$OUT/captions_dialog_german_x1.png"
     xdotool key ctrl+o
 
@@ -125,17 +110,12 @@ fi
 # main window's Exit does: the design, German captions and all, is written.
 if open_dialog; then
     xdotool key ctrl+x
-    for _ in $(seq 100); do running "$PID" || break; sleep 0.1; done
-    if running "$PID"; then
-        fail "the dialog's Exit did not end the wizard"
-        kill -KILL "$PID"
-    fi
-    wait "$PID" 2>/dev/null
+    wait_exit "$PID" 10 || fail "the dialog's Exit did not end the wizard"
     grep -qF "&Abbrechen" "$DIR/Wendrel.ini" || fail "Exit: the design was not written ($(cat "$DIR/Wendrel.ini"))"
 fi
 
 # ---- At twice the scale: only the picture --------------------------------------
-start_wizard 2
+start_scaled 2
 if open_dialog; then
     import -window "$WIN" "$OUT/captions_dialog_x2.png"
     xdotool key Escape

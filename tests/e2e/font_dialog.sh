@@ -17,14 +17,9 @@ start_atspi
 
 TITLE="Select a Message Font and Alignment"
 
-# Starts the wizard from a folder of its own, without the What's New prompt;
-# sets PID.
-start_wizard() {
-    new_program_folder HOME_DIR
-    no_whats_new_prompt "$HOME_DIR/Wendrel.ini" # no prompt
-    "$HOME_DIR/wendrel" &
-    PID=$!
-    wait_window "MsgBox Wizard" $PID >/dev/null || fail "no window titled 'MsgBox Wizard'"
+# The wizard (lib: start_wizard, DIR its folder) with its Fonts... button.
+start_fonts_wizard() {
+    start_wizard
     a11y_wait $PID "push button" "Fonts..." || fail "no push button 'Fonts...'"
 }
 
@@ -32,7 +27,7 @@ open_fonts() {
     a11y_press $PID "push button" "Fonts..." || { fail "Fonts... could not be pressed"; return 1; }
     wait_window "$TITLE" $PID >/dev/null || { fail "no window titled '$TITLE'"; return 1; }
     a11y_wait $PID "push button" Raised || { fail "no toggle button 'Raised'"; return 1; }
-    sleep 0.4 # the one-shot resize after 100 ms, and the paint
+    wait_painted # the one-shot resize after 100 ms, and the paint
 }
 
 # Whether the toggle button NAME is pressed.
@@ -43,7 +38,7 @@ end_wizard() {
     wait "$PID" 2>/dev/null
 }
 
-start_wizard
+start_fonts_wizard
 open_fonts
 a11y_dump $PID "$OUT/font_dialog.txt"
 xdotool search --onlyvisible --name '^MsgBox Wizard$' >/dev/null 2>&1 &&
@@ -61,9 +56,9 @@ pressed None || fail "None is not pressed at the start"
 import -window root "$OUT/font_dialog_x1.png"
 
 a11y_press $PID "push button" Raised || fail "Raised could not be pressed"
-sleep 0.2
+wait_until pressed Raised
 a11y_press $PID "push button" Heavy || fail "Heavy could not be pressed"
-sleep 0.2
+wait_until pressed Heavy
 pressed Raised || fail "Raised is not pressed"
 pressed Heavy || fail "Heavy is not pressed"
 pressed None && fail "None is still pressed"
@@ -76,20 +71,19 @@ else
     fail "no engine sample after OK"
 fi
 a11y_wait $PID "push button" "3D MsgBox" || fail "the main window did not come back"
-xclip -selection clipboard -o >"$HOME_DIR/fonts.bas" 2>/dev/null
-grep -qP "^\tQRV_Font3D = 2\t+'SS_Font3D_Raised_Heavy\r?$" "$HOME_DIR/fonts.bas" ||
-    fail "the clipboard has no line 'QRV_Font3D = 2' with its comment: $(grep Font3D "$HOME_DIR/fonts.bas")"
+xclip -selection clipboard -o >"$DIR/fonts.bas" 2>/dev/null
+grep -qP "^\tQRV_Font3D = 2\t+'SS_Font3D_Raised_Heavy\r?$" "$DIR/fonts.bas" ||
+    fail "the clipboard has no line 'QRV_Font3D = 2' with its comment: $(grep Font3D "$DIR/fonts.bas")"
 
 # Cancel: no sample, the clipboard keeps what it had.
 printf 'kept by the user' | xclip -selection clipboard -i
 if open_fonts; then
     a11y_press $PID "push button" Inset || fail "Inset could not be pressed"
-    sleep 0.2
-    pressed Inset || fail "Inset is not pressed"
+    wait_until pressed Inset || fail "Inset is not pressed"
     a11y_press $PID "push button" Cancel || fail "Cancel could not be pressed"
     a11y_wait $PID "push button" "3D MsgBox" || fail "the main window did not come back after Cancel"
-    sleep 0.5
-    "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid $PID --timeout 1 wait alert '"Sample Title"' 2>/dev/null &&
+    # No sample may come in this time.
+    "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid $PID --timeout 1.5 wait alert '"Sample Title"' 2>/dev/null &&
         fail "a sample was shown after Cancel"
     [ "$(xclip -selection clipboard -o 2>/dev/null)" = "kept by the user" ] ||
         fail "Cancel: the clipboard was written"
@@ -103,7 +97,7 @@ end_wizard
 
 # The dialog at twice the scale.
 export QT_SCALE_FACTOR=2
-start_wizard
+start_fonts_wizard
 if open_fonts; then
     import -window root "$OUT/font_dialog_x2.png"
     a11y_press $PID "push button" Cancel || fail "scale 2: Cancel could not be pressed"

@@ -28,19 +28,10 @@ WIZARD="$DISK/wendrel"
 INI="$DISK/Wendrel.ini"
 no_whats_new_prompt "$INI"
 
-wait_end() {
-    RC=0
-    for _ in $(seq 200); do running "$1" || break; sleep 0.1; done
-    if running "$1"; then
-        fail "$2: the program did not end"
-        kill "$1"
-    fi
-    wait "$1" || RC=$?
-}
+wait_end() { wait_exit "$1" || fail "$2: the program did not end"; }
 press_escape() {
     local win
-    win=$(wait_window "MsgBox Wizard" "$1") && xdotool windowfocus "$win" 2>/dev/null
-    sleep 0.3
+    win=$(wait_window "MsgBox Wizard" "$1") && wait_focus "$win" "$1"
     xdotool key Escape
 }
 
@@ -75,7 +66,7 @@ if a11y_wait $PID alert "MsgBox Wizard"; then
 else
     fail "full disk: no message after Esc"
 fi
-sleep 0.5
+sleep 0.5 # nothing may happen in this time: the wizard stays
 running $PID || fail "the first failed exit ended the wizard"
 cmp -s "$INI" "$BASE/before.ini" || fail "the failed save changed Wendrel.ini"
 [ "$(ls -A "$DISK" | grep -vcxE 'wendrel|Quorvel\..*|Wendrel\.ini|filler2?')" = 0 ] ||

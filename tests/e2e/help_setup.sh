@@ -18,7 +18,7 @@ start_atspi
 DIALOG="Setup the Quorvel Help Button"
 TOPIC="Setup the Quorvel Help Button" # the title of help topic 1082
 
-shot() { sleep 0.4; import -window root "$OUT/help_setup_$1.png"; }
+shot() { wait_painted; import -window root "$OUT/help_setup_$1.png"; }
 
 # A program folder of its own, with a settings file that skips the What's New prompt.
 new_home() {
@@ -30,8 +30,8 @@ new_home() {
 focus_window() {
     local win
     win=$(wait_window "$1" "$2") || return 1
-    xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win" 2>/dev/null
-    sleep 0.3
+    xdotool windowactivate --sync "$win" 2>/dev/null
+    wait_focus "$win" "$2"
 }
 
 # The text of the help viewer's topic, as a screen reader reads it: the
@@ -81,12 +81,7 @@ viewer_shows_topic() {
 
 end_wizard() {
     focus_window "MsgBox Wizard" "$1" && xdotool key Escape
-    for _ in $(seq 200); do running "$1" || break; sleep 0.1; done
-    if running "$1"; then
-        fail "$2: Esc did not end the wizard"
-        kill -KILL "$1"
-    fi
-    wait "$1" 2>/dev/null
+    wait_exit "$1" || fail "$2: Esc did not end the wizard"
 }
 
 # ---- Set up, Test, OK, the sample's Help ----------------------------------------
@@ -169,14 +164,10 @@ a11y_get $PID "check box" "Include a Help Button" states | grep -qx checked &&
 rm -f "$HOME_DIR/Wendrel.ini"
 focus_window "MsgBox Wizard" $PID && xdotool key ctrl+h
 focus_window "$DIALOG" $PID && xdotool key ctrl+x
-for _ in $(seq 100); do running "$PID" || break; sleep 0.1; done
-if running "$PID"; then
+if ! wait_exit "$PID" 10; then
     fail "File > Exit in the dialog did not end the program"
-    end_wizard $PID "scale 2"
 else
-    wait "$PID"
-    rc=$?
-    [ "$rc" = 0 ] || fail "File > Exit in the dialog: exit status $rc"
+    [ "$RC" = 0 ] || fail "File > Exit in the dialog: exit status $RC"
     [ -s "$HOME_DIR/Wendrel.ini" ] || fail "File > Exit in the dialog wrote no settings file"
 fi
 

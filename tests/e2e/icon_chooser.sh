@@ -24,8 +24,7 @@ SAMPLE='"Sample Title"'
 
 focus_window() { # TITLE PID
     local win
-    win=$(wait_window "$1" "$2") && xdotool windowfocus --sync "$win" 2>/dev/null
-    sleep 0.3
+    win=$(wait_window "$1" "$2") && wait_focus "$win" "$2"
 }
 
 # Whether the object's states include STATE (grep reads them all: the reader
@@ -77,7 +76,7 @@ if a11y_wait $PID "radio button" QRV_Icon_Bulb; then
     has_state $PID "radio button" "Don't Use an Alternate Icon" checked ||
         fail "chooser: nothing chosen is not shown as 'Don't Use'"
     a11y_dump $PID "$OUT/icon_chooser_tree.txt"
-    sleep 0.3
+    wait_painted
     import -window root "$OUT/icon_chooser_x1.png"
 
     a11y_press $PID "radio button" QRV_Icon_Bulb || fail "QRV_Icon_Bulb could not be chosen"
@@ -128,9 +127,7 @@ fi
 
 focus_window "MsgBox Wizard" $PID
 xdotool key Escape
-for _ in $(seq 100); do running "$PID" || break; sleep 0.1; done
-running "$PID" && { fail "Esc did not end the wizard"; kill "$PID"; }
-wait "$PID" 2>/dev/null
+wait_exit "$PID" 10 || fail "Esc did not end the wizard"
 
 # At twice the scale: the pictures drawn for the screen's pixels; File > Exit.
 QT_SCALE_FACTOR=2 "$HOME_DIR/wendrel" &
@@ -139,7 +136,7 @@ if wait_window "MsgBox Wizard" $PID >/dev/null; then
     focus_window "MsgBox Wizard" $PID
     xdotool key ctrl+s
     if a11y_wait $PID "radio button" QRV_Icon_Clip >/dev/null; then
-        sleep 0.4
+        wait_painted
         import -window root "$OUT/icon_chooser_x2.png"
         a11y_press $PID "push button" Cancel || fail "scale 2: Cancel could not be pressed"
         # Cancel changes nothing, so no sample: the main window comes straight back.
@@ -162,13 +159,10 @@ if wait_window "MsgBox Wizard" $PID >/dev/null; then
         focus_window "$CHOOSER" $PID
         rm -f "$HOME_DIR/Wendrel.ini"
         xdotool key ctrl+x
-        for _ in $(seq 100); do running "$PID" || break; sleep 0.1; done
-        if running "$PID"; then
+        if ! wait_exit "$PID" 10; then
             fail "File > Exit in the chooser did not end the wizard"
         else
-            rc=0
-            wait "$PID" || rc=$?
-            [ "$rc" = 0 ] || fail "File > Exit: exit status $rc, expected 0"
+            [ "$RC" = 0 ] || fail "File > Exit: exit status $RC, expected 0"
             grep -q "^Screen Width=" "$HOME_DIR/Wendrel.ini" 2>/dev/null ||
                 fail "File > Exit: the settings file was not written"
         fi

@@ -7,15 +7,7 @@ set -u
 source "$(dirname "$0")/lib/xserver.sh"
 source "$(dirname "$0")/lib/atspi.sh"
 
-wait_end() {
-    RC=0
-    for _ in $(seq 200); do running "$1" || break; sleep 0.1; done
-    if running "$1"; then
-        fail "$2: the program did not end"
-        kill "$1"
-    fi
-    wait "$1" || RC=$?
-}
+wait_end() { wait_exit "$1" || fail "$2: the program did not end"; }
 
 start_xserver
 start_atspi
@@ -52,8 +44,7 @@ for kind in loop dangling; do
     fi
     a11y_wait $PID radio\ button MB_OK || fail "$kind: no main window"
     a11y_press $PID "radio button" MB_OK || fail "$kind: MB_OK could not be pressed"
-    win=$(wait_window "MsgBox Wizard" $PID) && xdotool windowfocus "$win" 2>/dev/null
-    sleep 0.3
+    win=$(wait_window "MsgBox Wizard" $PID) && wait_focus "$win" $PID
     xdotool key Escape
     wait_end $PID "$kind: Esc"
     [ "$RC" = 0 ] || fail "$kind: exit status $RC, expected 0"

@@ -49,8 +49,7 @@ start_atspi
 PID=$!
 win=$(wait_window "MsgBox Wizard" $PID) || fail "no window titled 'MsgBox Wizard'"
 a11y_wait $PID "push button" "3D MsgBox" || fail "no push button '3D MsgBox'"
-xdotool windowfocus "$win" 2>/dev/null
-sleep 0.3
+wait_focus "$win" "$PID"
 xdotool key F5
 pwin=$(wait_window "Generated Source" $PID) || fail "F5 opened no window 'Generated Source'"
 for tab in "Engine Call" "Standard Call"; do
@@ -75,13 +74,13 @@ a11y_text $PID "Engine call source" >"$HOME_DIR/after.txt"
 grep -q "MB_YesNoCancel\|IDCancel" "$HOME_DIR/after.txt" &&
     fail "after MB_YesNo the engine tab still shows Yes/No/Cancel"
 grep -qF "'IDNo" "$HOME_DIR/after.txt" || fail "after MB_YesNo no If block for IDNo"
-sleep 0.3 # the repaint
+wait_painted
 import -window root "$OUT/wizard_preview.png"
 
 # Nothing of this wrote the clipboard; Copy does, with the generated line ends.
 printf 'kept by the user' | xclip -selection clipboard -i
 a11y_press $PID "radio button" MB_IconExclamation || fail "MB_IconExclamation could not be pressed"
-sleep 0.3
+sleep 0.3 # nothing may happen in this time: the clipboard stays as it is
 [ "$(xclip -selection clipboard -o 2>/dev/null)" = "kept by the user" ] ||
     fail "an option click with the preview open wrote the clipboard"
 a11y_press $PID "push button" Copy || fail "Copy could not be pressed"
@@ -97,15 +96,9 @@ a11y_dump $PID "$OUT/preview_window.txt"
 xdotool windowmove "$pwin" 900 120
 sleep 1 # the move is written once it has paused
 place=$(xdotool getwindowgeometry "$pwin" 2>/dev/null | grep Position)
-xdotool windowfocus "$win" 2>/dev/null
-sleep 0.3
+wait_focus "$win" "$PID"
 xdotool key Escape
-for _ in $(seq 200); do running "$PID" || break; sleep 0.1; done
-if running "$PID"; then
-    fail "Esc did not end the wizard"
-    kill "$PID"
-fi
-wait "$PID"
+wait_exit "$PID" || fail "Esc did not end the wizard"
 grep -q "^\[Preview\]" "$INI" || fail "no Preview section in the settings file"
 grep -q "^Open=True" "$INI" || fail "the preview's open state was not written"
 

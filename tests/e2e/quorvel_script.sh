@@ -11,20 +11,6 @@ require_tools import xclip
 start_xserver
 start_atspi
 
-# Waits (up to 20 s) for PID, a child of this shell, to end; its exit status
-# goes to RC ("still open" when it had to be ended).
-status_of() {
-    local pid=$1
-    RC=0
-    for _ in $(seq 200); do running "$pid" || break; sleep 0.1; done
-    if running "$pid"; then
-        kill "$pid"
-        wait "$pid"
-        RC="still open"
-        return
-    fi
-    wait "$pid" || RC=$?
-}
 
 # Prints the geometry of the window as "X Y WIDTH HEIGHT".
 geometry() {
@@ -47,13 +33,13 @@ shot() {
 
 # ---- A timeout closes a box with buttons, with its own status or the default's.
 "$BIN" --quorvel --title "Timeout" --type 35 --timeout 0.5 "Nobody answers this." &
-status_of $!
+wait_exit $!
 rc=$RC
 [ "$rc" = 124 ] || fail "timeout: status $rc, expected 124"
 # YesNoCancel with the second button the default: No's 7.
 "$BIN" --quorvel --title "Timeout default" --type 291 --timeout 0.5 --timeout-default \
     --print "Nobody answers this either." >"$OUT/quorvel_script_print.txt" &
-status_of $!
+wait_exit $!
 rc=$RC
 [ "$rc" = 7 ] || fail "timeout with default: status $rc, expected 7"
 grep -qx '7 IDNo' "$OUT/quorvel_script_print.txt" ||
@@ -64,7 +50,7 @@ printf 'A message from a pipe.\n' | "$BIN" --quorvel --title "Piped" --type 64 -
 pid=$!
 a11y_wait $pid label "A message from a pipe." || fail "stdin: the piped message is not shown"
 a11y_press $pid "push button" OK || fail "stdin: OK could not be pressed"
-status_of $pid
+wait_exit $pid
 rc=$RC
 [ "$rc" = 1 ] || fail "stdin: status $rc, expected 1"
 # An oversized message is refused before any window, in one line.
@@ -79,11 +65,11 @@ width_of() {
     "$BIN" --quorvel --title "$1" "${@:2}" "$long" &
     local pid=$! win
     win=$(wait_window "$1" $pid) || { echo 0; kill $pid; wait $pid; return; }
-    sleep 0.3
+    wait_painted "$win"
     shot "$1" "$win"
     geometry "$win" | awk '{print $3}'
     press "$win" Return
-    status_of $pid
+    wait_exit $pid
 }
 wide=$(width_of default_width)
 narrow=$(width_of width_20 --width 20)
@@ -98,7 +84,7 @@ if win=$(wait_window Placed $pid); then
     [ "$x,$y" = "100,50" ] || fail "--position 100,50: the box is at $x,$y"
     press "$win" Return
 fi
-status_of $pid
+wait_exit $pid
 rc=$RC
 [ "$rc" = 1 ] || fail "--position: status $rc"
 
@@ -113,7 +99,7 @@ if win=$(wait_window "At mouse" $pid); then
         [ $((500 - cy)) -le 1 ] || fail "--at-mouse: centre $cx,$cy, the pointer at 700,500"
     press "$win" Return
 fi
-status_of $pid
+wait_exit $pid
 
 # ---- A screen the display does not have: 64 and one line.
 err=$("$BIN" --quorvel --screen 3 "x" 2>&1)
@@ -145,7 +131,7 @@ Save   No   Cancel
     shot copy "$win"
     press "$win" n
 fi
-status_of $pid
+wait_exit $pid
 rc=$RC
 [ "$rc" = 7 ] || fail "Ctrl+C: No answered $rc, expected 7"
 
@@ -182,7 +168,7 @@ on_screen_one() {
         geometry "$win"
         press "$win" Return
     fi
-    status_of $pid
+    wait_exit $pid
 }
 read -r x y w h <<<"$(on_screen_one "Screen one")"
 # Centred as on a screen of its own: a little above the middle.

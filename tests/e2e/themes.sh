@@ -32,7 +32,7 @@ for gtk in Adwaita Adwaita:dark; do
         QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$gtk QT_SCALE_FACTOR=$scale "$HOME_DIR/wendrel" &
         PID=$!
         if win=$(wait_window "MsgBox Wizard" $PID); then
-            sleep 0.5
+            wait_painted
             import -window root "$OUT/themes_$tag.png"
         else
             fail "$gtk at scale $scale: no window titled 'MsgBox Wizard'"

@@ -21,15 +21,7 @@ new_folder() {
 }
 
 # Waits up to 20 s for PID to end; its exit status goes to $RC.
-wait_end() {
-    RC=0
-    for _ in $(seq 200); do running "$1" || break; sleep 0.1; done
-    if running "$1"; then
-        fail "$2: the program did not end"
-        kill "$1"
-    fi
-    wait "$1" || RC=$?
-}
+wait_end() { wait_exit "$1" || fail "$2: the program did not end"; }
 
 start_xserver
 start_atspi
@@ -46,7 +38,7 @@ done
 a11y_wait $PID "check box" "$NO_MORE" || fail "first start: no check box named by its label"
 a11y_get $PID "push button" Yes states | grep -qx "is default" || fail "first start: Yes is not the default"
 a11y_dump $PID "$OUT/whats_new_prompt.txt"
-sleep 0.3
+wait_painted
 import -window root "$OUT/whats_new_prompt.png"
 cp "$A/Wendrel.ini" "$A/before.ini" || fail "first start: no settings file while the prompt shows"
 a11y_press $PID "push button" Exit || fail "first start: Exit could not be pressed"
@@ -64,7 +56,7 @@ a11y_wait $PID "push button" "Next Page" || fail "page 1: no 'Next Page'"
 a11y_wait $PID "push button" "Exit New" || fail "page 1: no 'Exit New'"
 "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid $PID --timeout 1 get "push button" "3D MsgBox" name \
     >/dev/null 2>&1 && fail "page 1: the main window is on show under the pages"
-sleep 0.3
+wait_painted
 import -window root "$OUT/whats_new_page1.png"
 a11y_press $PID "push button" "Next Page" || fail "page 1: Next Page could not be pressed"
 sleep 0.5 # page 2 has no title: it is found by its buttons
@@ -80,10 +72,9 @@ a11y_press $PID "push button" "Exit New" || fail "page 4: Exit New could not be 
 a11y_wait $PID "push button" "3D MsgBox" || fail "after the pages: the main window did not come back"
 a11y_get $PID "radio button" MB_YesNoCancel states | grep -qx checked ||
     fail "after the pages: the design's button set is not checked"
-sleep 0.3
+wait_painted
 import -window root "$OUT/whats_new_back.png"
-win=$(wait_window "MsgBox Wizard" $PID) && xdotool windowfocus "$win" 2>/dev/null
-sleep 0.3
+win=$(wait_window "MsgBox Wizard" $PID) && wait_focus "$win" $PID
 xdotool key Escape
 wait_end $PID "Esc after the pages"
 [ "$RC" = 0 ] || fail "Esc after the pages: exit status $RC, expected 0"
@@ -103,8 +94,7 @@ PID=$!
 a11y_wait $PID label "$PROMPT" || fail "third start: no prompt"
 a11y_press $PID "push button" No || fail "third start: No could not be pressed"
 a11y_wait $PID "push button" "3D MsgBox" || fail "third start: no main window after No"
-win=$(wait_window "MsgBox Wizard" $PID) && xdotool windowfocus "$win" 2>/dev/null
-sleep 0.3
+win=$(wait_window "MsgBox Wizard" $PID) && wait_focus "$win" $PID
 xdotool key Escape
 wait_end $PID "Esc after No"
 [ "$RC" = 0 ] || fail "Esc after No: exit status $RC, expected 0"

@@ -42,7 +42,7 @@ a11y_get $PID "radio button" MB_YesNoCancel states | grep -qx checked ||
 a11y_get $PID "push button" "3D MsgBox" keys | grep -qx "Alt+M" || fail "3D MsgBox has no Alt+M"
 a11y_dump $PID "$OUT/wizard_window.txt"
 if [ -n "${win:-}" ]; then
-    sleep 0.3 # the first paint
+    wait_painted
     import -window root "$OUT/wizard_window.png"
 fi
 
@@ -54,7 +54,7 @@ grep -q "QuorvelFun(" "$HOME_DIR/engine.bas" || fail "engine sample: the clipboa
 import -window root "$OUT/wizard_engine_sample.png"
 a11y_press $PID "push button" No || fail "engine sample: No could not be pressed"
 a11y_wait $PID label " IDNo [7] " || fail "engine sample: the return value is not shown"
-sleep 0.3 # the repaint
+wait_painted
 import -window root "$OUT/wizard_return_value.png"
 
 # The standard sample: the standard call on the clipboard while its box shows.
@@ -66,8 +66,7 @@ a11y_press $PID "push button" Cancel || fail "standard sample: Cancel could not 
 a11y_wait $PID label " IDCancel [2] " || fail "standard sample: the return value is not shown"
 
 # With "Write Generated Code to the Clipboard" off (Ctrl+W) the clipboard keeps its text.
-win=$(wait_window "MsgBox Wizard" $PID) && xdotool windowfocus "$win" 2>/dev/null
-sleep 0.3
+win=$(wait_window "MsgBox Wizard" $PID) && wait_focus "$win" $PID
 xdotool key ctrl+w
 printf 'kept by the user' | xclip -selection clipboard -i
 a11y_press $PID "push button" "3D MsgBox" || fail "Ctrl+W off: 3D MsgBox could not be pressed"
@@ -76,23 +75,15 @@ a11y_wait $PID alert '"Sample Title"' || fail "Ctrl+W off: no engine sample"
     fail "Ctrl+W off: the clipboard was written"
 a11y_press $PID "push button" No || fail "Ctrl+W off: No could not be pressed"
 a11y_wait $PID label " IDNo [7] " || fail "Ctrl+W off: the return value is not shown"
-win=$(wait_window "MsgBox Wizard" $PID) && xdotool windowfocus "$win" 2>/dev/null
-sleep 0.3
+win=$(wait_window "MsgBox Wizard" $PID) && wait_focus "$win" $PID
 xdotool key ctrl+w # back on, as the user had it
 first_place=$(xdotool getwindowgeometry "$win" 2>/dev/null | grep Position)
 
 # Esc in the window ends the wizard, which writes its placement and design.
-win=$(wait_window "MsgBox Wizard" $PID) && xdotool windowfocus "$win" 2>/dev/null
-sleep 0.3
+win=$(wait_window "MsgBox Wizard" $PID) && wait_focus "$win" $PID
 xdotool key Escape
-for _ in $(seq 200); do running "$PID" || break; sleep 0.1; done
-if running "$PID"; then
-    fail "Esc did not end the wizard"
-    kill "$PID"
-fi
-rc=0
-wait "$PID" || rc=$?
-[ "$rc" = 0 ] || fail "exit status $rc, expected 0"
+wait_exit "$PID" || fail "Esc did not end the wizard"
+[ "$RC" = 0 ] || fail "exit status $RC, expected 0"
 grep -q "^Screen Width=" "$INI" || fail "the window placement was not written"
 grep -q "^\[Saved Wendrel Settings\]" "$INI" || fail "the design was not saved"
 
@@ -118,14 +109,8 @@ if win=$(wait_window "MsgBox Wizard" $PID); then
         fail "second start: the window is not where it was"
     rm -f "$INI"
     kill -TERM "$PID"
-    for _ in $(seq 200); do running "$PID" || break; sleep 0.1; done
-    if running "$PID"; then
-        fail "SIGTERM did not end the wizard"
-        kill -KILL "$PID"
-    fi
-    rc=0
-    wait "$PID" || rc=$?
-    [ "$rc" = 0 ] || fail "SIGTERM: exit status $rc, expected 0"
+    wait_exit "$PID" || fail "SIGTERM did not end the wizard"
+    [ "$RC" = 0 ] || fail "SIGTERM: exit status $RC, expected 0"
     grep -q "^Screen Width=" "$INI" || fail "SIGTERM: the window placement was not written"
 else
     fail "second start: no window titled 'MsgBox Wizard'"

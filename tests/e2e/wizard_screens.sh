@@ -14,7 +14,7 @@ start_atspi
 
 ABOUT_TITLE="Quorvel, Version 3.04, June 1995"
 
-shot() { sleep 0.4; import -window root "$OUT/screens_$1.png"; }
+shot() { wait_painted; import -window root "$OUT/screens_$1.png"; }
 
 for scale in 1 2; do
     new_program_folder HOME_DIR
@@ -36,8 +36,7 @@ for scale in 1 2; do
     a11y_wait $PID "push button" "3D MsgBox" || fail "scale $scale: the main window is gone"
 
     # Help > About [Normal], then Help > About [Splash] by their access keys.
-    win=$(wait_window "MsgBox Wizard" $PID) && xdotool windowfocus "$win" 2>/dev/null
-    sleep 0.3
+    win=$(wait_window "MsgBox Wizard" $PID) && wait_focus "$win" $PID
     xdotool key alt+h
     sleep 0.3
     xdotool key a
@@ -48,8 +47,7 @@ for scale in 1 2; do
         fail "scale $scale: no About message"
     fi
     a11y_wait $PID "push button" "3D MsgBox" || fail "scale $scale: the main window is gone"
-    win=$(wait_window "MsgBox Wizard" $PID) && xdotool windowfocus "$win" 2>/dev/null
-    sleep 0.3
+    win=$(wait_window "MsgBox Wizard" $PID) && wait_focus "$win" $PID
     xdotool key alt+h
     sleep 0.3
     xdotool key b
@@ -58,15 +56,9 @@ for scale in 1 2; do
 
     # The splash gone, Esc ends the wizard.
     sleep 3
-    win=$(wait_window "MsgBox Wizard" $PID) && xdotool windowfocus "$win" 2>/dev/null
-    sleep 0.3
+    win=$(wait_window "MsgBox Wizard" $PID) && wait_focus "$win" $PID
     xdotool key Escape
-    for _ in $(seq 200); do running "$PID" || break; sleep 0.1; done
-    if running "$PID"; then
-        fail "scale $scale: Esc did not end the wizard"
-        kill -KILL "$PID"
-    fi
-    wait "$PID" 2>/dev/null
+    wait_exit "$PID" || fail "scale $scale: Esc did not end the wizard"
 done
 
 finish "wizard screens (pictures in $OUT)"

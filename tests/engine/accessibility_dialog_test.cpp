@@ -141,7 +141,7 @@ TEST_P(ReadableTextTest, TheMessageReadsOnceAsALabelAndTheWindowByItsTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ReadableTextTest, ::testing::ValuesIn(kTexts),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 // ---- Icons ------------------------------------------------------------------------------
 
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IconCase{"Information", MB_IconInformation, 0, "Information"},
                       IconCase{"Bulb", MB_IconStop, QRV_Icon_Bulb, "Bulb"},
                       IconCase{"Balloon", MB_OK, QRV_Icon_Balloon, "Balloon"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 // ---- A message without buttons ends through the window's action ----------------------
 
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Messages, ReadableCloseTest,
                                            CloseCase{"OwnCaption", MB_OK, "&Fine", "Fine", IDOK},
                                            CloseCase{"YesNoSecondDefault", MB_YesNo + MB_DefButton2,
                                                      "", "No", IDNo}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 // ---- The About display -------------------------------------------------------------------
 

@@ -53,6 +53,14 @@ struct TabCase {
     int closeButton;
 };
 
+void PrintTo(const TabCase &c, std::ostream *os) {
+    *os << c.count << " buttons type " << c.typeCode;
+    if (!c.sequence.isEmpty())
+        *os << " keys";
+    for (int k : c.sequence)
+        *os << ' ' << k;
+}
+
 class TabOrderTable : public ::testing::TestWithParam<TabCase> {};
 
 TEST_P(TabOrderTable, StartsAtTheDefaultButton) {
@@ -79,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TabCase{3, 512, {1, 0, 3, 2}, {2, 3, 0, 1}, 2, 2, 2},
                       // 768: tab order, snap and focus start at button 1, while a
                       // no-buttons close returns button 2's code.
-                      TabCase{3, 768, {0, 3, 2, 1}, {1, 2, 3, 0}, 1, 1, 2}));
+                      TabCase{3, 768, {0, 3, 2, 1}, {1, 2, 3, 0}, 1, 1, 2}),
+    testutil::PrintedName());
 
 TEST(Snap, CentredOnTheButton) {
     // round(1000 + (1250 - 255) / 2) = round(1497.5) = 1498.

@@ -1,5 +1,6 @@
 // Type-code decoding by the engine's mask tests, documented fields and beyond.
 #include "engine/decode.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,10 @@ struct DecodeCase {
     const char *defaults; // 1, 2, 3 for the default flags set
     bool systemModal;
 };
+
+void PrintTo(const DecodeCase &c, std::ostream *os) {
+    *os << "code " << c.code;
+}
 
 std::string IconLetters(const DecodedType &d) {
     std::string s;
@@ -78,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{8192 + 16 + 4, ButtonSet::YesNo, "S", "1", false},
                       DecodeCase{-1, ButtonSet::RetryCancel, "EI", "23", true},
                       DecodeCase{-32768, ButtonSet::OK, "", "1", false},
-                      DecodeCase{32767, ButtonSet::RetryCancel, "EI", "23", true}));
+                      DecodeCase{32767, ButtonSet::RetryCancel, "EI", "23", true}),
+    testutil::PrintedName());
 
 TEST(Decode, ButtonFlagsOfSeven) {
     // 7 is 1 + 2 + 4: YesNoCancel and RetryCancel both stay set; RetryCancel

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"HByWithoutHelp", 1, Buttons, Press('h'), A::None, 0},
         KeyCase{"AccessKeyInAbout", 2, About, Press('r'), A::ToggleAbout, 0},
         KeyCase{"AccessKeyNoButtons", 2 + 512, NoButtons, Press('a'), A::Close, 5}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(KeyRules, ConsumedKeysAreSwallowed) {
     EXPECT_TRUE(DecideKey(Down(112), Ctx(0)).swallow);
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         MouseCase{"IconWithButtons", T::Icon, 1, 3, Buttons, A::None, 0},
         MouseCase{"IconRight", T::Icon, 2, 3, Buttons, A::ToggleAbout, 0},
         MouseCase{"IconInAbout", T::Icon, 1, 3, NoButtons | About, A::ToggleAbout, 0}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Splash, ClosesOnlyAMessageWithoutButtonsAndWaitsForAbout) {
     SplashDecision s = SplashElapsed(Ctx(3 + 256, NoButtons));

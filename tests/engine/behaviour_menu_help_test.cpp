@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{
             "PartialKeyNumber", 261, kFile, 5, true, {{kFile, 261, QVariant(qint32(5))}}, false},
         HelpCase{"ContextTooLarge", 1, kFile, 1e12, true, {}, true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(About, TitledTextStartsWithAnEmptyLine) {
     const AboutText a = BuildAboutText(false, 2026);

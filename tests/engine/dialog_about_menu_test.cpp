@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, SystemMenuTest,
                          ::testing::Values(MenuCase{"YesNo", MB_YesNo, {"&Move"}},
                                            MenuCase{"OKCancel", MB_OKCancel, {"&Move", "&Close"}},
                                            MenuCase{"SystemModal", MB_SystemModal, {"&Move-"}}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(EngineDialogTest, CloseFromTheMenuReturnsCancelAndReplacesTheWindow) {
     QPointer<Form3DMsgBox> shown;

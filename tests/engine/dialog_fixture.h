@@ -41,9 +41,9 @@ class EngineDialogTest : public ::testing::Test {
             }
             QPointer<Form3DMsgBox> guard(form);
             QTimer::singleShot(4000, form, [this, guard]() {
-                if (guard && guard->isVisible()) {
+                if (Form3DMsgBox *open = guard; open && open->isVisible()) {
                     watchdogFired_ = true;
-                    guard->hide();
+                    open->hide();
                 }
             });
             answer(form);

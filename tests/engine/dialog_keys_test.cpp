@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EscCase{"YesNoCancel", MB_YesNoCancel, IDCancel},
                       EscCase{"YesNo", MB_YesNo, kStaysOpen},
                       EscCase{"RetryCancel", MB_RetryCancel, IDCancel}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(EngineDialogTest, AccessKeyClicksItsButton) {
     const VbInteger code = Run(MB_AbortRetryIgnore, [](Form3DMsgBox *f) { Key(f, Qt::Key_R); });

@@ -85,7 +85,9 @@ const CopyCase kCopyCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CopyKeys, ::testing::ValuesIn(kCopyCases),
-                         [](const auto &info) { return "case" + std::to_string(info.index); });
+                         [](const auto &caseInfo) {
+                             return testutil::CaseName(caseInfo.param.what);
+                         });
 
 // In the About text the copy takes what the box shows then.
 TEST_F(RunOptionsDialog, CopyInTheAboutTextTakesTheAboutText) {
@@ -200,8 +202,9 @@ TEST_F(RunOptionsDialog, TimeoutCountsFromTheClocksStart) {
         int interval = -1;
         const engine::RunOutcome outcome =
             Show(MB_OK, o, [&](Form3DMsgBox *f) { interval = f->TimerForTimeout().interval(); });
-        if (c.answerSeesIt)
+        if (c.answerSeesIt) {
             EXPECT_GE(interval, 0) << c.what;
+        }
         EXPECT_LE(interval, 1000) << c.what;
         EXPECT_TRUE(outcome.timedOut) << c.what;
         EXPECT_FALSE(watchdogFired_) << c.what;

@@ -3,6 +3,7 @@
 #include "engine/decode.h"
 #include "engine/icons.h"
 #include "engine/quorvel.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -69,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"Which 25 is treated as 0", 16, 25, false, Standard(16)},
         ChoiceCase{"Which -1 is treated as 0", 48, -1, false, Standard(48)},
         ChoiceCase{"Which 32767 is treated as 0", 0, 32767, false, None},
-        ChoiceCase{"Which -32768 is treated as 0", 64, -32768, false, Standard(64)}));
+        ChoiceCase{"Which -32768 is treated as 0", 64, -32768, false, Standard(64)}),
+    testutil::PrintedName());
 
 } // namespace

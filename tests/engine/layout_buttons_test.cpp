@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"ThreeHelpShrunkWidthRounded", 4900, 3, true, {550, 1531, 2511, 3492}, 857.5},
         // Narrower than 4 x 1250 + 5 gaps: all four shrink to S / 4 - 3g = 875.
         PlacementCase{"ThreeHelpShrunk", 5000, 3, true, {563, 1563, 2562, 3562}, 875}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ButtonPlacement, TitleLessDialogRaisesTheButtons) {
     ButtonPlacementInput in{5000, 2000, kButtonHeight, 1, false, true};

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A negative zone size is no zone; and screen mode is not clamped.
         CenterCase{"NegativeZone", QRect(0, 0, 5000, 2000), 0, 0, -100, 50, 0, 0, {2300, 2340}},
         CenterCase{"ScreenTooBig", QRect(0, 0, 12000, 9000), 0, 0, 0, 0, 0, 0, {-1200, -810}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(CenterInZone, NothingToDoWhenInPlaceMinimisedOrMaximised) {
     CenterInput in = Screen640(QRect(2300, 2340, 5000, 2000), 0, 0, 0, 0);

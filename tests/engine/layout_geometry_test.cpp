@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Without buttons the icon follows the label's middle too.
         LayoutCase{"IconNoButtons", "Hi", 100, 48, true, 0, 5000, 2000, 200, 100, 2400, 900,
                    QPoint(960, 710)}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(IconPlacement, CentresInTheLeftMarginAndNeverGoesAbove120) {
     EXPECT_EQ(PlaceIcon(2250, 622.5, 200, 480, 480), QPoint(885, 482));

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BreakCase{"CrLfLf", "one\r\n\ntwo", "one\rtwo"},
                       BreakCase{"Leading", "\r\nx", "\rx"}, BreakCase{"Trailing", "x\n", "x\r"},
                       BreakCase{"OnlyLf", "\n", "\r"}, BreakCase{"PlusKept", "+a\n+", "+a\r+"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(LineBreaks, CrLfAndLfGiveTheSameLines) {
     EXPECT_EQ(NormaliseLineBreaks("a\r\nb\r\nc"), NormaliseLineBreaks("a\nb\nc"));

@@ -95,6 +95,6 @@ TEST_P(LongTextMeasure, PaintsThePixelsOfTheWholeText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LongTextMeasure, ::testing::ValuesIn(kCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace

@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Icons, IconTest,
                                            IconCase{"stopAndInformation", 80, 0, 16, 0},
                                            IconCase{"informationSystemModal", 80 + 4096, 0, 64, 0},
                                            IconCase{"balloonBeatsStop", 16, 24, 0, 24}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(EngineDialogTest, MessageFrameStandsOffTheTextEquallyOnBothSides) {
     // The label is centred in the window, so the sunken frame 50 twips around
@@ -281,11 +281,11 @@ TEST_F(EngineDialogTest, DesignFontsComeBackAfterAMessage) {
     });
     EXPECT_DOUBLE_EQ(bigSize, 14.0);
     EXPECT_EQ(buttonStyle, 4);
-    Form3DMsgBox *f = LoadedForm3DMsgBox();
-    ASSERT_NE(f, nullptr);
-    EXPECT_DOUBLE_EQ(f->LabelBox()->font().pointSizeF(), designSize);
-    EXPECT_FALSE(f->LabelBox()->font().italic());
-    EXPECT_EQ(f->Command3DCommand(0)->Font3D(), QRV_DefaultCommandsFont3D);
+    Form3DMsgBox *loaded = LoadedForm3DMsgBox();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_DOUBLE_EQ(loaded->LabelBox()->font().pointSizeF(), designSize);
+    EXPECT_FALSE(loaded->LabelBox()->font().italic());
+    EXPECT_EQ(loaded->Command3DCommand(0)->Font3D(), QRV_DefaultCommandsFont3D);
 
     // A font this system does not have leaves the design font.
     QRV_FontSize = 0;

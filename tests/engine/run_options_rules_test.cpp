@@ -73,7 +73,9 @@ const FixedWidthCase kFixedWidthCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FixedWidthLayout, ::testing::ValuesIn(kFixedWidthCases),
-                         [](const auto &info) { return "case" + std::to_string(info.index); });
+                         [](const auto &caseInfo) {
+                             return testutil::CaseName(caseInfo.param.what);
+                         });
 
 struct PlaceCase {
     const char *what;
@@ -164,7 +166,9 @@ const PlaceCase kPlaceCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BoxPlacement, ::testing::ValuesIn(kPlaceCases),
-                         [](const auto &info) { return "case" + std::to_string(info.index); });
+                         [](const auto &caseInfo) {
+                             return testutil::CaseName(caseInfo.param.what);
+                         });
 
 struct CopyCase {
     const char *what;
@@ -200,7 +204,9 @@ const CopyCase kCopyCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CopyText, ::testing::ValuesIn(kCopyCases),
-                         [](const auto &info) { return "case" + std::to_string(info.index); });
+                         [](const auto &caseInfo) {
+                             return testutil::CaseName(caseInfo.param.what);
+                         });
 
 TEST(RunOptionsTimeout, DefaultAnswerIsWhatEnterGivesAtTheStart) {
     struct Case {

@@ -46,7 +46,7 @@ TEST_P(NameTableTest, EveryNameStandsForOneValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, NameTableTest, ::testing::ValuesIn(kTables),
-                         [](const auto &info) { return std::string(info.param.what); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.what); });
 
 TEST(HelpCommandNames, SourceSaysWhatTheFirstEntryOfANumberSays) {
     const struct {

@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         HelpDataCase{"NumberAndNoBreakSpace", QString("17\u00a0"), Line("\"17\u00a0\"")},
         HelpDataCase{"NumberAndLineFeed", QString("17\n"), Line("\"17\" & Chr$(10)")},
         HelpDataCase{"TrailingText", QString("12abc"), Line("\"12abc\"")}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 // The overflowing exponent used to read as 0 and open context 0; an infinity
 // or NaN stored by code did the same. All are too large, as 1e20 is.

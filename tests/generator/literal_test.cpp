@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         LiteralCase{"PrintableTextBeyondAsciiStaysOneLiteral",
                     QString::fromUtf8("\u00e9\u00a0\u4e2d\U0001F600"),
                     CrLfLines({"\tV = \"\u00e9\u00a0\u4e2d\U0001F600\""})}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 class TitleLiteralTest : public testing::TestWithParam<LiteralCase> {};
 
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         LiteralCase{
             "LineSeparatorsBecomeChrWPieces", QString::fromUtf16(u"a\u2028\u0085b"),
             CrLfLines({"\tT = \"\"", "\tT = T & \"a\" & ChrW$(8232) & ChrW$(133) & \"b\""})}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(SplitAtQuotes, AlternatesPiecesAndQuotes) {
     const struct {

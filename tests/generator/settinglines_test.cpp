@@ -49,7 +49,7 @@ TEST_P(DeclaredSetting, HasARowItsNamesAndExactlyOneLineForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(List, DeclaredSetting, ::testing::ValuesIn(kDeclaredSettings),
-                         [](const auto &info) { return std::string(info.param); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param); });
 
 TEST(SettingLineForms, EveryLineFormIsOfADeclaredSetting) {
     EXPECT_EQ(engine::SettingDescriptors().size(), std::size(kDeclaredSettings));

@@ -375,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CrLfLines({"\tQRV_HelpData = \"say \"\"x\"\"\" & Chr$(13) & Chr$(10)"})},
         SettingCase{"HelpCaptionDefaultNotWritten",
                     [](QuorvelSettings &s) { s.HelpCaption = "&Help"; }, ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 // With every setting changed, the setting and help lines stand in their fixed
 // order between the type lines and the zone line.

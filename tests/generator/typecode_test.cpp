@@ -70,7 +70,7 @@ TEST_P(TypeTermsTest, TermsAndButtonSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, TypeTermsTest, testing::ValuesIn(kTermCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(RenderTypeLines, ExampleAlignsCommentsByValueWidth) {
     int buttonSet = -1;

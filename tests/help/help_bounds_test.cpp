@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         // file is read: the topic is small when read and large when shown.
         Hostile{"LinksTakingLongTitles", QByteArray("[[2]]").repeated(3000) + TitledTarget(),
                 false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(HelpTopicLimitsTest, WholeUpToEachLimitCutOnePast) {
     struct Case {
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      return dir + "/a.hlp";
                                  },
                                  "cannot be read: a loop of symbolic links"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(HelpBoundsTest, NameThatIsNotUtf8IsFound) {
     // An old Latin-1 name: the byte 0xE9 alone is not UTF-8.

@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"NotesWithoutEnd",
                  "WENDREL-HELP 1\n== 5 A\n" + QByteArray("[[9]]").repeated(3000) + "\n", true, 1,
                  "more notes are left out"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(HelpFileTest, TopicWithoutNumber) {
     const HelpFile file = ParseHelpText(Lines({"WENDREL-HELP 1", "== 3D Text", "x", "==", "y"}));

@@ -87,12 +87,13 @@ TEST_P(WinHelpCommandTest, ResultAndTopicShown) {
     ASSERT_NE(nullptr, viewer);
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_EQ(c.title, testutil::U8(viewer->CurrentTitle()));
+    HelpSearchDialog *search = viewer->SearchDialog();
     if (c.search) {
-        ASSERT_NE(nullptr, viewer->SearchDialog());
-        EXPECT_TRUE(viewer->SearchDialog()->isVisible());
-        EXPECT_EQ(c.search, testutil::U8(viewer->SearchDialog()->SearchBox()->text()));
+        ASSERT_NE(nullptr, search);
+        EXPECT_TRUE(search->isVisible());
+        EXPECT_EQ(c.search, testutil::U8(search->SearchBox()->text()));
     } else {
-        EXPECT_TRUE(!viewer->SearchDialog() || !viewer->SearchDialog()->isVisible());
+        EXPECT_TRUE(!search || !search->isVisible());
     }
 }
 
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QString("JumpContents(); ExecFile(\"rm\")"), 0, nullptr, nullptr},
         CommandCase{"MacroMalformed", HELP_COMMAND, QString("JumpContext(30"), 0, nullptr, nullptr},
         CommandCase{"UnknownCommand", 0x0ABC, 0, 0, nullptr, nullptr}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(WinHelpTest, UnknownContextShowsContentsWithANote) {
     EXPECT_EQ(0, WinHelp(nullptr, file_, HELP_CONTEXT, 4711));
@@ -296,6 +297,11 @@ TEST_F(WinHelpTest, HelpOpenedInsideAModalDialogTakesTyping) {
         EXPECT_EQ(&dialog, modal);
         EXPECT_EQ(1, WinHelp(modal, file_, HELP_PARTIALKEY, QString()));
         HelpSearchDialog *search = Viewer()->SearchDialog();
+        if (!search) {
+            ADD_FAILURE() << "the partial key opened no search dialog";
+            modal->close();
+            return;
+        }
         QTest::keyClicks(search->SearchBox(), "al");
         typedDirect = search->SearchBox()->text();
         TypeThroughWindow(search, "p");

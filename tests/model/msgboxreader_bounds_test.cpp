@@ -60,7 +60,7 @@ const Hostile kHostile[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Reader, BoundedInput, testing::ValuesIn(kHostile),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 // Seeded random text made of the pieces calls are made of: whatever comes
 // out, the reader answers with a design or a located error, never a crash,

@@ -91,7 +91,7 @@ const Accepted kAccepted[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Forms, ReadsCall, testing::ValuesIn(kAccepted),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 struct Rejected {
     const char *name;
@@ -142,7 +142,7 @@ const Rejected kRejected[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Errors, RefusesCall, testing::ValuesIn(kRejected),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 // The wizard's engine call: the QRV_ lines before QuorvelSub give every
 // setting; a setting the block does not assign keeps its empty value.

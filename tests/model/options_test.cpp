@@ -43,6 +43,6 @@ TEST_P(TypeCodeTest, SumOfTheFourChoices) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, TypeCodeTest, testing::ValuesIn(kCodeCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace

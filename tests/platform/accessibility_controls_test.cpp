@@ -227,7 +227,7 @@ TEST_P(ControlCaseTest, RoleNameShortcutAndDefaultAction) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ControlCaseTest, ::testing::ValuesIn(kControls),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 // ---- States ----------------------------------------------------------------------
 
@@ -369,7 +369,7 @@ TEST_P(ActionTest, TheDefaultActionClicksFromTheEventLoop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ActionTest, ::testing::ValuesIn(kActions),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(AccessibilityTest, PressingAButtonThatOpensAModalWindowDoesNotHoldTheCaller) {
     auto *open = Command(&window, "&Open");

@@ -48,8 +48,8 @@ const PlatformCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Environments, ChooseGuiPlatformTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<PlatformCase> &info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<PlatformCase> &caseInfo) {
+                             return std::string(caseInfo.param.name);
                          });
 
 } // namespace

@@ -118,7 +118,7 @@ TEST_P(WriteFault, LeavesTheOldFileAndNoTemporaryFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, WriteFault, ::testing::ValuesIn(kFaults),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(WriterFixture, AMissingFileIsCreatedAndAFailureCreatesNothing) {
     faultStep = WriteStep::Write;
@@ -230,6 +230,6 @@ TEST_F(WriterFixture, ALinkStaysALinkAndItsTargetIsReplaced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, OddName, ::testing::ValuesIn(kNames),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace

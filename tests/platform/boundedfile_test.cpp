@@ -84,8 +84,8 @@ TEST_P(Refusal, IsReportedWithoutBlockingOrReading) {
     EXPECT_FALSE(platform::ReadErrorText(read.error).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, Refusal, ::testing::ValuesIn(kRefusals), [](const auto &info) {
-    std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Paths, Refusal, ::testing::ValuesIn(kRefusals), [](const auto &caseInfo) {
+    std::string name = caseInfo.param.name;
     for (char &c : name)
         if (!std::isalnum(static_cast<unsigned char>(c)))
             c = '_';

@@ -5,8 +5,10 @@
 #include "platform/ssoption.h"
 #include "platform/sspanel.h"
 #include "platform/threedpaint.h"
+#include "testutil.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -129,6 +131,10 @@ struct KeyCase {
     bool reachesParent;
 };
 
+void PrintTo(const KeyCase &c, std::ostream *os) {
+    *os << QKeySequence(c.key).toString().toStdString();
+}
+
 class CommandKeyTest : public CommandTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(CommandKeyTest, KeysOnTheFocusedButton) {
@@ -151,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyCase{Qt::Key_Space, 1, false}, KeyCase{Qt::Key_Return, 1, false},
                       KeyCase{Qt::Key_Enter, 1, false}, KeyCase{Qt::Key_Escape, 0, true},
                       KeyCase{Qt::Key_Left, 0, true}, KeyCase{Qt::Key_R, 0, true},
-                      KeyCase{Qt::Key_F1, 0, true}));
+                      KeyCase{Qt::Key_F1, 0, true}),
+    testutil::PrintedName());
 
 TEST_F(CommandTest, SpaceClicksOnReleaseAndLosingFocusCancels) {
     auto *other = new SSCommand(&window);
@@ -278,6 +285,10 @@ struct ArrowCase {
     int to;
 };
 
+void PrintTo(const ArrowCase &c, std::ostream *os) {
+    *os << "option " << c.from << ' ' << QKeySequence(c.key).toString().toStdString();
+}
+
 class OptionArrowTest : public OptionGroups, public ::testing::WithParamInterface<ArrowCase> {};
 
 TEST_P(OptionArrowTest, ArrowsMoveAndSelectWithinTheGroup) {
@@ -297,7 +308,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, OptionArrowTest,
                                            ArrowCase{1, Qt::Key_Right, 2},
                                            ArrowCase{2, Qt::Key_Down, 0}, // wraps
                                            ArrowCase{1, Qt::Key_Up, 0},
-                                           ArrowCase{0, Qt::Key_Left, 2})); // wraps back
+                                           ArrowCase{0, Qt::Key_Left, 2}), // wraps back
+                         testutil::PrintedName());
 
 TEST_F(OptionGroups, ArrowsSkipDisabledAndHiddenOptions) {
     a[0]->SetValue(true);

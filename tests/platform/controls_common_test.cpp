@@ -24,6 +24,14 @@ struct MnemonicCase {
     const char *shown;
 };
 
+void PrintTo(const MnemonicCase &c, std::ostream *os) {
+    *os << c.caption;
+    if (c.key)
+        *os << " key " << c.key;
+    else
+        *os << " no key";
+}
+
 const MnemonicCase kMnemonics[] = {
     {"&OK", 'O', "OK"},         {"Cen&ter", 'T', "Center"},
     {"&title:", 'T', "title:"}, {"Save && Exit", 0, "Save & Exit"},
@@ -42,7 +50,8 @@ TEST_P(MnemonicTest, AccessKeyAndShownText) {
     EXPECT_EQ(threed::StripMnemonic(button.Caption()), QString::fromUtf8(c.shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(Captions, MnemonicTest, ::testing::ValuesIn(kMnemonics));
+INSTANTIATE_TEST_SUITE_P(Captions, MnemonicTest, ::testing::ValuesIn(kMnemonics),
+                         testutil::PrintedName());
 
 TEST(ControlsCommon, Font3DKeepsOnlyTheFiveStyles) {
     SSPanel panel;
@@ -95,6 +104,11 @@ struct TwipsCase {
     QRect readBack;
 };
 
+void PrintTo(const TwipsCase &c, std::ostream *os) {
+    *os << c.twipsPerPixel << " twips per pixel at " << c.twips.x() << ' ' << c.twips.y() << ' '
+        << c.twips.width() << ' ' << c.twips.height();
+}
+
 class TwipsGeometryTest : public ::testing::TestWithParam<TwipsCase> {
   protected:
     void TearDown() override { SetTwipsPerPixelForTesting(0); }
@@ -118,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Not a whole number of pixels: read back as whole pixels, as VB does.
         TwipsCase{15, {100, 1000, 1000, 250}, {7, 67, 67, 17}, {105, 1005, 1005, 255}},
         // 120 DPI: 12 twips per pixel.
-        TwipsCase{12, {720, 1560, 975, 375}, {60, 130, 81, 31}, {720, 1560, 972, 372}}));
+        TwipsCase{12, {720, 1560, 975, 375}, {60, 130, 81, 31}, {720, 1560, 972, 372}}),
+    testutil::PrintedName());
 
 TEST(ControlsCommon, TwipsEdgeSettersKeepTheOtherEdges) {
     SetTwipsPerPixelForTesting(15);

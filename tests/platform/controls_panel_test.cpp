@@ -4,6 +4,7 @@
 #include "platform/textmetrics.h"
 #include "platform/threedpaint.h"
 #include "platform/twips.h"
+#include "testutil.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -47,7 +48,10 @@ TEST_P(CapacityTest, KeepsAtMost256CharactersAndDropsTheRest) {
     EXPECT_EQ(panel.Caption(), text.left(kept));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, CapacityTest, ::testing::Values(0, 1, 255, 256, 257, 300));
+INSTANTIATE_TEST_SUITE_P(Lengths, CapacityTest, ::testing::Values(0, 1, 255, 256, 257, 300),
+                         [](const auto &caseInfo) {
+                             return std::to_string(caseInfo.param) + "_characters";
+                         });
 
 TEST_F(PanelTest, CapacityNeverSplitsACharacter) {
     // A character outside the basic plane takes two places; cut between them,
@@ -86,6 +90,10 @@ struct AlignmentCase {
     int row;    // 0 top, 1 middle, 2 bottom
 };
 
+void PrintTo(const AlignmentCase &c, std::ostream *os) {
+    *os << "alignment " << c.alignment;
+}
+
 class AlignmentTest : public ::testing::TestWithParam<AlignmentCase> {};
 
 TEST_P(AlignmentTest, PlacesTheCaption) {
@@ -103,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(AllNine, AlignmentTest,
                                            AlignmentCase{2, 0, 2}, AlignmentCase{3, 2, 0},
                                            AlignmentCase{4, 2, 1}, AlignmentCase{5, 2, 2},
                                            AlignmentCase{6, 1, 0}, AlignmentCase{7, 1, 1},
-                                           AlignmentCase{8, 1, 2}));
+                                           AlignmentCase{8, 1, 2}),
+                         testutil::PrintedName());
 
 TEST(PanelProperties, OutOfRangeValuesAreIgnored) {
     SSPanel panel;
@@ -157,6 +166,12 @@ struct HeightCase {
     int font3D = 0;
 };
 
+void PrintTo(const HeightCase &c, std::ostream *os) {
+    *os << c.caption << ' ' << c.widthPx << " wide";
+    if (c.font3D)
+        *os << " style " << c.font3D;
+}
+
 class AutoHeightTest : public PanelTest, public ::testing::WithParamInterface<HeightCase> {};
 
 TEST_P(AutoHeightTest, HeightFollowsTheWrappedCaption) {
@@ -184,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // adds 2 x (4 inset + 1 margin + 2 depth) = 14.
                       HeightCase{"aaaaaaaaaaa bbbbbbbbbbb", 196, 22},
                       HeightCase{"aaaaaaaaaaa bbbbbbbbbbb", 196, 38, 2},
-                      HeightCase{"aaaaaaaaaaa bbbbbbbbbbb", 196, 36, 3}));
+                      HeightCase{"aaaaaaaaaaa bbbbbbbbbbb", 196, 36, 3}),
+    testutil::PrintedName());
 
 TEST_F(PanelTest, AutoHeightFollowsLaterChangesOfWidthAndBevels) {
     SSPanel panel;
@@ -319,6 +335,10 @@ struct MouseCase {
     bool click;
 };
 
+void PrintTo(const MouseCase &c, std::ostream *os) {
+    *os << "button " << c.vbButton << " shift " << c.vbShift;
+}
+
 class PanelMouseTest : public PanelTest, public ::testing::WithParamInterface<MouseCase> {};
 
 TEST_P(PanelMouseTest, MouseDownReportsButtonShiftAndTwips) {
@@ -344,7 +364,8 @@ INSTANTIATE_TEST_SUITE_P(
         MouseCase{Qt::LeftButton, {}, 1, 0, true},
         MouseCase{Qt::RightButton, Qt::ShiftModifier, 2, 1, false},
         MouseCase{Qt::MiddleButton, Qt::ControlModifier | Qt::AltModifier, 4, 6, false},
-        MouseCase{Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, 1, 3, true}));
+        MouseCase{Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, 1, 3, true}),
+    testutil::PrintedName());
 
 TEST_F(PanelTest, ReleaseOutsideIsNoClick) {
     SSPanel panel;

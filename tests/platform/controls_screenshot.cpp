@@ -59,8 +59,20 @@ const char *const kStyleNames[] = {"none", "raised_light", "raised_heavy", "inse
 
 } // namespace
 
+// Pixels in the light and shadow colours: a 3D text style adds them around the
+// letters, so a style that draws its caption flat has no more than style 0.
+int LightAndShadowPixels(const QImage &img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (const QColor c = At(img, x, y); c == threed::kHighlight || c == threed::kShadow)
+                ++n;
+    return n;
+}
+
 TEST(ControlsScreenshot, EveryControlInEveryFont3DStyle) {
     QWidget sheet;
+    int flat[4] = {};
     MakeSheet(sheet, 5 * 150 + 10, 240);
     for (int style = 0; style <= 4; ++style) {
         // Each column is a flat panel of its own, so each holds one option group.
@@ -97,10 +109,16 @@ TEST(ControlsScreenshot, EveryControlInEveryFont3DStyle) {
         disabled->setEnabled(false);
 
         const QString suffix = kStyleNames[style];
-        Save(*panel, "panel_font3d_" + suffix);
-        Save(*command, "command_font3d_" + suffix);
-        Save(*option, "option_font3d_" + suffix);
-        Save(*check, "check_font3d_" + suffix);
+        const QImage shots[4] = {
+            Save(*panel, "panel_font3d_" + suffix), Save(*command, "command_font3d_" + suffix),
+            Save(*option, "option_font3d_" + suffix), Save(*check, "check_font3d_" + suffix)};
+        for (int i = 0; i < 4; ++i) {
+            const int lit = LightAndShadowPixels(shots[i]);
+            if (style == 0)
+                flat[i] = lit;
+            else
+                EXPECT_GT(lit, flat[i]) << "control " << i << " in style " << kStyleNames[style];
+        }
     }
     Save(sheet, "sheet_font3d");
 }

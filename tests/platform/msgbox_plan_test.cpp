@@ -1,5 +1,6 @@
 // The type-code rules of the standard box, as plain values.
 #include "platform/vbmsgbox.h"
+#include "testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         // System modal, alone and with everything else.
         PlanCase{4096, kOK, 0, VbOK, 0, true}, PlanCase{4096 + 512 + 48 + 2, kARI, 2, 0, 48, true},
         // The type code is a 16-bit Integer: a negative value keeps its low bits.
-        PlanCase{-32768 + 4096 + 256 + 32 + 4, kYN, 1, 0, 32, true}));
+        PlanCase{-32768 + 4096 + 256 + 32 + 4, kYN, 1, 0, 32, true}),
+    testutil::PrintedName());
 
 TEST(VbButtonCaptionTest, CaptionsAndAccessKeysAsVbShowsThem) {
     const QStringList expected{"OK", "Cancel", "&Abort", "&Retry", "&Ignore", "&Yes", "&No"};

@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{2 + 256, {kEsc, kEnter}, VbRetry, "ARI Esc ignored"},
         KeyCase{4 + 256, {kEsc, kEnter}, VbNo, "YN Esc ignored"},
         // Undefined button values behave as the OK box.
-        KeyCase{7, {kEsc}, VbOK, "7 Esc"}, KeyCase{6 + 256, {kEnter}, VbOK, "6 Enter"}));
+        KeyCase{7, {kEsc}, VbOK, "7 Esc"}, KeyCase{6 + 256, {kEnter}, VbOK, "6 Enter"}),
+    testutil::PrintedName());
 
 INSTANTIATE_TEST_SUITE_P(
     AccessKeys, VbMsgBoxKeyTest,
@@ -110,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{3, {QKeyCombination(Qt::Key_N)}, VbNo, "N"},
                       KeyCase{
                           4 + 256, {QKeyCombination(Qt::AltModifier, Qt::Key_Y)}, VbYes, "Alt+Y"},
-                      KeyCase{5, {QKeyCombination(Qt::Key_R)}, VbRetry, "R in Retry/Cancel"}));
+                      KeyCase{5, {QKeyCombination(Qt::Key_R)}, VbRetry, "R in Retry/Cancel"}),
+    testutil::PrintedName());
 
 TEST(VbMsgBoxWidgetTest, MouseClickOnEachButtonReturnsItsCode) {
     // Every set, every button: the click answers with that button's code.

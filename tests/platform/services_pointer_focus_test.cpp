@@ -189,9 +189,22 @@ TEST(DoEventsTest, RunsPendingPostedAndTimerEvents) {
 }
 
 TEST(BeepTest, BeepsWithoutDisturbingTheApplication) {
-    // The offscreen platform has no speaker; the call must simply return.
+    // The offscreen platform has no speaker; the call must simply return,
+    // without a window of its own and without moving the focus or the typing.
+    QWidget window;
+    auto *edit = new QLineEdit(QStringLiteral("typed"), &window);
+    window.show();
+    window.activateWindow();
+    edit->setFocus();
+    QApplication::processEvents();
+    QWidget *focus = QApplication::focusWidget();
+    const QWidgetList before = QApplication::topLevelWidgets();
     Beep();
-    SUCCEED();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    EXPECT_EQ(QApplication::topLevelWidgets(), before);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(edit->text(), "typed");
 }
 
 } // namespace

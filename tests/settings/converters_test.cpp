@@ -107,8 +107,9 @@ TEST_P(Converter, BothDirectionsAndTheFallback) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, Converter, ::testing::ValuesIn(kEnums),
-                         [](const auto &info) { return std::string(info.param.converter); });
+INSTANTIATE_TEST_SUITE_P(Tables, Converter, ::testing::ValuesIn(kEnums), [](const auto &caseInfo) {
+    return std::string(caseInfo.param.converter);
+});
 
 TEST(ConverterIcon, PrefixAloneForNoIcon) {
     EXPECT_EQ(ConvertIconWhich(0), "QRV_Icon_");

@@ -526,7 +526,7 @@ TEST_P(OddSettingsFile, IsNeverWrittenAndTheWizardSavesInTheConfigFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, OddSettingsFile, ::testing::ValuesIn(kOddFiles),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 // `wendrel --source` only reads: finding the file it reads must not make the
 // configuration folder, a probe file in the program folder or the copy, as the

@@ -75,7 +75,7 @@ TEST_P(ProfileRead, FindsTheValueTheLayoutRulesGive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, ProfileRead, ::testing::ValuesIn(kReadCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ProfileReadNul, NulBytesAreKeptInsideAValue) {
     const QByteArray bytes("[A]\nk=a\0b\n", 10);
@@ -177,7 +177,7 @@ TEST_P(ProfileEdit, ChangesExactlyTheLinesTheLayoutRulesSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, ProfileEdit, ::testing::ValuesIn(kEditCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ProfileNames, NamesThatWouldBreakTheLayoutAreRefused) {
     const struct {

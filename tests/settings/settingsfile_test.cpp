@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Output to Clipboard=Yes", "Save Session Options=1"},
                        false,
                        false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(SettingsFileTest, WindowPlacementTakesOnlyWholeNumbers) {
     WriteLines(
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(U8(s.message), "plain");
                      EXPECT_EQ(U8(s.title), "plain title");
                  }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(SettingsFileTest, MissingFileLeavesSettingsAndGivesFallbackChoices) {
     QRV_UD_OK = "&Kept";
@@ -413,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"LongerThanTheOldProfileBuffer", QString("long message line ").repeated(600)},
         TextCase{"Noncharacters", QString::fromUtf8("é \uFFFE \uFFFF \uFDD0 ") + QChar(0xD83F) +
                                       QChar(0xDFFF) + " \u00E9"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(SettingsFileTest, MarksInsideAMessageReadAsBreaks) {
     WizardState state;
@@ -816,7 +816,7 @@ TEST_P(TwoRuns, EachExitWritesOnlyWhatItsOwnRunChanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneFolder, TwoRuns, ::testing::ValuesIn(kTwoRuns),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 // A run that changed nothing leaves the file alone, even where its own
 // spelling of a value differs from the file's.

@@ -114,7 +114,6 @@ class FileChooserRun : public ::testing::Test {
     void TearDown() override {
         EndDialog3D();
         engine::ResetCtl3DStateForTesting();
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
     platform::ScopedFakeCtl3D ctl3d;
 };

@@ -55,7 +55,6 @@ TEST(FontChooserSize, InitialSizeKeepsWithinTheLimits) {
 class FontChooserTest : public ::testing::Test {
   protected:
     void SetUp() override {}
-    void TearDown() override { EXPECT_EQ(QApplication::activeModalWidget(), nullptr); }
     static bool Run(FontDialogOptions &d, const std::function<void(FontChooser *)> &answer) {
         return testutil::RunModalDialog<FontChooser>("font chooser", answer,
                                                      [&] { return ShowFontDialog(nullptr, d); });

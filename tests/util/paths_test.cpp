@@ -1,4 +1,5 @@
 // Splitting a path into folder and file name, with either separator.
+#include "testutil.h"
 #include "util/paths.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,20 @@ struct PathCase {
     const char *directory;
     const char *fileName;
 };
+
+// Separators spelled out, so that the case names of "/" and "\\" differ.
+void PrintTo(const PathCase &c, std::ostream *os) {
+    if (!*c.path)
+        *os << "no path";
+    for (const char *p = c.path; *p; ++p) {
+        if (*p == '/')
+            *os << " slash ";
+        else if (*p == '\\')
+            *os << " backslash ";
+        else
+            *os << *p;
+    }
+}
 
 class PathSplit : public ::testing::TestWithParam<PathCase> {};
 
@@ -31,6 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "BULB.ICO"},
                       PathCase{R"(C:\ICONS/bulb.ico)", R"(C:\ICONS/)", "bulb.ico"},
                       PathCase{"/", "/", ""}, PathCase{"C:BULB.ICO", "", "C:BULB.ICO"},
-                      PathCase{"dir/ä ö.ico", "dir/", "ä ö.ico"}));
+                      PathCase{"dir/ä ö.ico", "dir/", "ä ö.ico"}),
+    testutil::PrintedName());
 
 } // namespace

@@ -340,8 +340,8 @@ TEST_P(PreviewColours, EveryKindOfTokenReadsOnTheViewsBackground) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, PreviewColours, testing::Values(Theme::Light, Theme::Dark),
-                         [](const auto &info) {
-                             return std::string(info.param == Theme::Light ? "Light" : "Dark");
+                         [](const auto &caseInfo) {
+                             return std::string(caseInfo.param == Theme::Light ? "Light" : "Dark");
                          });
 
 } // namespace

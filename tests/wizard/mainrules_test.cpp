@@ -1,6 +1,7 @@
 // The main window's rules without a window: option transitions, the return
 // value's caption, the option groups' arithmetic, the keyboard order, the
 // window's placement and the editor's hand-over geometry, in twips.
+#include "testutil.h"
 #include "wizard/mainrules.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,10 @@ struct DeveloperCase {
     const char *author;
     bool developer;
 };
+
+void PrintTo(const DeveloperCase &c, std::ostream *os) {
+    *os << "author \"" << c.author << '"';
+}
 
 class DeveloperModeTest : public ::testing::TestWithParam<DeveloperCase> {};
 
@@ -24,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DeveloperCase{"wobblemarsh", true}, DeveloperCase{"WOBBLEMARSH", true},
                       DeveloperCase{"  WobbleMarsh  ", true}, DeveloperCase{"", false},
                       DeveloperCase{"wobble marsh", false}, DeveloperCase{"wobblemarshes", false},
-                      DeveloperCase{"someone", false}));
+                      DeveloperCase{"someone", false}),
+    testutil::PrintedName());
 
 TEST(ReturnValueCaptionTest, NameAndCodeBetweenBlanks) {
     const std::pair<int, const char *> cases[] = {
@@ -172,6 +178,10 @@ struct PlaceCase {
     QPoint position;
 };
 
+void PrintTo(const PlaceCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class PlaceMainWindowTest : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(PlaceMainWindowTest, StartsFullyVisible) {
@@ -218,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
                   QSize(9600, 6000),
                   kWindow,
                   QSize(kWinW, 6000),
-                  {2600, 0}}));
+                  {2600, 0}}),
+    testutil::PrintedName());
 
 TEST(MessageEditorGeometryTest, UnderTheMessageBoxAndHalfTheWindowHigh) {
     const MessageEditGeometry g = MessageEditorGeometry(

@@ -68,7 +68,7 @@ TEST_P(ScanTest, ColoursThePiecesOfTheLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ScanTest, ::testing::ValuesIn(kScans),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 // ---- The view's update ---------------------------------------------------------
 
@@ -157,7 +157,7 @@ TEST_P(UpdateTest, ReplacesOnlyTheChangedLinesAndColoursThemAsIfSetWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, UpdateTest, ::testing::ValuesIn(kUpdates),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(PreviewDiffTest, KeepsTheLinesBothShareInOrder) {
     const QStringList yesNoCancel = {"' a",
@@ -248,7 +248,7 @@ TEST_P(PlaceTest, GoesBesideTheMainWindowAndStaysOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PlaceTest, ::testing::ValuesIn(kPlaces),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(PreviewPlaceTest, ARememberedPlaceIsBroughtOntoTheScreen) {
     const struct {
@@ -313,7 +313,7 @@ TEST_P(SectionTest, ReadsTheOpenStateAndPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SectionTest, ::testing::ValuesIn(kSections),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(PreviewSectionTest, WritingKeepsEveryOtherLineAndReadsBack) {
     const QString file =

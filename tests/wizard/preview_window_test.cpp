@@ -203,7 +203,7 @@ TEST_P(PreviewChangeTest, ShowsTheGeneratorsOutputAndLeavesTheClipboardAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, PreviewChangeTest, ::testing::ValuesIn(kChanges),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 // The tab list reads by its own name, not by its current tab's; the tabs
 // read by their captions and the frame around them takes no focus. No

@@ -294,7 +294,7 @@ TEST_P(WhatsNewRoutes, ShowThePagesTheAnswersLeadTo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, WhatsNewRoutes, ::testing::ValuesIn(kRoutes),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 // ---- Going back to page 1 -------------------------------------------------------
 

@@ -48,9 +48,6 @@ class WizardWindowTest : public testutil::EngineSettingsTest {
         window_.reset();
         for (WizardDialog d : kDialogs)
             SetWizardDialog(d, installed_[d]);
-        for (QWidget *w : QApplication::topLevelWidgets())
-            EXPECT_FALSE(w->isVisible() && w->isModal())
-                << "left over: " << testutil::U8(w->objectName());
     }
 
     // The window shown and after its startup; its end is counted instead of

@@ -4,6 +4,7 @@
 #include "dialogs/form3dmessageedit.h"
 #include "model/factory.h"
 #include "platform/clipboard.h"
+#include "testutil.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -152,6 +153,10 @@ struct DialogSampleCase {
     WizardDialog dialog;
 };
 
+void PrintTo(const DialogSampleCase &c, std::ostream *os) {
+    *os << "menu item " << c.index;
+}
+
 class DialogSampleTest : public WizardWindowTest,
                          public ::testing::WithParamInterface<DialogSampleCase> {};
 
@@ -171,7 +176,8 @@ TEST_P(DialogSampleTest, TheSampleFollowsOnlyAChange) {
 
 INSTANTIATE_TEST_SUITE_P(FontsAndCaptions, DialogSampleTest,
                          ::testing::Values(DialogSampleCase{2, WizardDialog::MessageFonts},
-                                           DialogSampleCase{3, WizardDialog::Captions}));
+                                           DialogSampleCase{3, WizardDialog::Captions}),
+                         testutil::PrintedName());
 
 TEST_F(WizardWindowTest, ADialogNotBuiltYetSaysSoWithTheFactoryLook) {
     Form3DMsgGenerate &w = Open();

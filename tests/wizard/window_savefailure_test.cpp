@@ -88,7 +88,7 @@ TEST_P(FailedExit, KeepsTheWindowOnceAndTheFileAsItWas) {
 INSTANTIATE_TEST_SUITE_P(SecondExit, FailedExit,
                          ::testing::Values(ExitCase{"saves_with_room_again", true},
                                            ExitCase{"ends_when_the_disk_is_still_full", false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(SaveFailureTest, APreferenceThatCannotBeWrittenIsReportedOnce) {
     SaveAFirstDesign();

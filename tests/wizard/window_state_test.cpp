@@ -329,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"MenuExit", [](Form3DMsgGenerate &w) { w.Menu("MenuExit")->trigger(); }},
         ExitCase{"Esc",
                  [](Form3DMsgGenerate &w) { QTest::keyClick(w.Command1[2], Qt::Key_Escape); }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(WizardWindowTest, TheTestMenuShowsOnlyInDeveloperMode) {
     const QByteArray saved = qgetenv("AUTHOR");

@@ -29,26 +29,6 @@ descendants() {
     done
 }
 
-# Whether PID still runs (a process that ended but is not reaped yet does not).
-running() {
-    local stat
-    stat=$(ps -o stat= -p "$1" 2>/dev/null) && [ "${stat#Z}" = "$stat" ]
-}
-
-# Ends the given processes and waits, up to a few seconds, until they are gone.
-end_processes() {
-    local pid left
-    [ $# -gt 0 ] || return 0
-    kill "$@" 2>/dev/null
-    for _ in $(seq 50); do
-        left=
-        for pid in "$@"; do running "$pid" && left=1; done
-        [ -z "$left" ] && return 0
-        sleep 0.1
-    done
-    kill -KILL "$@" 2>/dev/null
-}
-
 stop_atspi() {
     # The launcher's accessibility bus and the registry it activated, by id:
     # they are the launcher's descendants.
@@ -80,6 +60,20 @@ start_atspi() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress >/dev/null 2>&1 || { echo "the accessibility bus did not start"; exit 1; }
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# a11y_active PID TITLE: waits (5 s) until the program says its window TITLE
+# (a frame, dialog or alert) is the active one.
+a11y_active() {
+    local role
+    for _ in $(seq 25); do
+        for role in frame dialog alert; do
+            "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" --timeout 0 get "$role" "$2" states 2>/dev/null |
+                grep -qx active && return 0
+        done
+        sleep 0.1
+    done
+    return 1
 }
 
 a11y_wait() { "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" wait "$2" "$3"; }

@@ -1,6 +1,9 @@
 # Shared by the end-to-end scripts (sourced): a private Xvfb on a free display,
-# a failure counter, cleanups at exit (on_exit), and waiting for a window by
-# its exact title.
+# a failure counter, cleanups at exit (on_exit), the wizard started from a
+# folder of its own (start_wizard), and waits on what a step is waiting for: a
+# window by its exact title (wait_window, wait_window_gone), the keyboard focus
+# (wait_focus), a settled picture (wait_painted), a file's content (wait_file),
+# any check (wait_until) and a process's end (wait_exit).
 #   source "$(dirname "$0")/lib/xserver.sh"; start_xserver; ...; finish "name"
 BIN="${WENDREL_BIN_DIR:?}/wendrel"
 OUT="${WENDREL_ARTIFACTS:-/tmp/wendrel-artifacts}/e2e"
@@ -64,12 +67,17 @@ start_xserver() {
     on_exit 'rm -rf "$XDG_RUNTIME_DIR"'
 }
 
+# The xdotool pattern that matches exactly the plain text TITLE.
+title_pattern() {
+    printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.*^$+?(){}|]/\\&/g')"
+}
+
 # Prints the id of the visible window whose title is exactly TITLE (a regular
 # expression is built from it, so pass plain text) within about 20 s, or nothing.
 #   wait_window TITLE [PID]   (stops early when PID has ended)
 wait_window() {
     local pattern win
-    pattern="^$(printf '%s' "$1" | sed 's/[][\.*^$+?(){}|]/\\&/g')\$"
+    pattern=$(title_pattern "$1")
     for _ in $(seq 400); do
         win=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1)
         [ -n "$win" ] && { echo "$win"; return 0; }
@@ -77,6 +85,126 @@ wait_window() {
         sleep 0.05
     done
     return 1
+}
+
+# Whether PID still runs (a process that ended but is not reaped yet does not).
+running() {
+    local stat
+    stat=$(ps -o stat= -p "$1" 2>/dev/null) && [ "${stat#Z}" = "$stat" ]
+}
+
+# Ends the given processes and waits, up to a few seconds, until they are gone.
+end_processes() {
+    local pid left
+    [ $# -gt 0 ] || return 0
+    kill "$@" 2>/dev/null
+    for _ in $(seq 50); do
+        left=
+        for pid in "$@"; do running "$pid" && left=1; done
+        [ -z "$left" ] && return 0
+        sleep 0.1
+    done
+    kill -KILL "$@" 2>/dev/null
+}
+
+# Waits until PID, a child of this shell, ends (within SECONDS, 20 by
+# default); its exit status goes to RC. One still running then is ended, RC is
+# "still open" and the status is 1, for the caller to say what it expected:
+#   wait_exit "$PID" || fail "Esc did not end the wizard"
+wait_exit() {
+    local pid=$1 tenths=$((${2:-20} * 10))
+    RC=0
+    for _ in $(seq "$tenths"); do running "$pid" || break; sleep 0.1; done
+    if running "$pid"; then
+        end_processes "$pid"
+        wait "$pid" 2>/dev/null
+        RC="still open"
+        return 1
+    fi
+    wait "$pid" 2>/dev/null || RC=$?
+    return 0
+}
+
+# Waits (up to 5 s) until no visible window is titled exactly TITLE.
+wait_window_gone() {
+    local pattern
+    pattern=$(title_pattern "$1")
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# wait_focus WIN [PID]: gives WIN the keyboard and waits (up to 5 s) until the
+# X server says it has it and, given the program's PID where AT-SPI runs, until
+# the program itself reports the window active: only then do keys reach it.
+wait_focus() {
+    for _ in $(seq 100); do
+        xdotool windowfocus "$1" 2>/dev/null
+        if [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; then
+            [ -n "${2:-}" ] && declare -F a11y_active >/dev/null || return 0
+            a11y_active "$2" "$(xdotool getwindowname "$1")"
+            return
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+
+# Waits (up to 20 s) until FILE exists and a line of it matches the grep
+# pattern PATTERN: the program writes its settings and output files itself,
+# at a moment of its own.
+wait_file() {
+    for _ in $(seq 200); do
+        grep -q -- "$2" "$1" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_until COMMAND [ARG ...]: runs the check until it succeeds (up to 5 s),
+# for a state the program reaches at a moment of its own after an input.
+wait_until() {
+    for _ in $(seq 50); do
+        "$@" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    "$@"
+}
+
+# Waits (up to 5 s) until window WIN (the whole screen by default) shows a
+# settled picture: more than one colour, and the same in two grabs in a row.
+# A screenshot taken then has the first paint and the repaints in it.
+wait_painted() {
+    local shot last="" now
+    require_tools import convert
+    shot=$(mktemp --suffix=.png)
+    for _ in $(seq 50); do
+        if import -window "${1:-root}" "$shot" 2>/dev/null; then
+            now=$(convert "$shot" -format '%k %#' info: 2>/dev/null)
+            if [ "${now%% *}" -gt 1 ] 2>/dev/null && [ "$now" = "$last" ]; then
+                rm -f "$shot"
+                return 0
+            fi
+            last=$now
+        fi
+        sleep 0.1
+    done
+    rm -f "$shot"
+    return 1
+}
+
+# start_wizard [NAME=VALUE ...]: the wizard from a program folder of its own
+# (DIR, where it keeps Wendrel.ini) without the What's New prompt, in the
+# given environment; PID is the process (ended at exit), WIN its main window.
+start_wizard() {
+    new_program_folder DIR
+    no_whats_new_prompt "$DIR/Wendrel.ini"
+    env "$@" "$DIR/wendrel" &
+    PID=$!
+    on_exit "kill $PID 2>/dev/null"
+    WIN=$(wait_window "MsgBox Wizard" "$PID") || { fail "no window titled 'MsgBox Wizard'"; return 1; }
 }
 
 # Ends the script with the number of failures as its status.
