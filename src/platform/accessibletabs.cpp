@@ -63,17 +63,19 @@ class AccessibleTab : public QAccessibleInterface, public QAccessibleActionInter
     QAccessible::Role role() const override { return QAccessible::PageTab; }
     QAccessible::State state() const override {
         QAccessible::State s;
-        if (!isValid()) {
+        // Read once: the tab bar may go at any time, and a second read could differ.
+        const QTabBar *bar = bar_.data();
+        if (!bar || index_ >= bar->count()) {
             s.invalid = true;
             return s;
         }
         s.selectable = true;
-        s.focusable = bar_->focusPolicy() != Qt::NoFocus;
-        const bool current = bar_->currentIndex() == index_;
+        s.focusable = bar->focusPolicy() != Qt::NoFocus;
+        const bool current = bar->currentIndex() == index_;
         s.selected = current;
-        s.focused = current && bar_->hasFocus();
-        s.disabled = !bar_->isTabEnabled(index_);
-        s.invisible = !bar_->isVisible() || !bar_->isTabVisible(index_);
+        s.focused = current && bar->hasFocus();
+        s.disabled = !bar->isTabEnabled(index_);
+        s.invisible = !bar->isVisible() || !bar->isTabVisible(index_);
         return s;
     }
     void *interface_cast(QAccessible::InterfaceType t) override {

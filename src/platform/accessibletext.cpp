@@ -119,10 +119,11 @@ class AccessibleLink : public QAccessibleInterface, public QAccessibleActionInte
     QAccessible::State state() const override {
         QAccessible::State s;
         s.linked = true;
-        if (!view_ || !view_->isVisible())
+        const QWidget *view = view_.data(); // read once: the view may go at any time
+        if (!view || !view->isVisible())
             s.invisible = true;
-        else if (!view_->rect().intersects(
-                     QRect(view_->mapFromGlobal(rect().topLeft()), rect().size())))
+        else if (!view->rect().intersects(
+                     QRect(view->mapFromGlobal(rect().topLeft()), rect().size())))
             s.offscreen = true;
         return s;
     }

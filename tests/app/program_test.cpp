@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         // After "--" everything is a word, never a selector.
         ChoiceCase{"SelectorAfterTheEnd", {"--", "--kind"}, Kind::UsageError, -1, "unknown"},
         ChoiceCase{"FirstSelectorWins", {"--plain", "--kind", "a"}, Kind::Mode, 0}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 // The built program in a folder of its own: a hard link where the file system
 // allows one (the program finds its folder by the name it was started by),
@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    "wendrel: cannot write to standard output",
                    true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 // Without --settings and before the wizard ever ran there is no design: the
 // line says how to get one.

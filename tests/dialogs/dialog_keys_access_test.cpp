@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         HelpKeyCase{"MessageEditor", [] { return new Form3DMessageEdit; }, kMessageEditHelpContext},
         HelpKeyCase{"FontChooser", [] { return new FontChooser(ChooserOptions()); },
                     kFontDialogHelpContext}),
-    [](const ::testing::TestParamInfo<HelpKeyCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<HelpKeyCase> &caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 struct ReturnCase {
     const char *name;
@@ -100,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                    false},
         ReturnCase{"InTheFileBox", [](Form3DMsgIcons *d) -> QWidget * { return d->Text1; }, false,
                    true}),
-    [](const ::testing::TestParamInfo<ReturnCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ReturnCase> &caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 // The picture of a built-in icon is part of its option, which has the same
 // name: a screen reader reads the option and not the picture as well. The

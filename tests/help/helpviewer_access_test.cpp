@@ -72,16 +72,20 @@ TEST_F(HelpViewerAccessTest, AFrameNamedByItsTopicWithButtonsInWords) {
     EXPECT_TRUE(names.contains("Next topic")) << testutil::U8(names.join(", "));
     EXPECT_FALSE(names.contains("<<"));
     // Each arrow tells where it goes.
-    for (QPushButton *b : viewer_->findChildren<QPushButton *>())
-        if (Iface(b)->text(QAccessible::Name) == "Next topic")
+    for (QPushButton *b : viewer_->findChildren<QPushButton *>()) {
+        if (Iface(b)->text(QAccessible::Name) == "Next topic") {
             EXPECT_EQ(Iface(b)->text(QAccessible::Description), "Second Topic");
+        }
+    }
     EXPECT_EQ(testutil::ScreenReaderFaults(viewer_), QStringList());
     viewer_->BrowseBy(1);
     EXPECT_EQ(window->text(QAccessible::Name), "Second Topic");
 }
 
 TEST_F(HelpViewerAccessTest, TheTopicReadsAsTextWithItsLinksAsChildren) {
-    QAccessibleInterface *text = Iface(viewer_->Browser());
+    HelpViewer *const viewer = viewer_.data(); // read once: it may close itself
+    ASSERT_NE(viewer, nullptr);
+    QAccessibleInterface *text = Iface(viewer->Browser());
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->role(), QAccessible::EditableText);
     EXPECT_TRUE(text->state().readOnly);
@@ -97,13 +101,14 @@ TEST_F(HelpViewerAccessTest, TheTopicReadsAsTextWithItsLinksAsChildren) {
     const QRect box = link->rect();
     EXPECT_FALSE(box.isEmpty());
     EXPECT_TRUE(
-        viewer_->Browser()->rect().contains(viewer_->Browser()->mapFromGlobal(box.center())));
+        viewer->Browser()->rect().contains(viewer->Browser()->mapFromGlobal(box.center())));
     EXPECT_EQ(text->childAt(box.center().x(), box.center().y()), link);
 
     // Followed through the screen reader, as a click follows it; the links
     // are the new topic's afterwards.
-    ASSERT_NE(link->actionInterface(), nullptr);
-    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QAccessibleActionInterface *action = link->actionInterface();
+    ASSERT_NE(action, nullptr);
+    action->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(viewer_->CurrentTitle(), QStringLiteral("Second Topic"));
     EXPECT_EQ(LinkNames(text), QStringList({"the first"}));
     EXPECT_EQ(text->text(QAccessible::Name), "Second Topic");
@@ -112,11 +117,15 @@ TEST_F(HelpViewerAccessTest, TheTopicReadsAsTextWithItsLinksAsChildren) {
 }
 
 TEST_F(HelpViewerAccessTest, EscClosesTheWindow) {
-    viewer_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer_.data()));
-    viewer_->Browser()->setFocus();
-    QTest::keyClick(viewer_->Browser(), Qt::Key_Escape);
-    EXPECT_TRUE(!viewer_ || viewer_->Closing());
+    HelpViewer *const viewer = viewer_.data(); // read once: it may close itself
+    ASSERT_NE(viewer, nullptr);
+    viewer->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+    viewer->Browser()->setFocus();
+    QTest::keyClick(viewer->Browser(), Qt::Key_Escape);
+    if (const HelpViewer *still = viewer_.data()) {
+        EXPECT_TRUE(still->Closing());
+    }
     QTRY_VERIFY(viewer_.isNull()); // it deletes itself once closed
 }
 

@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{0, 1, "topic:1", "a"},
                                  {6, 7, "topic:1", "b"},
                                  {8, 22, "popup:2", "next paragraph"}}}),
-    [](const ::testing::TestParamInfo<LinksCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LinksCase> &caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 class LabelledTextBoxTest : public ::testing::Test {
   protected:

@@ -59,8 +59,8 @@ TEST_P(TerminationSignal, ASecondOneEndsAtOnceWithItsStatus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
-                         [](const auto &info) {
-                             switch (info.param) {
+                         [](const auto &caseInfo) {
+                             switch (caseInfo.param) {
                              case SIGTERM:
                                  return std::string("SIGTERM");
                              case SIGHUP:

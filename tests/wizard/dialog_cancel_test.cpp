@@ -117,6 +117,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CancelCase{"HelpSetup", [](Form3DMsgGenerate &w) { w.HelpFileCommand(); }},
                       CancelCase{"MessageEditor",
                                  [](Form3DMsgGenerate &w) { w.OpenMessageEditor(); }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace

@@ -234,7 +234,11 @@ TEST_F(PreviewTest, AScreenReaderMeetsNamedTabsAndNoUnknownObject) {
         }
     }
     // A tab pressed through the screen reader is chosen.
-    list->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QAccessibleInterface *first = list->child(0);
+    ASSERT_NE(first, nullptr);
+    QAccessibleActionInterface *press = first->actionInterface();
+    ASSERT_NE(press, nullptr);
+    press->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(p->Tabs->currentIndex(), 0);
     EXPECT_EQ(list->child(0)->text(QAccessible::Accelerator),
               QKeySequence(Qt::ALT | Qt::Key_E).toString(QKeySequence::NativeText));

@@ -252,7 +252,7 @@ TEST_P(EveryBox, SavesTheUsersDesignAndEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, EveryBox, ::testing::ValuesIn(BoxCases()),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 // The help setup's Test calls the help program with the fields as they
 // stand; a logout that comes while the help shows saves the design, not the

@@ -47,10 +47,9 @@ TEST_F(WizardWindowTest, TheTextBoxesAreLabelledByTheirLabels) {
         const auto labels = iface->relations(QAccessible::Label);
         ASSERT_EQ(labels.size(), 1) << name;
         EXPECT_EQ(labels[0].first, Iface(label)) << name;
-        ASSERT_NE(iface->textInterface(), nullptr) << name;
-        EXPECT_EQ(iface->textInterface()->text(0, iface->textInterface()->characterCount()),
-                  w.TextInput[box]->toPlainText())
-            << name;
+        QAccessibleTextInterface *text = iface->textInterface();
+        ASSERT_NE(text, nullptr) << name;
+        EXPECT_EQ(text->text(0, text->characterCount()), w.TextInput[box]->toPlainText()) << name;
         EXPECT_EQ(iface->editableTextInterface(), nullptr) << name;
     }
 }
@@ -106,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MessageKey{"CtrlA", Qt::Key_A, Qt::ControlModifier, false, false},
                       MessageKey{"ShiftRight", Qt::Key_Right, Qt::ShiftModifier, false, false},
                       MessageKey{"End", Qt::Key_End, Qt::NoModifier, false, false}),
-    [](const ::testing::TestParamInfo<MessageKey> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MessageKey> &caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 // Text that arrives without a key: the X selection pasted by a middle click,
 // and what an input method composes.
