@@ -90,42 +90,42 @@ QStringList ArgumentsOf(const SettingArgument &row, const QuorvelSettings &setti
     switch (row.form) {
     case F::Text: {
         const QString text = value.toString();
-        return text.isEmpty() ? QStringList() : QStringList{option, text};
+        return text.isEmpty() ? QStringList() : (QStringList() << option << text);
     }
     case F::FontName: {
         const QString name = value.toString();
-        return name.trimmed().isEmpty() ? QStringList() : QStringList{option, name};
+        return name.trimmed().isEmpty() ? QStringList() : (QStringList() << option << name);
     }
     case F::Whole: {
         const qlonglong n = value.toLongLong();
-        return n == 0 ? QStringList() : QStringList{option, QString::number(n)};
+        return n == 0 ? QStringList() : (QStringList() << option << QString::number(n));
     }
     case F::Real: {
         const float n = value.toFloat();
-        return n == 0 ? QStringList() : QStringList{option, vb::FormatSingle(n)};
+        return n == 0 ? QStringList() : (QStringList() << option << vb::FormatSingle(n));
     }
     case F::Flag:
-        return value.toInt() == 0 ? QStringList() : QStringList{option};
+        return value.toInt() == 0 ? QStringList() : QStringList(option);
     case F::Named: {
         const int n = value.toInt();
         const engine::NamedValue *named = d->names ? d->names->Find(n) : nullptr;
-        return n == 0 || !named ? QStringList() : QStringList{option, named->Caption()};
+        return n == 0 || !named ? QStringList() : (QStringList() << option << named->Caption());
     }
     case F::Bevel: {
         // The setting's 0 is the default bevel and a negative one none; the
         // option's 0 is none. A width past the engine's largest shows the default.
         const int n = value.toInt();
         if (n < 0)
-            return {option, QStringLiteral("0")};
+            return QStringList() << option << QStringLiteral("0");
         if (n == 0 || n > QRV_MaxBevelWidth)
             return {};
-        return {option, QString::number(n)};
+        return QStringList() << option << QString::number(n);
     }
     case F::HelpData: {
         if (!value.isValid() || value.isNull())
             return {};
         const QString text = value.toString();
-        return text.isEmpty() ? QStringList() : QStringList{option, text};
+        return text.isEmpty() ? QStringList() : (QStringList() << option << text);
     }
     }
     return {};
@@ -143,15 +143,24 @@ bool MessageNeedsStandardInput(const QString &message) {
     return message == QLatin1String("-");
 }
 
-QStringList QuorvelArguments(const QuorvelDesign &design, Reach upTo) {
-    QStringList args{QStringLiteral("--type"), QString::number(design.type)};
+QList<QStringList> QuorvelArgumentGroups(const QuorvelDesign &design, Reach upTo) {
+    QList<QStringList> groups{{QStringLiteral("--type"), QString::number(design.type)}};
     if (!design.title.isEmpty())
-        args << QStringLiteral("--title") << design.title;
+        groups.append({QStringLiteral("--title"), design.title});
     for (const SettingArgument &row : kArguments)
         if (row.reach == Reach::Design || (upTo == Reach::Caller && row.reach == Reach::Caller))
-            args << ArgumentsOf(row, design.settings);
-    args << QStringLiteral("--")
-         << (MessageNeedsStandardInput(design.message) ? QStringLiteral("-") : design.message);
+            if (const QStringList args = ArgumentsOf(row, design.settings); !args.isEmpty())
+                groups.append(args);
+    groups.append({QStringLiteral("--"), MessageNeedsStandardInput(design.message)
+                                             ? QStringLiteral("-")
+                                             : design.message});
+    return groups;
+}
+
+QStringList QuorvelArguments(const QuorvelDesign &design, Reach upTo) {
+    QStringList args;
+    for (const QStringList &group : QuorvelArgumentGroups(design, upTo))
+        args << group;
     return args;
 }
 

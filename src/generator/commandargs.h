@@ -73,5 +73,7 @@ bool MessageNeedsStandardInput(const QString &message);
 // the settings that reach this far, then "--" and the message ("-" when
 // MessageNeedsStandardInput).
 QStringList QuorvelArguments(const QuorvelDesign &design, Reach upTo = Reach::Design);
+// The same arguments in groups: an option with its value, and "--" with the message.
+QList<QStringList> QuorvelArgumentGroups(const QuorvelDesign &design, Reach upTo = Reach::Design);
 
 } // namespace generator

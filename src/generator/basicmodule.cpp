@@ -1,0 +1,5 @@
+#include "generator/targets.h"
+
+QString GenerateBasicModule() {
+    return {};
+}
