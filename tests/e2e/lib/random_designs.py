@@ -19,7 +19,7 @@ SETS = {0: [1], 1: [1, 2], 2: [3, 4, 5], 3: [6, 7, 2], 4: [6, 7], 5: [4, 2]}
 SET_NAMES = ["MB_OK", "MB_OKCancel", "MB_AbortRetryIgnore", "MB_YesNoCancel", "MB_YesNo",
              "MB_RetryCancel"]
 KEYS = {1: "OK", 2: "Cancel", 3: "Abort", 4: "Retry", 5: "Ignore", 6: "Yes", 7: "No"}
-ICONS = [(0, "MB_NoIcon"), (16, "MB_IconStop"), (32, "MB_IconQuestion"),
+ICONS = [(0, "MB_IconNone"), (16, "MB_IconStop"), (32, "MB_IconQuestion"),
          (48, "MB_IconExclamation"), (64, "MB_IconInformation")]
 WORDS = ["Save", "it's", "$(touch ran)", "`id`", "a;b", "50%", "C:\\temp", "caf\u00e9",
          "\u20ac5", "x&y", "--help", "-platform", "'quoted'", "$HOME", "*", "!", "#no",
