@@ -20,7 +20,7 @@
 namespace {
 
 const char *const kUsage =
-    "usage: wendrel --source standard|engine|shell|vbscript|module [--settings FILE]";
+    "usage: wendrel --source standard|engine|shell|vbscript [--settings FILE]";
 
 int Fail(int status, const QByteArray &message) {
     const QByteArray line = "wendrel: " + message + "\n";
@@ -50,7 +50,7 @@ QList<app::CommandOption> Options(SourceArguments &a) {
          "KIND",
          "standard: a call of the standard MsgBox; engine: a call\nof the Quorvel engine; "
          "shell: the engine design as a\nPOSIX shell command; vbscript: the standard call as\n"
-         "VBScript; module: the Quorvel module for LibreOffice\nBasic",
+         "VBScript",
          {},
          [&a](const QString &v) {
              if (a.haveKind)
@@ -59,7 +59,7 @@ QList<app::CommandOption> Options(SourceArguments &a) {
              return a.haveKind = true;
          },
          false,
-         {"standard", "engine", "shell", "vbscript", "module"}},
+         {"standard", "engine", "shell", "vbscript"}},
         {"settings",
          "FILE",
          "the settings file to read (default: the one the wizard\nwould load)",
@@ -92,8 +92,7 @@ int Run(const QStringList &arguments) {
     if (!parsed.operands.isEmpty())
         return Fail(kSourceUsageError,
                     QStringLiteral("unknown option \"%1\"; ").arg(parsed.operands.first()) + usage);
-    if (kind != u"standard" && kind != u"engine" && kind != u"shell" && kind != u"vbscript" &&
-        kind != u"module")
+    if (kind != u"standard" && kind != u"engine" && kind != u"shell" && kind != u"vbscript")
         return Fail(kSourceUsageError,
                     QStringLiteral("unknown source kind \"%1\"; ").arg(kind) + usage);
     // The command only reads: finding the file makes no folder, probe or copy.
@@ -129,7 +128,6 @@ int Run(const QStringList &arguments) {
     const QString text = kind == u"engine"     ? GenerateEngineCall(request)
                          : kind == u"shell"    ? GenerateShellCall(request)
                          : kind == u"vbscript" ? GenerateVbScriptCall(request)
-                         : kind == u"module"   ? GenerateBasicModule()
                                                : GenerateStandardCall(request);
 
     // Raw bytes: the CR LF line ends must reach the reader untouched.
@@ -146,14 +144,13 @@ app::CommandForm SourceCommandForm() {
     static SourceArguments unused;
     return app::CommandForm{
         QStringLiteral("--source"),
-        QStringLiteral("wendrel --source standard|engine|shell|vbscript|module [--settings FILE]"),
+        QStringLiteral("wendrel --source standard|engine|shell|vbscript [--settings FILE]"),
         QStringLiteral("Prints the Visual Basic source the wizard puts on the clipboard for the\n"
                        "design saved in a settings file: a call of the standard MsgBox, or of the\n"
                        "Quorvel engine with its settings. The file is only read; the text goes to\n"
                        "standard output as UTF-8 with CR LF line ends. No display is needed.\n"
                        "shell prints the engine design as a POSIX shell command (LF line ends),\n"
-                       "vbscript the standard call as pure-ASCII VBScript, module the LibreOffice\n"
-                       "Basic module that runs pasted engine calls (LF line ends)."),
+                       "and vbscript the standard call as pure-ASCII VBScript."),
         Options(unused),
         {{QString::number(kSourceOk), "the source was printed"},
          {QString::number(kSourceFileError),

@@ -1,8 +1,7 @@
 #pragma once
 // The design in the forms that run outside Visual Basic: a POSIX shell
-// snippet that runs `wendrel --quorvel`, the standard call as VBScript for
-// Windows Script Host, and the LibreOffice Basic module that gives pasted
-// engine calls their QRV_ settings and routines by running the same command.
+// snippet that runs `wendrel --quorvel` and the standard call as VBScript for
+// Windows Script Host.
 // All are pure functions; the command's arguments come from one mapping
 // (generator/commandargs.h).
 
@@ -26,8 +25,3 @@ QString VbScriptExpression(const QString &text);
 
 // The standard call as VBScript, CR LF line ends, pure ASCII.
 QString GenerateVbScriptCall(const SourceRequest &request);
-
-// The LibreOffice Basic module (LF line ends): every QRV_ setting, constant
-// and routine the engine call uses, with QuorvelFun and QuorvelSub running
-// `wendrel --quorvel` for the message, type, title and every setting.
-QString GenerateBasicModule();

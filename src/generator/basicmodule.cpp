@@ -1,5 +1,0 @@
-#include "generator/targets.h"
-
-QString GenerateBasicModule() {
-    return {};
-}
