@@ -20,7 +20,7 @@
 namespace {
 
 const char *const kUsage =
-    "usage: wendrel --source standard|engine|shell|vbscript [--settings FILE]";
+    "usage: wendrel --source standard|engine|shell|vbscript|module [--settings FILE]";
 
 int Fail(int status, const QByteArray &message) {
     const QByteArray line = "wendrel: " + message + "\n";
@@ -38,6 +38,16 @@ QByteArray Shown(const QString &path) {
     return platform::NativePath(path);
 }
 
+// Writes the text to standard output; the exit status.
+int Print(const QString &text) {
+    // Raw bytes: the CR LF line ends must reach the reader untouched.
+    const QByteArray bytes = text.toUtf8();
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
+        std::fflush(stdout) != 0)
+        return Fail(kSourceFileError, QStringLiteral("cannot write to standard output"));
+    return kSourceOk;
+}
+
 // What the options set.
 struct SourceArguments {
     QString kind, file;
@@ -50,7 +60,7 @@ QList<app::CommandOption> Options(SourceArguments &a) {
          "KIND",
          "standard: a call of the standard MsgBox; engine: a call\nof the Quorvel engine; "
          "shell: the engine design as a\nPOSIX shell command; vbscript: the standard call as\n"
-         "VBScript",
+         "VBScript; module: the Quorvel module for LibreOffice\nBasic",
          {},
          [&a](const QString &v) {
              if (a.haveKind)
@@ -59,7 +69,7 @@ QList<app::CommandOption> Options(SourceArguments &a) {
              return a.haveKind = true;
          },
          false,
-         {"standard", "engine", "shell", "vbscript"}},
+         {"standard", "engine", "shell", "vbscript", "module"}},
         {"settings",
          "FILE",
          "the settings file to read (default: the one the wizard\nwould load)",
@@ -92,9 +102,13 @@ int Run(const QStringList &arguments) {
     if (!parsed.operands.isEmpty())
         return Fail(kSourceUsageError,
                     QStringLiteral("unknown option \"%1\"; ").arg(parsed.operands.first()) + usage);
-    if (kind != u"standard" && kind != u"engine" && kind != u"shell" && kind != u"vbscript")
+    if (kind != u"standard" && kind != u"engine" && kind != u"shell" && kind != u"vbscript" &&
+        kind != u"module")
         return Fail(kSourceUsageError,
                     QStringLiteral("unknown source kind \"%1\"; ").arg(kind) + usage);
+    // The module is the same for every design: no settings file is read for it.
+    if (kind == u"module")
+        return Print(GenerateBasicModule());
     // The command only reads: finding the file makes no folder, probe or copy.
     if (!haveFile)
         file = SettingsFileForReading();
@@ -129,13 +143,7 @@ int Run(const QStringList &arguments) {
                          : kind == u"shell"    ? GenerateShellCall(request)
                          : kind == u"vbscript" ? GenerateVbScriptCall(request)
                                                : GenerateStandardCall(request);
-
-    // Raw bytes: the CR LF line ends must reach the reader untouched.
-    const QByteArray bytes = text.toUtf8();
-    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
-        std::fflush(stdout) != 0)
-        return Fail(kSourceFileError, QStringLiteral("cannot write to standard output"));
-    return kSourceOk;
+    return Print(text);
 }
 
 } // namespace
@@ -144,13 +152,14 @@ app::CommandForm SourceCommandForm() {
     static SourceArguments unused;
     return app::CommandForm{
         QStringLiteral("--source"),
-        QStringLiteral("wendrel --source standard|engine|shell|vbscript [--settings FILE]"),
+        QStringLiteral("wendrel --source standard|engine|shell|vbscript|module [--settings FILE]"),
         QStringLiteral("Prints the Visual Basic source the wizard puts on the clipboard for the\n"
                        "design saved in a settings file: a call of the standard MsgBox, or of the\n"
                        "Quorvel engine with its settings. The file is only read; the text goes to\n"
                        "standard output as UTF-8 with CR LF line ends. No display is needed.\n"
                        "shell prints the engine design as a POSIX shell command (LF line ends),\n"
-                       "and vbscript the standard call as pure-ASCII VBScript."),
+                       "vbscript the standard call as pure-ASCII VBScript, and module the\n"
+                       "LibreOffice Basic module that runs pasted engine calls (LF line ends)."),
         Options(unused),
         {{QString::number(kSourceOk), "the source was printed"},
          {QString::number(kSourceFileError),

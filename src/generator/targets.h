@@ -25,3 +25,8 @@ QString VbScriptExpression(const QString &text);
 
 // The standard call as VBScript, CR LF line ends, pure ASCII.
 QString GenerateVbScriptCall(const SourceRequest &request);
+
+// The LibreOffice Basic module (LF line ends): every QRV_ setting, constant
+// and routine the engine call uses, with QuorvelFun and QuorvelSub running
+// `wendrel --quorvel` for the message, type, title and every setting.
+QString GenerateBasicModule();

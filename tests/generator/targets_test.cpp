@@ -1,11 +1,13 @@
 // The forms of the design outside Visual Basic, byte for byte: the shell
 // snippet and the VBScript call, and the quoting each relies on.
+#include "generator/commandargs.h"
 #include "generator/targets.h"
 
 #include "common/testutil.h"
 #include "engine_settings.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -217,6 +219,56 @@ TEST(VbScriptCall, ALongMessageGoesOnInLinesOfAtMostNineHundred) {
         EXPECT_LE(line.size(), 900);
     for (const QChar c : text)
         ASSERT_LT(c.unicode(), 128);
+}
+
+} // namespace
+
+namespace {
+
+const char *const kDeclaredSettings[] = {
+#define QRV_SETTING(Name, Type, Kind, Section, FileForm, Names) "QRV_" #Name,
+#define QRV_SWITCH(Name) "QRV_" #Name,
+#include "engine/quorvel_settings.def"
+};
+
+class ModuleSetting : public ::testing::TestWithParam<const char *> {};
+
+// A setting added to the list is declared by the module, kept in its save
+// array at its own index and passed to the command, or named as not passed.
+TEST_P(ModuleSetting, IsDeclaredSavedAndPassed) {
+    const QString module = GenerateBasicModule();
+    const engine::SettingDescriptor *d = engine::FindSetting(QString::fromLatin1(GetParam()));
+    ASSERT_NE(d, nullptr);
+    const QString name = d->Name();
+    EXPECT_TRUE(module.contains(QRegularExpression("\nGlobal " + name + " As \\w+\n")));
+    if (d->saveIndex >= 0) {
+        const QString element = QStringLiteral("a(%1)").arg(d->saveIndex);
+        EXPECT_TRUE(module.contains("\t" + element + " = " + name + "\n"));
+        EXPECT_TRUE(module.contains("\t" + name + " = " + element + "\n"));
+    }
+    const generator::SettingArgument *row = generator::ArgumentOf(*d);
+    ASSERT_NE(row, nullptr);
+    if (row->reach == generator::Reach::None)
+        EXPECT_TRUE(module.contains("\t' " + name + ": not passed, ")) << U8(name);
+    else
+        EXPECT_TRUE(module.contains(QRegularExpression(
+            "\tIf [^\n]*\\b" + name + "\\b[^\n]* --" +
+            QRegularExpression::escape(QString::fromLatin1(row->option)) + " ?\"")))
+            << U8(name);
+}
+
+INSTANTIATE_TEST_SUITE_P(List, ModuleSetting, ::testing::ValuesIn(kDeclaredSettings),
+                         [](const auto &info) { return std::string(info.param); });
+
+TEST(BasicModule, HasTheRoutinesAPastedEngineCallUsesAndLineFeedsOnly) {
+    const QString module = GenerateBasicModule();
+    for (const char *routine :
+         {"\nSub QRV_Globals_Save(a())\n", "\nSub QRV_Globals_Restore(a())\n",
+          "\nSub QuorvelSub(Msg, MsgType, Title)\n", "\nFunction QuorvelFun(Msg, MsgType, Title)",
+          "\nSub QRV_Zone(Optional oForm)\n", "\nGlobal Const QRV_Icon_Bulb = 5\n",
+          "\nGlobal Const SS_Font3D_Inset_Heavy = 4\n", "\nGlobal Const Right_Justify = 1\n"})
+        EXPECT_TRUE(module.contains(QString::fromLatin1(routine))) << routine;
+    EXPECT_FALSE(module.contains(QLatin1Char('\r')));
 }
 
 } // namespace

@@ -45,6 +45,7 @@ check_tree() {
         "share/applications/wendrel.desktop file"
         "share/metainfo/$APP_ID.metainfo.xml file"
         "share/icons/hicolor/scalable/apps/wendrel.svg file"
+        "share/wendrel/basic/Quorvel.bas file"
     )
     for entry in "${expected[@]}"; do
         read -r path kind <<<"$entry"
