@@ -339,6 +339,8 @@ QList<app::CommandOption> ButtonLookOptions(QuorvelSettings &s) {
          [&s](const QString &v) { return SetWhole(v, 0, 4, s.Commands_Font3D); },
          false,
          NumbersOf(engine::kFont3DNames)},
+        {"buttons-not-bold", {}, "button text not bold", {}, Flag(s.Commands_FontNotBold)},
+        {"buttons-italic", {}, "button text italic", {}, Flag(s.Commands_FontItalic)},
         {"buttons-no3d", {}, "plain button text", {}, Flag(s.Commands_No3D)},
         {"bevel-width",
          "0..10",
@@ -353,6 +355,7 @@ QList<app::CommandOption> ButtonLookOptions(QuorvelSettings &s) {
              return true;
          }},
         {"no-separator", {}, "no line between message and buttons", {}, Flag(s.NoSeparator)},
+        {"ctl3d", {}, "the thick frame of a dialog registered with Ctl3D", {}, Flag(s.UseCtl3D)},
     };
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/quorvel_settings.h"
 #include "generator/source.h"
+#include "generator/targets.h"
 #include "model/linemarks.h"
 #include "settings/settingsfile.h"
 #include "settings/startup.h"
@@ -19,7 +20,8 @@
 
 namespace {
 
-const char *const kUsage = "usage: wendrel --source standard|engine [--settings FILE]";
+const char *const kUsage =
+    "usage: wendrel --source standard|engine|shell|vbscript|module [--settings FILE]";
 
 int Fail(int status, const QByteArray &message) {
     const QByteArray line = "wendrel: " + message + "\n";
@@ -35,6 +37,16 @@ int Fail(int status, const QString &message) {
 // The name as the user typed it: bytes that are not UTF-8 come back as they were.
 QByteArray Shown(const QString &path) {
     return platform::NativePath(path);
+}
+
+// Writes the text to standard output; the exit status.
+int Print(const QString &text) {
+    // Raw bytes: the CR LF line ends must reach the reader untouched.
+    const QByteArray bytes = text.toUtf8();
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
+        std::fflush(stdout) != 0)
+        return Fail(kSourceInternalError, QStringLiteral("cannot write to standard output"));
+    return kSourceOk;
 }
 
 // What the options set.
@@ -58,7 +70,9 @@ QList<app::CommandOption> Options(SourceArguments &a) {
     return {
         {"source",
          "KIND",
-         "standard: a call of the standard MsgBox; engine: a call\nof the Quorvel engine",
+         "standard: a call of the standard MsgBox; engine: a call\nof the Quorvel engine; "
+         "shell: the engine design as a\nPOSIX shell command; vbscript: the standard call as\n"
+         "VBScript; module: the Quorvel module for LibreOffice\nBasic",
          {},
          [&a](const QString &v) {
              if (AnswerFirst(a, v))
@@ -69,7 +83,7 @@ QList<app::CommandOption> Options(SourceArguments &a) {
              return a.haveKind = true;
          },
          false,
-         {"standard", "engine"}},
+         {"standard", "engine", "shell", "vbscript", "module"}},
         {"settings",
          "FILE",
          "the settings file to read (default: the one the wizard\nwould load)",
@@ -111,19 +125,18 @@ int Run(const QStringList &arguments) {
                         QStringLiteral("unknown option \"%1\"; ").arg(error->argument) + usage);
         return Fail(kSourceUsageError, usage);
     }
-    if (a.wantHelp || a.wantVersion) {
-        const QByteArray text =
-            (a.wantHelp ? Usage() : QStringLiteral("wendrel " WENDREL_VERSION_TEXT "\n")).toUtf8();
-        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-        std::fflush(stdout);
-        return kSourceOk;
-    }
+    if (a.wantHelp || a.wantVersion)
+        return Print(a.wantHelp ? Usage() : QStringLiteral("wendrel " WENDREL_VERSION_TEXT "\n"));
     if (!parsed.operands.isEmpty())
         return Fail(kSourceUsageError,
                     QStringLiteral("unknown option \"%1\"; ").arg(parsed.operands.first()) + usage);
-    if (kind != u"standard" && kind != u"engine")
+    if (kind != u"standard" && kind != u"engine" && kind != u"shell" && kind != u"vbscript" &&
+        kind != u"module")
         return Fail(kSourceUsageError,
                     QStringLiteral("unknown source kind \"%1\"; ").arg(kind) + usage);
+    // The module is the same for every design: no settings file is read for it.
+    if (kind == u"module")
+        return Print(GenerateBasicModule());
     // The command only reads: finding the file makes no folder, probe or copy.
     if (!haveFile)
         file = SettingsFileForReading();
@@ -162,15 +175,11 @@ int Run(const QStringList &arguments) {
     request.exeName = platform::ProgramExeName();
     request.versionText = VersionText;
     request.moment = QDateTime::currentDateTime();
-    const QString text =
-        kind == u"engine" ? GenerateEngineCall(request) : GenerateStandardCall(request);
-
-    // Raw bytes: the CR LF line ends must reach the reader untouched.
-    const QByteArray bytes = text.toUtf8();
-    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
-        std::fflush(stdout) != 0)
-        return Fail(kSourceInternalError, QStringLiteral("cannot write to standard output"));
-    return kSourceOk;
+    const QString text = kind == u"engine"     ? GenerateEngineCall(request)
+                         : kind == u"shell"    ? GenerateShellCall(request)
+                         : kind == u"vbscript" ? GenerateVbScriptCall(request)
+                                               : GenerateStandardCall(request);
+    return Print(text);
 }
 
 } // namespace
@@ -179,11 +188,14 @@ app::CommandForm SourceCommandForm() {
     static SourceArguments unused;
     return app::CommandForm{
         QStringLiteral("--source"),
-        QStringLiteral("wendrel --source standard|engine [--settings FILE]"),
+        QStringLiteral("wendrel --source standard|engine|shell|vbscript|module [--settings FILE]"),
         QStringLiteral("Prints the Visual Basic source the wizard puts on the clipboard for the\n"
                        "design saved in a settings file: a call of the standard MsgBox, or of the\n"
                        "Quorvel engine with its settings. The file is only read; the text goes to\n"
-                       "standard output as UTF-8 with CR LF line ends. No display is needed."),
+                       "standard output as UTF-8 with CR LF line ends. No display is needed.\n"
+                       "shell prints the engine design as a POSIX shell command (LF line ends),\n"
+                       "vbscript the standard call as pure-ASCII VBScript, and module the\n"
+                       "LibreOffice Basic module that runs pasted engine calls (LF line ends)."),
         Options(unused),
         {{QString::number(kSourceOk), "the source was printed"},
          {QString::number(kSourceUsageError), "a bad or missing option"},

@@ -410,3 +410,48 @@ QString VbAssignmentLines(const QString &value, const QString &variable, const Q
     w.End();
     return out;
 }
+
+namespace {
+
+// A line's quote-separated pieces, the blank ones left out.
+QString WithoutBlankPieces(QStringView line) {
+    QString out;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype q = line.indexOf(kQuote, start);
+        const QStringView piece = line.mid(start, (q < 0 ? line.size() : q) - start);
+        if (!IsBlankPiece(piece))
+            out += piece;
+        if (q < 0)
+            return out;
+        out += kQuote;
+        start = q + 1;
+    }
+}
+
+} // namespace
+
+QString MessageLiteralValue(const QString &message) {
+    bool pieces = false;
+    for (QChar c : message)
+        pieces = pieces || c == kQuote || c == kCr || NeedsChr(c);
+    if (!pieces)
+        return message;
+    QString out;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype cr = message.indexOf(kCr, start);
+        const qsizetype end = cr < 0 ? message.size() : cr;
+        out += WithoutBlankPieces(QStringView(message).mid(start, end - start));
+        if (cr < 0)
+            return out;
+        out += kCr;
+        start = cr + 1;
+        while (start < message.size() && message[start] == kLf)
+            ++start;
+    }
+}
+
+QString TitleLiteralValue(const QString &title) {
+    return WithoutBlankPieces(title);
+}

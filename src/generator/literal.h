@@ -49,3 +49,12 @@ QString VbStringExpression(const QString &value, const QString &quote = QStringL
 // kMaxSourceLine, continued in `tab variable = variable & <rest>` lines.
 QString VbAssignmentLines(const QString &value, const QString &variable, const QString &lineEnd,
                           const QString &quote, const QString &tab);
+
+// The texts the assignment lines of ConvertMessageLiteral and
+// ConvertTitleLiteral evaluate to, which is what a pasted call shows: a
+// message that needs pieces has each CR LF... run folded to one CR and its
+// blank pieces (spaces only, between quotes or breaks) left out; a title loses
+// its blank pieces between quotes. Forms of the design that do not go through
+// Visual Basic literals start from these, so they show what pasted code shows.
+QString MessageLiteralValue(const QString &message);
+QString TitleLiteralValue(const QString &title);

@@ -38,8 +38,8 @@ QFileDialog *MakeFileChooser(QWidget *owner, const FileChooserOptions &options) 
     auto *dialog = new QFileDialog(owner, options.title);
     dialog->setObjectName(QStringLiteral("FileChooser"));
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(options.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(options.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     QStringList filters;
     for (const QString &filter : options.filters)
         filters << QtFilter(filter);
@@ -60,4 +60,9 @@ QString ChooseFileToOpen(QWidget *owner, const FileChooserOptions &options) {
     const QStringList files = dialog->selectedFiles();
     delete dialog;
     return chosen && !files.isEmpty() ? files.first() : QString();
+}
+
+QString ChooseFileToSave(QWidget *owner, FileChooserOptions options) {
+    options.save = true;
+    return ChooseFileToOpen(owner, options);
 }

@@ -23,6 +23,7 @@ struct FileChooserOptions {
     QString fileName;    // the name it proposes
     QStringList filters;
     unsigned flags = OFN_HIDEREADONLY;
+    bool save = false; // a name to save under (a new file, or one to replace after asking)
 };
 
 // Where a Browse command opens the chooser for the name in its file box: the
@@ -37,6 +38,9 @@ BrowseStart BrowseStartFor(const QString &currentName, const QString &programDir
 
 // The chooser made ready but not shown, for tests that drive it.
 QFileDialog *MakeFileChooser(QWidget *owner, const FileChooserOptions &options);
+
+// The same chooser asking for a name to save under (options.save set).
+QString ChooseFileToSave(QWidget *owner, FileChooserOptions options);
 
 // Shows the chooser modally between BeginDialog3D and EndDialog3D. Returns
 // the chosen file's full path, or an empty string on Cancel (nothing chosen).

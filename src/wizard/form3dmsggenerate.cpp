@@ -307,6 +307,9 @@ void Form3DMsgGenerate::BuildMenus() {
     for (int i = 0; i < 6; ++i)
         AddMenuItem(help, QStringLiteral("MenuHelpAction(%1)").arg(i),
                     QString::fromLatin1(helpItems[i]));
+    AddMenuItem(help, QStringLiteral("MenuHelpSep1"), QStringLiteral("-"));
+    AddMenuItem(help, QStringLiteral("MenuHelpSaveBasicModule"),
+                QStringLiteral("Save the Quorvel Basic &Module..."));
 
     // A menu title without items: it acts when chosen.
     QAction *test = bar->addAction(QStringLiteral("Te&st"));

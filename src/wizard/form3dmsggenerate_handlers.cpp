@@ -4,9 +4,11 @@
 #include "engine/quorvel.h"
 #include "engine/quorvel_settings.h"
 #include "generator/source.h"
+#include "generator/targets.h"
 #include "help/helpcommands.h"
 #include "model/factory.h"
 #include "model/linemarks.h"
+#include "platform/boundedfile.h"
 #include "platform/fonts.h"
 #include "platform/programs.h"
 #include "platform/services.h"
@@ -19,6 +21,7 @@
 #include "platform/winhelp.h"
 #include "settings/settingsfile.h"
 #include "util/developertest.h"
+#include "util/filechooser.h"
 #include "util/helpstash.h"
 #include "wizard/form3dmsggenerate.h"
 #include "wizard/wizarddialogs.h"
@@ -26,6 +29,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,6 +42,23 @@ using platform::SSOption;
 #include "wizard/wizardlook.h"
 
 namespace {
+
+// Help > Save the Quorvel Basic Module...: the module LibreOffice Basic needs
+// to run the engine calls this wizard writes, saved where the user chooses;
+// the file is replaced whole or not at all.
+void SaveBasicModule(QWidget *owner) {
+    FileChooserOptions options;
+    options.title = QStringLiteral("Save the Quorvel Basic Module");
+    options.startFolder = QDir::homePath();
+    options.fileName = QStringLiteral("Quorvel.bas");
+    options.filters = {QStringLiteral("Basic Modules (*.bas)|*.bas")};
+    const QString path = ChooseFileToSave(owner, options);
+    if (path.isEmpty())
+        return;
+    if (!platform::ReplaceFileAtomically(path, GenerateBasicModule().toUtf8()))
+        VbMsgBox(QStringLiteral("The module could not be saved as ") + path + u'.', MB_IconStop,
+                 QStringLiteral("Save the Quorvel Basic Module"));
+}
 
 struct HelpSettings {
     QString file;
@@ -140,6 +161,7 @@ void Form3DMsgGenerate::ConnectHandlers() {
     on(QStringLiteral("MenuHelpAction(2)"), [] { help::ShowHelp(platform::HELP_PARTIALKEY, 0); });
     on(QStringLiteral("MenuHelpAction(4)"), [this] { help::ShowAbout(false, 0, this); });
     on(QStringLiteral("MenuHelpAction(5)"), [this] { help::ShowAbout(true, 2500, this); });
+    on(QStringLiteral("MenuHelpSaveBasicModule"), [this] { SaveBasicModule(this); });
     on(QStringLiteral("MenuTest"), [] { DeveloperTestMessage(); });
     on(QStringLiteral("MenuFileShowSource"), [this] { ShowPreview(); });
 

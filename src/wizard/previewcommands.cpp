@@ -2,6 +2,7 @@
 // start, fed after every change of the design, its place kept in the
 // settings file.
 #include "generator/source.h"
+#include "generator/targets.h"
 #include "platform/twips.h"
 #include "settings/previewsection.h"
 #include "wizard/form3dmsggenerate.h"
@@ -11,6 +12,12 @@ namespace {
 
 QRect ScreenTwips() {
     return QRect(0, 0, platform::ScreenWidthTwips(), platform::ScreenHeightTwips());
+}
+
+// Every form of the design, in the preview's tab order.
+QStringList PreviewSources(const SourceRequest &request) {
+    return {GenerateEngineCall(request), GenerateStandardCall(request),
+            GenerateVbScriptCall(request), GenerateShellCall(request), GenerateBasicModule()};
 }
 
 } // namespace
@@ -35,7 +42,7 @@ void Form3DMsgGenerate::ShowPreview() {
     }
     if (!preview->isVisible()) {
         const SourceRequest request = CurrentSourceRequest();
-        preview_->SetSources(GenerateEngineCall(request), GenerateStandardCall(request));
+        preview_->SetSources(PreviewSources(request));
         // Shown first, so that the place counts the frame where the platform has one.
         preview_->show();
         QRect place;
@@ -66,7 +73,7 @@ void Form3DMsgGenerate::RefreshPreview() {
     if (const PreviewWindow *shown = preview_; !shown || !shown->isVisible())
         return;
     const SourceRequest request = CurrentSourceRequest();
-    preview_->SetSources(GenerateEngineCall(request), GenerateStandardCall(request));
+    preview_->SetSources(PreviewSources(request));
 }
 
 void Form3DMsgGenerate::SavePreviewPlace(bool open) {

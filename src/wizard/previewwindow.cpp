@@ -26,7 +26,11 @@ namespace {
 // The view's lines of a generated text: CR LF ends a line; the text's last
 // line end makes no empty line of its own.
 QStringList LinesOf(const QString &text) {
-    QStringList lines = text.split(QStringLiteral("\r\n"));
+    // CR LF for the Visual Basic forms, LF for the shell and the module.
+    QStringList lines = text.split(u'\n');
+    for (QString &line : lines)
+        if (line.endsWith(u'\r'))
+            line.chop(1);
     if (lines.size() > 1 && lines.back().isEmpty())
         lines.removeLast();
     return lines;
@@ -136,12 +140,13 @@ PreviewWindow::PreviewWindow(QWidget *owner) : QDialog(owner) {
                                         QStringLiteral("Source form"), this);
     Tabs->setObjectName(QStringLiteral("PreviewTabs"));
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    const char *captions[2] = {"&Engine Call", "&Standard Call"};
-    const char *names[2] = {"Engine call source", "Standard call source"};
-    for (int tab = 0; tab < 2; ++tab) {
+    const char *captions[kTabCount] = {"&Engine Call", "&Standard Call", "&VBScript", "S&hell",
+                                       "Basic &Module"};
+    const char *names[kTabCount] = {"Engine call source", "Standard call source", "VBScript source",
+                                    "Shell command", "Quorvel Basic module"};
+    for (int tab = 0; tab < kTabCount; ++tab) {
         auto *view = new platform::TextView(Tabs);
-        view->setObjectName(tab == EngineTab ? QStringLiteral("SourceView(0)")
-                                             : QStringLiteral("SourceView(1)"));
+        view->setObjectName(QStringLiteral("SourceView(%1)").arg(tab));
         view->setAccessibleName(QString::fromLatin1(names[tab]));
         view->setReadOnly(true);
         view->setAcceptRichText(false);
@@ -151,14 +156,15 @@ PreviewWindow::PreviewWindow(QWidget *owner) : QDialog(owner) {
         // Visual Basic's editor puts a tab stop every four characters.
         view->setTabStopDistance(QFontMetricsF(fixed).horizontalAdvance(QLatin1Char(' ')) * 4);
         view->document()->setUndoRedoEnabled(false);
-        highlighters_[tab] =
-            new VbHighlighter(view->document(), view->palette().color(QPalette::Base));
+        if (tab != ShellTab)
+            highlighters_[tab] =
+                new VbHighlighter(view->document(), view->palette().color(QPalette::Base));
         SourceView[tab] = view;
         Tabs->addTab(view, QString::fromLatin1(captions[tab]));
     }
 
     connect(Tabs, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (tab >= 0 && tab < 2 && stale_[tab]) {
+        if (tab >= 0 && tab < kTabCount && stale_[tab]) {
             stale_[tab] = false;
             ShowLines(tab, LinesOf(sources_[tab]));
         }
@@ -189,11 +195,14 @@ PreviewWindow::PreviewWindow(QWidget *owner) : QDialog(owner) {
 PreviewWindow::~PreviewWindow() = default;
 
 void PreviewWindow::SetSources(const QString &engineCall, const QString &standardCall) {
-    const QString *texts[2] = {&engineCall, &standardCall};
-    for (int tab = 0; tab < 2; ++tab) {
-        if (*texts[tab] == sources_[tab] && !sources_[tab].isNull())
+    SetSources(QStringList{engineCall, standardCall});
+}
+
+void PreviewWindow::SetSources(const QStringList &texts) {
+    for (int tab = 0; tab < kTabCount && tab < texts.size(); ++tab) {
+        if (texts[tab] == sources_[tab] && !sources_[tab].isNull())
             continue;
-        sources_[tab] = *texts[tab];
+        sources_[tab] = texts[tab];
         // The tab in view follows at once; the other when it is chosen.
         stale_[tab] = tab != Tabs->currentIndex();
         if (!stale_[tab])

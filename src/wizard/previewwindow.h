@@ -1,7 +1,8 @@
 #pragma once
 // The source preview: a window beside the main window that shows, while the
 // message is designed, the two texts the samples put on the clipboard (the
-// engine call and the standard call, one tab each), coloured as Visual Basic.
+// engine call and the standard call, one tab each), coloured as Visual Basic,
+// and the design's other forms: VBScript, the shell command and the Basic module.
 // It is told the texts; it never generates them. Its Copy button is the only
 // way it touches the clipboard.
 
@@ -43,7 +44,8 @@ QList<LineHunk> DiffLines(const QStringList &before, const QStringList &after);
 class PreviewWindow : public QDialog {
     Q_OBJECT
   public:
-    enum Tab { EngineTab = 0, StandardTab = 1 };
+    enum Tab { EngineTab = 0, StandardTab = 1, VbScriptTab = 2, ShellTab = 3, ModuleTab = 4 };
+    static constexpr int kTabCount = 5;
 
     explicit PreviewWindow(QWidget *owner);
     ~PreviewWindow() override;
@@ -53,6 +55,9 @@ class PreviewWindow : public QDialog {
     // that only they are coloured again and the view keeps its scroll place.
     // The tab not in view is brought up to date when it is chosen.
     void SetSources(const QString &engineCall, const QString &standardCall);
+    // Every tab's text, in the order of Tab (LF line ends for the shell and the
+    // module); a missing text leaves its tab as it is.
+    void SetSources(const QStringList &texts);
     // The text a tab holds, exactly as generated.
     QString Source(int tab) const;
     // Puts the current tab's text on the clipboard.
@@ -61,7 +66,7 @@ class PreviewWindow : public QDialog {
     bool PlacePending() const;
 
     QTabWidget *Tabs;
-    QTextEdit *SourceView[2];
+    QTextEdit *SourceView[kTabCount];
     QPushButton *CopyButton;
 
   signals:
@@ -79,9 +84,9 @@ class PreviewWindow : public QDialog {
   private:
     void ShowLines(int tab, const QStringList &lines);
 
-    QString sources_[2];
-    QStringList lines_[2]; // as the view shows them
-    bool stale_[2] = {};   // the view is behind its source (a tab not in view)
-    VbHighlighter *highlighters_[2];
+    QString sources_[kTabCount];
+    QStringList lines_[kTabCount]; // as the view shows them
+    bool stale_[kTabCount] = {};   // the view is behind its source (a tab not in view)
+    VbHighlighter *highlighters_[kTabCount] = {}; // none for the shell
     QTimer *placeTimer_;
 };

@@ -160,7 +160,7 @@ const CompletionCase kCompletionCases[] = {
     {"an icon by name", {"--quorvel", "--icon", "Bu"}, {"Bulb"}},
     {"a file", {"--quorvel", "--text-file", "al"}, {"alpha.txt", "alps.ini"}},
     {"free text gets nothing", {"--quorvel", "--title", ""}, {}},
-    {"the source kinds", {"--source", ""}, {"standard", "engine"}},
+    {"the source kinds", {"--source", ""}, {"engine", "module", "shell", "standard", "vbscript"}},
     {"the settings file option", {"--source", "engine", "--set"}, {"--settings"}},
     {"the settings file", {"--source", "engine", "--settings", "b"}, {"beta.txt"}},
 };

@@ -69,6 +69,9 @@ void CheckRoundTrip(const QString &message, const QString &title) {
     ASSERT_TRUE(r.ok) << U8(r.error) << "\n" << U8(source);
     EXPECT_EQ(U8(r.values.value("V")), U8(ExpectedMessage(message))) << U8(source);
     EXPECT_EQ(U8(r.values.value("T")), U8(ExpectedTitle(title))) << U8(source);
+    // The value the other forms of the design start from is the same text.
+    EXPECT_EQ(U8(MessageLiteralValue(message)), U8(r.values.value("V")));
+    EXPECT_EQ(U8(TitleLiteralValue(title)), U8(r.values.value("T")));
     // Every line is one statement opened by a tab, short enough for the editor.
     for (const QString &line : source.split("\r\n", Qt::SkipEmptyParts)) {
         ASSERT_TRUE(line.startsWith("\tV = ") || line.startsWith("\tT = ")) << U8(line);

@@ -49,6 +49,7 @@ check_tree() {
         "share/bash-completion/completions/wendrel file"
         "share/doc/wendrel/copyright file"
         "share/doc/wendrel/changelog.gz file"
+        "share/wendrel/basic/Quorvel.bas file"
     )
     for entry in "${expected[@]}"; do
         read -r path kind <<<"$entry"

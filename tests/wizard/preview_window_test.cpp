@@ -3,6 +3,7 @@
 // leaves the clipboard alone but for its Copy button, and the next start
 // opens it where it was.
 #include "generator/source.h"
+#include "generator/targets.h"
 #include "model/linemarks.h"
 #include "platform/clipboard.h"
 #include "platform/programs.h"
@@ -59,13 +60,16 @@ class PreviewTest : public WizardWindowTest {
         PreviewWindow *p = w.Preview();
         ASSERT_NE(p, nullptr);
         const SourceRequest r = Expected(w);
-        const QString expected[2] = {GenerateEngineCall(r), GenerateStandardCall(r)};
+        const QString expected[PreviewWindow::kTabCount] = {
+            GenerateEngineCall(r), GenerateStandardCall(r), GenerateVbScriptCall(r),
+            GenerateShellCall(r), GenerateBasicModule()};
         const int current = p->Tabs->currentIndex();
-        for (int tab = 0; tab < 2; ++tab) {
+        for (int tab = 0; tab < PreviewWindow::kTabCount; ++tab) {
             SCOPED_TRACE(tab);
             p->Tabs->setCurrentIndex(tab);
             EXPECT_EQ(testutil::U8(p->Source(tab)), testutil::U8(expected[tab]));
             // The view shows the same lines (it has no CR and no last line end).
+            // A CR LF tab and an LF tab alike.
             QString shown = expected[tab];
             shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).chop(1);
             EXPECT_EQ(testutil::U8(p->SourceView[tab]->toPlainText()), testutil::U8(shown));
@@ -248,7 +252,9 @@ TEST_F(PreviewTest, CopyPutsTheTabsTextOnTheClipboardAsTheSampleWould) {
     Form3DMsgGenerate &w = OpenWithPreview();
     w.Option3DButtons.at(2)->click();
     PreviewWindow *p = w.Preview();
-    for (int tab : {PreviewWindow::StandardTab, PreviewWindow::EngineTab}) {
+    for (int tab :
+         {PreviewWindow::StandardTab, PreviewWindow::EngineTab, PreviewWindow::VbScriptTab,
+          PreviewWindow::ShellTab, PreviewWindow::ModuleTab}) {
         p->Tabs->setCurrentIndex(tab);
         platform::SetClipboardText(QStringLiteral("before"));
         p->CopyButton->click();
@@ -322,6 +328,10 @@ TEST_F(PreviewTest, TabsViewsAndCopyAreNamedForScreenReaders) {
     EXPECT_EQ(p->windowTitle(), "Generated Source");
     EXPECT_EQ(p->Tabs->tabText(0), "&Engine Call");
     EXPECT_EQ(p->Tabs->tabText(1), "&Standard Call");
+    EXPECT_EQ(p->Tabs->tabText(2), "&VBScript");
+    EXPECT_EQ(p->Tabs->tabText(3), "S&hell");
+    EXPECT_EQ(p->Tabs->tabText(4), "Basic &Module");
+    EXPECT_EQ(p->SourceView[3]->accessibleName(), "Shell command");
     EXPECT_EQ(p->SourceView[0]->accessibleName(), "Engine call source");
     EXPECT_EQ(p->SourceView[1]->accessibleName(), "Standard call source");
     EXPECT_EQ(p->CopyButton->accessibleName(), "Copy");

@@ -148,6 +148,7 @@ const MenuCase kMenus[] = {
     {"MenuHelpAction(2)", "&Search for Help On...", "", false, false},
     {"MenuHelpAction(4)", "&About [Normal]", "", false, false},
     {"MenuHelpAction(5)", "A&bout [Splash, No Title, No Buttons]", "", false, false},
+    {"MenuHelpSaveBasicModule", "Save the Quorvel Basic &Module...", "", false, false},
     {"MenuTest", "Te&st", "", false, false},
 };
 
@@ -163,7 +164,7 @@ TEST_F(WizardWindowTest, EveryMenuItemHasItsCaptionShortcutAndMark) {
         EXPECT_EQ(a->isChecked(), m.checked);
     }
     for (const char *separator : {"MenuFileSep1", "MenuFileSep2", "MenuFileSep3", "MenuFileSep4",
-                                  "MenuWhatsNewWhich(10)", "MenuHelpAction(3)"})
+                                  "MenuWhatsNewWhich(10)", "MenuHelpAction(3)", "MenuHelpSep1"})
         EXPECT_TRUE(w.Menu(QString::fromLatin1(separator))->isSeparator()) << separator;
 }
 
