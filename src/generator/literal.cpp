@@ -433,8 +433,8 @@ QString WithoutBlankPieces(QStringView line) {
 
 QString MessageLiteralValue(const QString &message) {
     bool pieces = false;
-    for (QChar c : message)
-        pieces = pieces || c == kQuote || c == kCr || NeedsChr(c);
+    for (qsizetype i = 0, units = 1; i < message.size() && !pieces; i += units)
+        pieces = message[i] == kQuote || message[i] == kCr || PiecesAt(message, i, units) > 0;
     if (!pieces)
         return message;
     QString out;

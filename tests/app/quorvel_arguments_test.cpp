@@ -79,7 +79,7 @@ TEST_P(DeclaredSetting, ReachesTheCommandAsItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(List, DeclaredSetting, ::testing::ValuesIn(kDeclaredSettings),
-                         [](const auto &info) { return std::string(info.param); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param); });
 
 TEST(SettingArguments, EveryRowIsOfADeclaredSettingAndEachSettingHasOne) {
     EXPECT_EQ(generator::SettingArguments().size(), std::size(kDeclaredSettings));
@@ -166,7 +166,7 @@ TEST_P(SettingValues, WriteTheseArguments) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingValues, ::testing::ValuesIn(kValueCases),
-                         [](const auto &info) { return CaseName(info.param.what); });
+                         [](const auto &caseInfo) { return CaseName(caseInfo.param.what); });
 
 TEST(QuorvelArguments, AMessageOfOneDashGoesOnStandardInput) {
     QuorvelDesign design;

@@ -125,7 +125,7 @@ TEST_P(ShellWords, QuoteTheTextWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShellWords, ::testing::ValuesIn(kWords),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 // dash reads every quoted word back as its text, whatever the text holds.
 TEST(ShellWords, DashReadsRandomTextsBack) {
@@ -211,7 +211,7 @@ TEST_P(VbScriptExpressions, WriteTheTextInAscii) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VbScriptExpressions, ::testing::ValuesIn(kExpressions),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(VbScriptCall, ALongMessageGoesOnInLinesOfAtMostNineHundred) {
     const QString text = GenerateVbScriptCall(Request(QString(3000, u'\u00e9'), "t", {}));
@@ -258,7 +258,7 @@ TEST_P(ModuleSetting, IsDeclaredSavedAndPassed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(List, ModuleSetting, ::testing::ValuesIn(kDeclaredSettings),
-                         [](const auto &info) { return std::string(info.param); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param); });
 
 TEST(BasicModule, HasTheRoutinesAPastedEngineCallUsesAndLineFeedsOnly) {
     const QString module = GenerateBasicModule();
