@@ -223,12 +223,13 @@ TEST_F(PreviewTest, AScreenReaderMeetsNamedTabsAndNoUnknownObject) {
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(p->Tabs->tabBar());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->role(), QAccessible::PageTabList);
-    for (int current : {0, 1}) {
+    const char *names[] = {"Engine Call", "Standard Call", "VBScript", "Shell", "Basic Module"};
+    constexpr int kTabs = int(std::size(names));
+    for (int current = 0; current < kTabs; ++current) {
         p->Tabs->setCurrentIndex(current);
         EXPECT_EQ(list->text(QAccessible::Name), "Source form");
-        ASSERT_EQ(list->childCount(), 2);
-        const char *names[2] = {"Engine Call", "Standard Call"};
-        for (int t = 0; t < 2; ++t) {
+        ASSERT_EQ(list->childCount(), kTabs);
+        for (int t = 0; t < kTabs; ++t) {
             QAccessibleInterface *tab = list->child(t);
             ASSERT_NE(tab, nullptr);
             EXPECT_EQ(tab->role(), QAccessible::PageTab);
