@@ -1,5 +1,7 @@
 #include "platform/accessibletabs.h"
 
+#include "platform/accessiblepart.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeySequence>
@@ -9,32 +11,18 @@ namespace platform {
 namespace {
 
 // One tab: a child of the tab list without a widget of its own.
-class AccessibleTab : public QAccessibleInterface, public QAccessibleActionInterface {
+class AccessibleTab : public AccessiblePart<QTabBar> {
   public:
-    AccessibleTab(QTabBar *bar, int index) : bar_(bar), index_(index) {}
+    AccessibleTab(QTabBar *bar, int index) : AccessiblePart(bar), index_(index) {}
 
-    bool isValid() const override { return bar_ && index_ < bar_->count(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return bar_ ? bar_->window()->windowHandle() : nullptr; }
-    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
-    relations(QAccessible::Relation) const override {
-        return {};
-    }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *parent() const override {
-        return bar_ ? QAccessible::queryAccessibleInterface(bar_.data()) : nullptr;
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    bool isValid() const override { return owner_ && index_ < owner_->count(); }
     QString text(QAccessible::Text t) const override {
         if (!isValid())
             return {};
-        const QString caption = bar_->tabText(index_);
+        const QString caption = owner_->tabText(index_);
         switch (t) {
         case QAccessible::Name: {
-            const QString name = bar_->accessibleTabName(index_);
+            const QString name = owner_->accessibleTabName(index_);
             if (!name.isEmpty())
                 return name;
             QString stripped = caption;
@@ -48,7 +36,7 @@ class AccessibleTab : public QAccessibleInterface, public QAccessibleActionInter
             return key.toString(QKeySequence::NativeText);
         }
         case QAccessible::Description:
-            return bar_->tabToolTip(index_);
+            return owner_->tabToolTip(index_);
         default:
             return {};
         }
@@ -57,14 +45,14 @@ class AccessibleTab : public QAccessibleInterface, public QAccessibleActionInter
     QRect rect() const override {
         if (!isValid())
             return {};
-        const QRect r = bar_->tabRect(index_);
-        return QRect(bar_->mapToGlobal(r.topLeft()), r.size());
+        const QRect r = owner_->tabRect(index_);
+        return QRect(owner_->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override { return QAccessible::PageTab; }
     QAccessible::State state() const override {
         QAccessible::State s;
         // Read once: the tab bar may go at any time, and a second read could differ.
-        const QTabBar *bar = bar_.data();
+        const QTabBar *bar = owner_.data();
         if (!bar || index_ >= bar->count()) {
             s.invalid = true;
             return s;
@@ -78,15 +66,11 @@ class AccessibleTab : public QAccessibleInterface, public QAccessibleActionInter
         s.invisible = !bar->isVisible() || !bar->isTabVisible(index_);
         return s;
     }
-    void *interface_cast(QAccessible::InterfaceType t) override {
-        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
-                                                 : nullptr;
-    }
 
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString &name) override {
-        if (name == pressAction() && isValid() && bar_->isTabEnabled(index_))
-            bar_->setCurrentIndex(index_);
+        if (name == pressAction() && isValid() && owner_->isTabEnabled(index_))
+            owner_->setCurrentIndex(index_);
     }
     QStringList keyBindingsForAction(const QString &name) const override {
         const QString key = text(QAccessible::Accelerator);
@@ -94,7 +78,6 @@ class AccessibleTab : public QAccessibleInterface, public QAccessibleActionInter
     }
 
   private:
-    QPointer<QTabBar> bar_;
     int index_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/accessibletext.h"
 
+#include "platform/accessiblepart.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QTextBlock>
@@ -84,42 +86,27 @@ QRect CharacterRect(QWidget *w, int offset) {
 }
 
 // One link of the text: a child without a widget of its own.
-class AccessibleLink : public QAccessibleInterface, public QAccessibleActionInterface {
+class AccessibleLink : public AccessiblePart<QWidget> {
   public:
-    AccessibleLink(QWidget *view, const TextLink &link) : view_(view), link_(link) {}
+    AccessibleLink(QWidget *view, const TextLink &link) : AccessiblePart(view), link_(link) {}
 
-    bool isValid() const override { return !view_.isNull(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
-    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
-    relations(QAccessible::Relation) const override {
-        return {};
-    }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *parent() const override {
-        return view_ ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? link_.text : QString();
     }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override {
-        if (!view_)
+        if (!owner_)
             return {};
         QRect r;
         for (int p = link_.start; p < link_.end; ++p)
-            r |= CharacterRect(view_, p);
+            r |= CharacterRect(owner_, p);
         return r;
     }
     QAccessible::Role role() const override { return QAccessible::Link; }
     QAccessible::State state() const override {
         QAccessible::State s;
         s.linked = true;
-        const QWidget *view = view_.data(); // read once: the view may go at any time
+        const QWidget *view = owner_.data(); // read once: the view may go at any time
         if (!view || !view->isVisible())
             s.invisible = true;
         else if (!view->rect().intersects(
@@ -127,22 +114,17 @@ class AccessibleLink : public QAccessibleInterface, public QAccessibleActionInte
             s.offscreen = true;
         return s;
     }
-    void *interface_cast(QAccessible::InterfaceType t) override {
-        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
-                                                 : nullptr;
-    }
 
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString &name) override {
-        if (name != pressAction() || !view_)
+        if (name != pressAction() || !owner_)
             return;
-        if (auto *v = qobject_cast<LinkedTextView *>(view_.data()))
+        if (auto *v = qobject_cast<LinkedTextView *>(owner_.data()))
             v->FollowLinkLater(link_.href);
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
   private:
-    QPointer<QWidget> view_;
     TextLink link_;
 };
 
