@@ -200,10 +200,11 @@ int HeadingLeft(int controlLeft, int controlWidth, int headingWidth) {
 
 // ---- The modal run -------------------------------------------------------------------
 
-CaptionsOutcome RunCaptionsDialog(QWidget *owner) {
+DialogOutcome RunCaptionsDialog(QWidget *owner) {
     Form3DCaptions dialog(CaptionSettings::Capture(), owner);
-    if (dialog.exec() != QDialog::Accepted)
-        return dialog.ExitChosen() ? CaptionsOutcome::Exit : CaptionsOutcome::Cancelled;
-    CaptionsChanged = WriteCaptionSettings(dialog.Working());
-    return CaptionsOutcome::Ok;
+    const int result = dialog.exec();
+    const DialogOutcome outcome = OutcomeOf(result, dialog.ExitChosen());
+    if (outcome == DialogOutcome::Ok)
+        CaptionsChanged = WriteCaptionSettings(dialog.Working());
+    return outcome;
 }

@@ -10,6 +10,7 @@
 // the form only applies them.
 
 #include "engine/quorvel.h"
+#include "util/dialogoutcome.h"
 #include "util/menuitems.h"
 
 #include <QDialog>
@@ -184,10 +185,8 @@ class Form3DCaptions : public QDialog {
     MenuItems menus_;
 };
 
-enum class CaptionsOutcome { Cancelled, Ok, Exit };
-
 // Runs the dialog modally over owner from the engine settings. OK writes the
 // settings that differ and sets CaptionsChanged when any did; Cancel, Esc
 // and the window's close write nothing. Exit: nothing written either, and
 // the caller ends the program.
-CaptionsOutcome RunCaptionsDialog(QWidget *owner);
+DialogOutcome RunCaptionsDialog(QWidget *owner);

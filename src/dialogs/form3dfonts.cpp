@@ -403,16 +403,8 @@ void Form3DFonts::resizeEvent(QResizeEvent *event) {
     Client->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
 }
 
-bool RunMessageFontDialog(QWidget *owner, std::function<void()> exitApplication) {
-    bool exit = false;
-    {
-        Form3DFonts dialog(owner);
-        dialog.exec();
-        exit = dialog.ExitRequested();
-    }
-    if (exit && exitApplication) {
-        exitApplication();
-        return false;
-    }
-    return MessageFontChanged;
+DialogOutcome RunMessageFontDialog(QWidget *owner) {
+    Form3DFonts dialog(owner);
+    const int result = dialog.exec();
+    return OutcomeOf(result, dialog.ExitRequested());
 }

@@ -9,6 +9,7 @@
 // group of dialogs/toggle3d.h.
 
 #include "engine/quorvel.h"
+#include "util/dialogoutcome.h"
 
 #include <QDialog>
 #include <QRect>
@@ -156,7 +157,6 @@ class Form3DFonts : public QDialog {
     bool exitRequested_ = false;
 };
 
-// Runs the dialog modally over owner; true when OK changed an engine setting
-// (MessageFontChanged). File > Exit closes the dialog first, then runs
-// exitApplication.
-bool RunMessageFontDialog(QWidget *owner, std::function<void()> exitApplication = {});
+// Runs the dialog modally over owner. OK writes the settings that differ and
+// sets MessageFontChanged when any did; ExitProgram when File > Exit closed it.
+DialogOutcome RunMessageFontDialog(QWidget *owner);

@@ -524,10 +524,8 @@ void Form3DMsgHelp::showEvent(QShowEvent *event) {
     QTimer::singleShot(0, this, [this] { QRV_CenterInZone(this, 0, 0); });
 }
 
-bool RunHelpSetup(QWidget *owner, const std::function<void()> &exit) {
+DialogOutcome RunHelpSetup(QWidget *owner) {
     Form3DMsgHelp dialog(owner);
-    const bool ok = dialog.exec() == QDialog::Accepted;
-    if (dialog.ExitChosen() && exit)
-        exit();
-    return ok;
+    const int result = dialog.exec();
+    return OutcomeOf(result, dialog.ExitChosen());
 }

@@ -13,6 +13,7 @@
 #include "engine/layout.h"
 #include "engine/quorvel_settings.h"
 #include "engine/setting_names.h"
+#include "util/dialogoutcome.h"
 
 #include <QDialog>
 #include <QList>
@@ -146,6 +147,6 @@ class Form3DMsgHelp : public QDialog {
     bool exitChosen_ = false;
 };
 
-// Runs the dialog modally over owner; true when it was closed with OK. exit
-// is what File > Exit runs once the dialog has closed.
-bool RunHelpSetup(QWidget *owner, const std::function<void()> &exit = {});
+// Runs the dialog modally over owner: Ok when OK wrote the help settings,
+// ExitProgram when File > Exit closed it (nothing written).
+DialogOutcome RunHelpSetup(QWidget *owner);

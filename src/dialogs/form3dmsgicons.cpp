@@ -511,15 +511,14 @@ void Form3DMsgIcons::keyPressEvent(QKeyEvent *event) {
 
 // ---- Running --------------------------------------------------------------------
 
-bool RunAlternateIconChooser(QWidget *owner, const std::function<void()> &exitProgram) {
+DialogOutcome RunAlternateIconChooser(QWidget *owner) {
     Form3DMsgIcons dialog({QRV_Icon_Which, QRV_Icon_FileName}, owner);
-    const bool ok = dialog.exec() == QDialog::Accepted;
-    if (ok) {
+    const int result = dialog.exec();
+    const DialogOutcome outcome = OutcomeOf(result, dialog.ExitChosen());
+    if (outcome == DialogOutcome::Ok) {
         const AlternateIconSettings chosen = dialog.Result();
         QRV_Icon_Which = VbInteger(chosen.which);
         QRV_Icon_FileName = chosen.fileName;
     }
-    if (dialog.ExitChosen() && exitProgram)
-        exitProgram();
-    return ok;
+    return outcome;
 }

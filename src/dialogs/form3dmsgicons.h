@@ -8,6 +8,8 @@
 // new pair, and the caller writes it. The geometry and the rules that need no
 // window are plain functions below.
 
+#include "util/dialogoutcome.h"
+
 #include <QDialog>
 #include <QPixmap>
 #include <QRect>
@@ -164,6 +166,6 @@ class MsgIconsPicture : public QWidget {
 };
 
 // Runs the chooser modally over owner with the engine's two icon settings;
-// on OK writes them and returns true. `exitProgram` runs when the user chose
-// File > Exit (after the dialog has closed, nothing written).
-bool RunAlternateIconChooser(QWidget *owner, const std::function<void()> &exitProgram = {});
+// on Ok they are written. ExitProgram when the user chose File > Exit
+// (nothing written).
+DialogOutcome RunAlternateIconChooser(QWidget *owner);

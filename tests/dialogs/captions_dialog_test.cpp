@@ -46,7 +46,7 @@ class CaptionsDialogTest : public ::testing::Test {
 
     // Opens the dialog from the engine settings; answer() gets it once it is
     // the active modal window and must close it.
-    static CaptionsOutcome Run(const Answer &answer) {
+    static DialogOutcome Run(const Answer &answer) {
         return testutil::RunModalDialog<Form3DCaptions>("captions dialog", answer,
                                                         [] { return RunCaptionsDialog(nullptr); });
     }
@@ -104,7 +104,7 @@ TEST_P(CaptionsOkTest, OkWithoutAChangeStores) {
     expected.Commands_Font3D = static_cast<VbInteger>(s.storedFont3D);
 
     CaptionsChanged = !s.changed; // the load clears it either way
-    EXPECT_EQ(Run(Ok), CaptionsOutcome::Ok);
+    EXPECT_EQ(Run(Ok), DialogOutcome::Ok);
     EXPECT_EQ(CaptionsChanged, s.changed);
     EXPECT_EQ(QuorvelSettings::Capture(), expected);
 }
@@ -137,7 +137,7 @@ TEST_F(CaptionsDialogTest, CancelEscTheCloseAndDefaultThenCancelChangeNothing) {
                       d->Menu("MenuBevelWidthNumber(7)")->trigger();
                       end(d);
                   }),
-                  CaptionsOutcome::Cancelled);
+                  DialogOutcome::Cancel);
         EXPECT_FALSE(CaptionsChanged);
         EXPECT_EQ(QuorvelSettings::Capture(), before);
     }
@@ -170,7 +170,7 @@ TEST_F(CaptionsDialogTest, DefaultShowsTheFactoryLookAndOkStoresIt) {
                   EXPECT_TRUE(d->Menu("MenuBevelWidthDefault")->isChecked());
                   Ok(d);
               }),
-              CaptionsOutcome::Ok);
+              DialogOutcome::Ok);
     EXPECT_TRUE(CaptionsChanged);
     EXPECT_EQ(LastCaptionSample, 0);
     EXPECT_EQ(CaptionSettings::Capture(), CaptionSettings({}, {}, 0, false, false, 0, false, 2));
@@ -191,7 +191,7 @@ TEST_F(CaptionsDialogTest, ExitClosesWithoutWritingAndAsksForTheEnd) {
                   d->Menu("MenuSampleCaptions(5)")->trigger();
                   d->Menu("MenuExit")->trigger();
               }),
-              CaptionsOutcome::Exit);
+              DialogOutcome::ExitProgram);
     EXPECT_EQ(QuorvelSettings::Capture(), before);
     EXPECT_FALSE(CaptionsChanged);
 }
@@ -233,7 +233,7 @@ TEST_P(CaptionSetTest, TheSetFillsTheBoxesAndRightButtonsAndOkStoresIt) {
                 }
             Ok(d);
         }),
-        CaptionsOutcome::Ok);
+        DialogOutcome::Ok);
     EXPECT_TRUE(CaptionsChanged);
     EXPECT_EQ(LastCaptionSample, c.index);
     EXPECT_EQ(QRV_UD_OK, QString::fromUtf16(c.ok));
@@ -297,7 +297,7 @@ TEST_F(CaptionsDialogTest, EachKeyReleaseCopiesTheBoxIntoItsButton) {
                   EXPECT_EQ(Right(d, 3)->Caption(), "&Again!");
                   Ok(d);
               }),
-              CaptionsOutcome::Ok);
+              DialogOutcome::Ok);
     EXPECT_EQ(QRV_UD_Retry, "&Again!");
     EXPECT_EQ(QRV_UD_OK, "");
 }
@@ -353,7 +353,7 @@ TEST_F(CaptionsDialogTest, CtrlCCopiesInACaptionBoxAndCancelsElsewhere) {
                   QTest::keyClick(d->Command3DDefaultCaption[1], Qt::Key_C, Qt::ControlModifier);
                   EXPECT_FALSE(d->isVisible());
               }),
-              CaptionsOutcome::Cancelled);
+              DialogOutcome::Cancel);
     EXPECT_EQ(QuorvelSettings::Capture(), before);
 }
 
@@ -385,7 +385,7 @@ TEST_P(CaptionsBevelTest, TheMenuShowsTheStoredWidth) {
                       EXPECT_EQ(b->BevelWidth(), c.pixels) << index;
                   Ok(d);
               }),
-              CaptionsOutcome::Ok);
+              DialogOutcome::Ok);
     EXPECT_EQ(QRV_BevelWidth, c.stored); // OK without a change keeps it
 }
 
@@ -543,7 +543,7 @@ TEST_F(CaptionsDialogTest, CancellingTheChooserChangesNothing) {
 TEST_F(CaptionsDialogTest, TheOwnersWindowIsHiddenWhileTheDialogIsOpen) {
     QWidget owner;
     owner.show();
-    const CaptionsOutcome outcome = testutil::RunModalDialog<Form3DCaptions>(
+    const DialogOutcome outcome = testutil::RunModalDialog<Form3DCaptions>(
         "captions dialog",
         [&](Form3DCaptions *d) {
             EXPECT_FALSE(owner.isVisible());
@@ -551,7 +551,7 @@ TEST_F(CaptionsDialogTest, TheOwnersWindowIsHiddenWhileTheDialogIsOpen) {
             Cancel(d);
         },
         [&] { return RunCaptionsDialog(&owner); });
-    EXPECT_EQ(outcome, CaptionsOutcome::Cancelled);
+    EXPECT_EQ(outcome, DialogOutcome::Cancel);
 }
 
 TEST_F(CaptionsDialogTest, HelpAsksForTheDialogsTopicAndKeepsItOpen) {

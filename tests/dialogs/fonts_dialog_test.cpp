@@ -56,7 +56,13 @@ class FontsDialogTest : public ::testing::Test {
                 EXPECT_TRUE(testutil::MakeActive(d));
                 answer(d);
             },
-            [&] { return RunMessageFontDialog(nullptr, exitApplication); });
+            [&] {
+                // As the dialog table does: the program ends once the dialog has closed.
+                const DialogOutcome outcome = RunMessageFontDialog(nullptr);
+                if (outcome == DialogOutcome::ExitProgram && exitApplication)
+                    exitApplication();
+                return outcome == DialogOutcome::Ok && MessageFontChanged;
+            });
     }
 
     // Answers the font chooser the dialog opens from `open`.

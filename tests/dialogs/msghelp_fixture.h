@@ -66,7 +66,14 @@ class MsgHelpTest : public testutil::EngineSettingsTest {
                 EXPECT_TRUE(testutil::MakeActive(d));
                 answer(d);
             },
-            [&] { return RunHelpSetup(nullptr, exit); });
+            [&] {
+                // As the dialog table does: File > Exit ends the program once the dialog has
+                // closed.
+                const DialogOutcome outcome = RunHelpSetup(nullptr);
+                if (outcome == DialogOutcome::ExitProgram && exit)
+                    exit();
+                return outcome == DialogOutcome::Ok;
+            });
     }
 
     // What the engine message that `step` opens says while it is on show:
