@@ -173,7 +173,15 @@ TEST_F(CaptionsDialogTest, DefaultShowsTheFactoryLookAndOkStoresIt) {
               DialogOutcome::Ok);
     EXPECT_TRUE(CaptionsChanged);
     EXPECT_EQ(LastCaptionSample, 0);
-    EXPECT_EQ(CaptionSettings::Capture(), CaptionSettings({}, {}, 0, false, false, 0, false, 2));
+    for (QString QuorvelSettings::*caption : kCaptionFields)
+        EXPECT_EQ(QuorvelSettings::Capture().*caption, QString());
+    EXPECT_EQ(QRV_Commands_FontName, QString());
+    EXPECT_EQ(QRV_Commands_FontSize, 0);
+    EXPECT_EQ(QRV_Commands_FontNotBold, VbFalse);
+    EXPECT_EQ(QRV_Commands_FontItalic, VbFalse);
+    EXPECT_EQ(QRV_Commands_Font3D, 0);
+    EXPECT_EQ(QRV_Commands_No3D, VbFalse);
+    EXPECT_EQ(QRV_BevelWidth, 2);
 
     // The next opening shows the stored style 0 as raised heavy again.
     Run([](Form3DCaptions *d) {
@@ -209,7 +217,7 @@ class CaptionSetTest : public CaptionsDialogTest, public ::testing::WithParamInt
 TEST_P(CaptionSetTest, TheSetFillsTheBoxesAndRightButtonsAndOkStoresIt) {
     const SetCase &c = GetParam();
     testutil::DistinctSettings().Apply();
-    const CaptionSettings look = CaptionSettings::Capture();
+    const QuorvelSettings look = QuorvelSettings::Capture();
     EXPECT_EQ(
         Run([&](Form3DCaptions *d) {
             QAction *item = d->Menu(QStringLiteral("MenuSampleCaptions(%1)").arg(c.index));
@@ -223,9 +231,10 @@ TEST_P(CaptionSetTest, TheSetFillsTheBoxesAndRightButtonsAndOkStoresIt) {
                 EXPECT_EQ(d->Command3DDefaultCaption[rows[k]]->Caption(), StandardCaption(rows[k]));
             }
             // Only the captions: the look stays.
-            EXPECT_EQ(Right(d, 0)->Font3D(), look.no3D ? 0 : look.font3D);
-            EXPECT_EQ(Right(d, 0)->FontName(), look.fontName);
-            EXPECT_EQ(Right(d, 0)->BevelWidth(), look.bevelWidth);
+            EXPECT_EQ(Right(d, 0)->Font3D(),
+                      look.Commands_No3D != VbFalse ? 0 : look.Commands_Font3D);
+            EXPECT_EQ(Right(d, 0)->FontName(), look.Commands_FontName);
+            EXPECT_EQ(Right(d, 0)->BevelWidth(), look.BevelWidth);
             for (int i = 0; i < kCaptionSetCount; ++i)
                 if (i != 2) {
                     EXPECT_EQ(d->Menu(QStringLiteral("MenuSampleCaptions(%1)").arg(i))->isChecked(),
@@ -241,7 +250,7 @@ TEST_P(CaptionSetTest, TheSetFillsTheBoxesAndRightButtonsAndOkStoresIt) {
     EXPECT_EQ(QRV_UD_Abort, QString::fromUtf16(c.abort));
     EXPECT_EQ(QRV_UD_Retry, QString::fromUtf16(c.retry));
     EXPECT_EQ(QRV_UD_No, QString::fromUtf16(c.no));
-    EXPECT_EQ(QRV_Commands_FontName, look.fontName);
+    EXPECT_EQ(QRV_Commands_FontName, look.Commands_FontName);
 
     // The set chosen last is checked at the next opening.
     Run([&](Form3DCaptions *d) {
