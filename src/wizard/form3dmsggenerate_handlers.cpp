@@ -1,6 +1,7 @@
 // Form3DMsgGenerate's handlers: option and check-box clicks, the text boxes
 // and keys, and the menu commands.
 #include "engine/ctl3d_registration.h"
+#include "engine/helpbutton.h"
 #include "engine/quorvel.h"
 #include "engine/quorvel_settings.h"
 #include "generator/source.h"
@@ -36,22 +37,6 @@
 using platform::SSOption;
 
 #include "wizard/wizardlook.h"
-
-namespace {
-
-struct HelpSettings {
-    QString file;
-    VbInteger command;
-    QVariant data;
-    QString caption;
-    bool operator==(const HelpSettings &) const = default;
-};
-
-HelpSettings CurrentHelpSettings() {
-    return {QRV_HelpFile, QRV_HelpCommand, QRV_HelpData, QRV_HelpCaption};
-}
-
-} // namespace
 
 void Form3DMsgGenerate::ConnectHandlers() {
     const std::pair<std::map<int, SSOption *> *, OptionGroup> groups[] = {
@@ -236,7 +221,7 @@ void Form3DMsgGenerate::AlternateIconCommand() {
 }
 
 void Form3DMsgGenerate::HelpFileCommand() {
-    const HelpSettings before = CurrentHelpSettings();
+    const HelpButtonFields before = HelpButtonFields::InForce();
     {
         platform::HourglassPointer busy;
         helpSetupOpen_ = true;
@@ -253,10 +238,7 @@ void Form3DMsgGenerate::HelpFileCommand() {
         // cannot show (a negative command, a number out of range): the
         // settings stay exactly as they were, and the box shows whether the
         // design has a command at all.
-        QRV_HelpFile = before.file;
-        QRV_HelpCommand = before.command;
-        QRV_HelpData = before.data;
-        QRV_HelpCaption = before.caption;
+        before.Apply();
         Check3DHelpButton->SetValue(QRV_HelpCommand != 0); // unticked: its handler stashes
         helpSetupOpen_ = false;
         return;
@@ -269,7 +251,7 @@ void Form3DMsgGenerate::HelpFileCommand() {
         helpSetupOpen_ = false;
         return;
     }
-    if (!(CurrentHelpSettings() == before))
+    if (!(HelpButtonFields::InForce() == before))
         ShowSample(1);
 }
 

@@ -22,13 +22,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-struct HelpSettingsValue {
-    VbInteger command = 0;
-    QString file;
-    QVariant data;
-    QString caption;
-};
-
 class MsgHelpTest : public testutil::EngineSettingsTest {
   protected:
     void SetUp() override {
@@ -50,11 +43,10 @@ class MsgHelpTest : public testutil::EngineSettingsTest {
     QString Path(const QString &name) const { return dir_ + QLatin1Char('/') + name; }
     QString Guide() const { return Path(QStringLiteral("Help Guide.Hlp")); }
 
-    static void Set(const HelpSettingsValue &s) {
-        QRV_HelpCommand = s.command;
-        QRV_HelpFile = s.file;
-        QRV_HelpData = s.data.isValid() ? s.data : QVariant(0);
-        QRV_HelpCaption = s.caption;
+    static void Set(HelpButtonFields s) {
+        if (!s.data.isValid())
+            s.data = QVariant(0);
+        s.Apply();
     }
 
     // Opens the dialog as the main window does and answers it; true when OK closed it.
