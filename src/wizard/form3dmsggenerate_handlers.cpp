@@ -39,6 +39,11 @@ using platform::SSOption;
 #include "wizard/wizardlook.h"
 
 void Form3DMsgGenerate::ConnectHandlers() {
+    ConnectControls();
+    ConnectPreviewRefresh();
+}
+
+void Form3DMsgGenerate::ConnectControls() {
     const std::pair<std::map<int, SSOption *> *, OptionGroup> groups[] = {
         {&Option3DButtons, OptionGroup::Buttons},
         {&Option3DDefaultButton, OptionGroup::DefaultButton},
@@ -70,64 +75,9 @@ void Form3DMsgGenerate::ConnectHandlers() {
             &Form3DMsgGenerate::OpenMessageEditor);
     for (int i = 0; i < 4; ++i)
         connect(Command1[i], &platform::SSButton::Click, this, [this, i] { ShowSample(i); });
+}
 
-    // Menu commands run on `triggered`, which only the user's choice raises, so
-    // the load's check marks never run them.
-    const auto on = [this](const QString &name, auto action) {
-        connect(Menu(name), &QAction::triggered, this, action);
-    };
-    on(QStringLiteral("MenuFileFonts"), [this] { ShowSample(2); });
-    on(QStringLiteral("MenuFileCaptions"), [this] { ShowSample(3); });
-    on(QStringLiteral("MenuFileAlternateIcon"), [this] { AlternateIconCommand(); });
-    on(QStringLiteral("MenuFileSelectHelpFile"), [this] { HelpFileCommand(); });
-    on(QStringLiteral("MenuFileReadCall"), [this] { ReadCallCommand(); });
-    on(QStringLiteral("MenuFileOutputToClipboard"), [this](bool checked) {
-        if (loading_)
-            return;
-        state_.outputToClipboard = checked;
-        WritePreference(settings::kOutputToClipboardKey, checked);
-    });
-    on(QStringLiteral("MenuFileSaveOptionsToIni"), [this](bool checked) {
-        if (loading_)
-            return;
-        WritePreference(settings::kSaveSessionOptionsKey, checked);
-        state_.saveSettingsOnExit = checked;
-    });
-    on(QStringLiteral("MenuFileResetOptions"), [this] { ResetToFactorySettings(); });
-    on(QStringLiteral("MenuFileStartClipboard"), [] { help::StartClipboardViewer(); });
-    on(QStringLiteral("MenuFileCenterMe"), [this] { CenterMe(); });
-    on(QStringLiteral("MenuFileQuorvelUnload"), [] { QRV_Unload(); });
-    const std::pair<const char *, VbBoolean *> engineToggles[] = {
-        {"MenuFileUseCtl3D", &QRV_UseCtl3D},
-        {"MenuFileVGAMessage", &QRV_VGA_Messages},
-        {"MenuFileSeparatorLine", &QRV_NoSeparator}};
-    for (const auto &[name, setting] : engineToggles)
-        on(QString::fromLatin1(name), [this, setting = setting](bool checked) {
-            if (!loading_)
-                *setting = checked ? VbTrue : VbFalse;
-        });
-    on(QStringLiteral("MenuFileStartOssifer"), [this] { ConvertModuleCommand(); });
-    on(QStringLiteral("MenuExit"), [this] {
-        RecordWindowPlacement();
-        ExitApplication();
-    });
-    for (int i = 0; i < 2; ++i)
-        on(QStringLiteral("MenuDoSampleMessage(%1)").arg(i), [this, i] { ShowSample(i); });
-    for (int i = 0; i <= 11; ++i)
-        if (i != 10)
-            on(QStringLiteral("MenuWhatsNewWhich(%1)").arg(i), [i] { WizardShowWhatsNew(i); });
-    on(QStringLiteral("MenuHelpAction(0)"), [] { help::ShowHelp(platform::HELP_CONTEXT, 1023); });
-    // F1 asks for the window's own topic, as "For this Program" does.
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, Menu(QStringLiteral("MenuHelpAction(0)")),
-            &QAction::trigger);
-    on(QStringLiteral("MenuHelpAction(1)"), [] { help::ShowHelp(platform::HELP_INDEX, 0); });
-    on(QStringLiteral("MenuHelpAction(2)"), [] { help::ShowHelp(platform::HELP_PARTIALKEY, 0); });
-    on(QStringLiteral("MenuHelpAction(4)"), [this] { help::ShowAbout(false, 0, this); });
-    on(QStringLiteral("MenuHelpAction(5)"), [this] { help::ShowAbout(true, 2500, this); });
-    on(QStringLiteral("MenuTest"), [] { DeveloperTestMessage(); });
-    on(QStringLiteral("MenuFileShowSource"), [this] { ShowPreview(); });
-
+void Form3DMsgGenerate::ConnectPreviewRefresh() {
     // The preview follows every change of the design, after the change's own
     // handler has run: option and check-box clicks, the title typed, the
     // engine toggles, the reset. (The dialogs refresh it when they return.)
@@ -141,7 +91,8 @@ void Form3DMsgGenerate::ConnectHandlers() {
     connect(TextInput[1], &QPlainTextEdit::textChanged, this, &Form3DMsgGenerate::RefreshPreview);
     for (const char *name : {"MenuFileUseCtl3D", "MenuFileVGAMessage", "MenuFileSeparatorLine",
                              "MenuFileResetOptions", "MenuFileCenterMe"})
-        on(QString::fromLatin1(name), [this] { RefreshPreview(); });
+        connect(Menu(QString::fromLatin1(name)), &QAction::triggered, this,
+                [this] { RefreshPreview(); });
 }
 
 // ---- Options and check boxes ------------------------------------------------
