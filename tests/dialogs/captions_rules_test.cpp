@@ -100,9 +100,9 @@ const WriteCase kWriteCases[] = {
     {"QRV_BevelWidth", [](QuorvelSettings &s) { s.BevelWidth = -1; }},
 };
 
-class WriteCaptionSettingsTest : public testutil::EngineSettingsTest {};
+class CaptionsApplyTest : public testutil::EngineSettingsTest {};
 
-TEST_F(WriteCaptionSettingsTest, TheDifferingSettingArrivesAndTheRestStay) {
+TEST_F(CaptionsApplyTest, TheDifferingSettingArrivesAndTheRestStay) {
     for (const WriteCase &c : kWriteCases) {
         testutil::DistinctSettings().Apply();
         const QuorvelSettings before = QuorvelSettings::Capture();
@@ -120,7 +120,7 @@ TEST_F(WriteCaptionSettingsTest, TheDifferingSettingArrivesAndTheRestStay) {
     }
 }
 
-TEST_F(WriteCaptionSettingsTest, AnUnchangedValueWritesNothingAndTrueReadsAsAnyTrue) {
+TEST_F(CaptionsApplyTest, AnUnchangedValueWritesNothingAndTrueReadsAsAnyTrue) {
     testutil::DistinctSettings().Apply();
     // A settings file may hold 1 for true; the working copy's true is the same choice.
     QRV_Commands_FontNotBold = 1;
