@@ -8,10 +8,6 @@
 
 namespace {
 
-QString *const kCaptionSettings[kCaptionRows] = {&QRV_UD_OK,    &QRV_UD_Cancel, &QRV_UD_Abort,
-                                                 &QRV_UD_Retry, &QRV_UD_Ignore, &QRV_UD_Yes,
-                                                 &QRV_UD_No};
-
 const char *const kRowNames[kCaptionRows] = {"OK",     "Cancel", "Abort", "Retry",
                                              "Ignore", "Yes",    "No"};
 
@@ -28,51 +24,22 @@ int RoundTwips(double value) {
     return static_cast<int>(vb::Round(value));
 }
 
-template <typename T> bool WriteIfDiffers(T &setting, const T &value) {
-    if (setting == value)
-        return false;
-    setting = value;
-    return true;
-}
-
 } // namespace
 
-CaptionSettings CaptionSettings::Capture() {
-    CaptionSettings s;
-    for (int i = 0; i < kCaptionRows; ++i)
-        s.captions[i] = *kCaptionSettings[i];
-    s.fontName = QRV_Commands_FontName;
-    s.fontSize = QRV_Commands_FontSize;
-    s.notBold = QRV_Commands_FontNotBold != VbFalse;
-    s.italic = QRV_Commands_FontItalic != VbFalse;
-    s.font3D = QRV_Commands_Font3D;
-    s.no3D = QRV_Commands_No3D != VbFalse;
-    s.bevelWidth = QRV_BevelWidth;
-    return s;
-}
-
-bool WriteCaptionSettings(const CaptionSettings &working) {
-    bool changed = false;
-    for (int i = 0; i < kCaptionRows; ++i)
-        changed |= WriteIfDiffers(*kCaptionSettings[i], working.captions[i]);
-    changed |= WriteIfDiffers(QRV_Commands_FontSize, working.fontSize);
-    changed |= WriteIfDiffers(QRV_Commands_FontName, working.fontName);
-    // Booleans compare as booleans: a stored 1 is as true as -1.
-    if ((QRV_Commands_FontNotBold != VbFalse) != working.notBold) {
-        QRV_Commands_FontNotBold = VbBool(working.notBold);
-        changed = true;
-    }
-    if ((QRV_Commands_FontItalic != VbFalse) != working.italic) {
-        QRV_Commands_FontItalic = VbBool(working.italic);
-        changed = true;
-    }
-    changed |= WriteIfDiffers(QRV_Commands_Font3D, static_cast<VbInteger>(working.font3D));
-    if ((QRV_Commands_No3D != VbFalse) != working.no3D) {
-        QRV_Commands_No3D = VbBool(working.no3D);
-        changed = true;
-    }
-    changed |= WriteIfDiffers(QRV_BevelWidth, working.bevelWidth);
-    return changed;
+std::vector<const engine::SettingDescriptor *> CaptionsEditedSettings() {
+    using engine::SettingOf;
+    std::vector<const engine::SettingDescriptor *> edited;
+    for (QString QuorvelSettings::*field : kCaptionFields)
+        edited.push_back(&SettingOf(field));
+    for (const engine::SettingDescriptor *d :
+         {&SettingOf(&QuorvelSettings::Commands_FontSize),
+          &SettingOf(&QuorvelSettings::Commands_FontName),
+          &SettingOf(&QuorvelSettings::Commands_FontNotBold),
+          &SettingOf(&QuorvelSettings::Commands_FontItalic),
+          &SettingOf(&QuorvelSettings::Commands_Font3D),
+          &SettingOf(&QuorvelSettings::Commands_No3D), &SettingOf(&QuorvelSettings::BevelWidth)})
+        edited.push_back(d);
+    return edited;
 }
 
 QString StandardCaption(int row) {
@@ -200,10 +167,11 @@ int HeadingLeft(int controlLeft, int controlWidth, int headingWidth) {
 
 // ---- The modal run -------------------------------------------------------------------
 
-CaptionsOutcome RunCaptionsDialog(QWidget *owner) {
-    Form3DCaptions dialog(CaptionSettings::Capture(), owner);
-    if (dialog.exec() != QDialog::Accepted)
-        return dialog.ExitChosen() ? CaptionsOutcome::Exit : CaptionsOutcome::Cancelled;
-    CaptionsChanged = WriteCaptionSettings(dialog.Working());
-    return CaptionsOutcome::Ok;
+DialogOutcome RunCaptionsDialog(QWidget *owner) {
+    Form3DCaptions dialog(owner);
+    const int result = dialog.exec();
+    const DialogOutcome outcome = OutcomeOf(result, dialog.ExitChosen());
+    if (outcome == DialogOutcome::Ok)
+        CaptionsChanged = dialog.ApplyChanged();
+    return outcome;
 }

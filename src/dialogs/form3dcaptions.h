@@ -4,12 +4,14 @@
 // buttons preview every change at once: the left one with the standard
 // captions, the right one with the replacements, both in the chosen look.
 //
-// The dialog works on a copy of the settings (CaptionSettings); the caller
-// writes back only what differs (WriteCaptionSettings). The numbers of the
+// The dialog works on a working copy of the settings (engine::SettingsCopy);
+// the caller writes back only what differs. The numbers of the
 // layout, the caption sets and the bevel-width menu are plain functions here;
 // the form only applies them.
 
 #include "engine/quorvel.h"
+#include "engine/settingscopy.h"
+#include "util/dialogoutcome.h"
 #include "util/menuitems.h"
 
 #include <QDialog>
@@ -18,6 +20,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLineEdit;
@@ -44,27 +47,16 @@ inline constexpr int kCaptionsClientHeight = 5640;
 
 using CaptionTexts = std::array<QString, kCaptionRows>;
 
-// The engine settings the dialog edits, as one value.
-struct CaptionSettings {
-    CaptionTexts captions;    // QRV_UD_OK ... QRV_UD_No
-    QString fontName;         // QRV_Commands_FontName
-    VbSingle fontSize = 0;    // QRV_Commands_FontSize
-    bool notBold = false;     // QRV_Commands_FontNotBold
-    bool italic = false;      // QRV_Commands_FontItalic
-    int font3D = 0;           // QRV_Commands_Font3D
-    bool no3D = false;        // QRV_Commands_No3D
-    VbInteger bevelWidth = 0; // QRV_BevelWidth
+// The caption setting of each row: QRV_UD_OK ... QRV_UD_No.
+inline constexpr QString QuorvelSettings::*kCaptionFields[kCaptionRows] = {
+    &QuorvelSettings::UD_OK,    &QuorvelSettings::UD_Cancel, &QuorvelSettings::UD_Abort,
+    &QuorvelSettings::UD_Retry, &QuorvelSettings::UD_Ignore, &QuorvelSettings::UD_Yes,
+    &QuorvelSettings::UD_No};
 
-    bool operator==(const CaptionSettings &) const = default;
-
-    // The engine's settings as they stand.
-    static CaptionSettings Capture();
-};
-
-// Writes into the engine settings each value of `working` that differs from
-// the setting (captions, then font size, name, not-bold, italic, 3D style,
-// no-3D, bevel width) and returns whether any did.
-bool WriteCaptionSettings(const CaptionSettings &working);
+// The engine settings the dialog edits, in the order OK writes them: the
+// captions, then the buttons' font size, name, not-bold, italic, 3D style,
+// no-3D, and the bevel width.
+std::vector<const engine::SettingDescriptor *> CaptionsEditedSettings();
 
 // The standard caption of a row ("&OK" ... "&No") and the row's name as a
 // screen reader says it ("OK" ... "No").
@@ -119,14 +111,17 @@ int HeadingLeft(int controlLeft, int controlWidth, int headingWidth);
 class Form3DCaptions : public QDialog {
     Q_OBJECT
   public:
-    // Loads: working copies of `stored`, the preview in their look, the layout,
-    // the bevel-width menu, the check of the caption set chosen last. Sets
-    // CaptionsChanged false and hides the parent's window while it is open.
-    explicit Form3DCaptions(const CaptionSettings &stored, QWidget *parent = nullptr);
+    // Loads: a working copy of the settings in force, the preview in their
+    // look, the layout, the bevel-width menu, the check of the caption set
+    // chosen last. Sets CaptionsChanged false and hides the parent's window
+    // while it is open.
+    explicit Form3DCaptions(QWidget *parent = nullptr);
     ~Form3DCaptions() override;
 
     // The working values; after OK the captions are those of the right-hand buttons.
-    const CaptionSettings &Working() const { return working_; }
+    const QuorvelSettings &Working() const { return working_; }
+    // Writes the working settings that differ; true when any did.
+    bool ApplyChanged() const { return copy_.ApplyChanged(); }
     // Whether File > Exit closed the dialog (the program is to end).
     bool ExitChosen() const { return exitChosen_; }
 
@@ -176,7 +171,8 @@ class Form3DCaptions : public QDialog {
     void Toggle3DChosen(int style);
     void PlaceHeadings();
 
-    CaptionSettings working_;
+    engine::SettingsCopy copy_{CaptionsEditedSettings()};
+    QuorvelSettings &working_ = copy_.working;
     QWidget *client_ = nullptr;
     QSize lockedSize_;
     bool exitChosen_ = false;
@@ -184,10 +180,8 @@ class Form3DCaptions : public QDialog {
     MenuItems menus_;
 };
 
-enum class CaptionsOutcome { Cancelled, Ok, Exit };
-
 // Runs the dialog modally over owner from the engine settings. OK writes the
 // settings that differ and sets CaptionsChanged when any did; Cancel, Esc
 // and the window's close write nothing. Exit: nothing written either, and
 // the caller ends the program.
-CaptionsOutcome RunCaptionsDialog(QWidget *owner);
+DialogOutcome RunCaptionsDialog(QWidget *owner);

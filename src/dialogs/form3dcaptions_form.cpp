@@ -42,7 +42,7 @@ class PreviewButton : public SSCommand {
 
 using namespace captionslook;
 
-Form3DCaptions::Form3DCaptions(const CaptionSettings &stored, QWidget *parent) : QDialog(parent) {
+Form3DCaptions::Form3DCaptions(QWidget *parent) : QDialog(parent) {
     platform::Use3DLook(this);
     platform::HourglassPointer busy;
     setObjectName(QStringLiteral("Form3DCaptions"));
@@ -50,12 +50,13 @@ Form3DCaptions::Form3DCaptions(const CaptionSettings &stored, QWidget *parent) :
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     CaptionsChanged = false;
 
-    working_ = stored;
-    working_.font3D = Commands3DStyleAtLoad(stored.font3D, stored.no3D);
+    working_ = QuorvelSettings::Capture();
+    working_.Commands_Font3D = static_cast<VbInteger>(
+        Commands3DStyleAtLoad(working_.Commands_Font3D, working_.Commands_No3D != VbFalse));
 
     BuildControls();
     BuildMenus();
-    ApplyButtonFonts(working_.font3D);
+    ApplyButtonFonts(working_.Commands_Font3D);
     LayOut();
     BuildBevelWidthMenu();
     if (QAction *set = Menu(QStringLiteral("MenuSampleCaptions(%1)").arg(LastCaptionSample)))
@@ -270,7 +271,7 @@ void Form3DCaptions::BuildBevelWidthMenu() {
         item->setText(BevelWidthItemCaption(i));
     }
     const BevelMenuChecks checks =
-        BevelMenuAtLoad(working_.bevelWidth, Command3DDefaultCaption[0]->BevelWidth());
+        BevelMenuAtLoad(working_.BevelWidth, Command3DDefaultCaption[0]->BevelWidth());
     Menu(QStringLiteral("MenuBevelWidthDefault"))->setChecked(checks.defaultChecked);
     for (int i = 0; i < kBevelItems; ++i)
         if (QAction *item = Menu(QStringLiteral("MenuBevelWidthNumber(%1)").arg(i)))
@@ -290,14 +291,14 @@ void Form3DCaptions::LayOut() {
     for (int i = 0; i < 4; ++i)
         CommandForForm[i]->SetTwipsGeometry(l.commandForForm[i]);
     for (int i = 0; i < kCaptionRows; ++i) {
-        TextInput[i]->setText(working_.captions[i]);
-        SetReplacement(i, working_.captions[i]);
+        TextInput[i]->setText((working_.*kCaptionFields[i]));
+        SetReplacement(i, (working_.*kCaptionFields[i]));
         Panel3D1[i]->SetTwipsGeometry(l.textPanel[i]);
         Command3DDefaultCaption[i]->SetTwipsGeometry(l.leftButton[i]);
         Command3DDefaultCaption[i + kReplacementOffset]->SetTwipsGeometry(l.rightButton[i]);
     }
     Toggles->Place(l.centre);
-    Toggles->Initialise(working_.font3D);
+    Toggles->Initialise(working_.Commands_Font3D);
     PlaceHeadings();
 
     // OK, Cancel, Help; each row's box; the font command, Default. The

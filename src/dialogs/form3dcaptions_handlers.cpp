@@ -25,12 +25,12 @@ using namespace captionslook;
 void Form3DCaptions::ApplyButtonFonts(int style) {
     for (auto &[index, button] : Command3DDefaultCaption) {
         button->SetFont3D(style);
-        button->SetFontBold(!working_.notBold);
-        button->SetFontItalic(working_.italic);
-        if (!working_.fontName.isEmpty())
-            button->SetFontName(working_.fontName);
-        if (working_.fontSize != 0)
-            button->SetFontSize(working_.fontSize);
+        button->SetFontBold(working_.Commands_FontNotBold == VbFalse);
+        button->SetFontItalic(working_.Commands_FontItalic != VbFalse);
+        if (!working_.Commands_FontName.isEmpty())
+            button->SetFontName(working_.Commands_FontName);
+        if (working_.Commands_FontSize != 0)
+            button->SetFontSize(working_.Commands_FontSize);
     }
 }
 
@@ -43,12 +43,12 @@ void Form3DCaptions::SetReplacement(int row, const QString &caption) {
 
 void Form3DCaptions::Toggle3DChosen(int style) {
     ApplyButtonFonts(style);
-    working_.font3D = style;
-    working_.no3D = style == 0;
+    working_.Commands_Font3D = static_cast<VbInteger>(style);
+    working_.Commands_No3D = VbBool(style == 0);
 }
 
 void Form3DCaptions::ApplyBevelWidth() {
-    const int width = EffectiveBevelWidth(working_.bevelWidth);
+    const int width = EffectiveBevelWidth(working_.BevelWidth);
     if (width < 0 || width > QRV_MaxBevelWidth)
         return;
     for (auto &[index, button] : Command3DDefaultCaption)
@@ -71,7 +71,7 @@ void Form3DCaptions::MenuBevelWidthDefaultClick() {
         return;
     UncheckBevelItems();
     item->setChecked(true);
-    working_.bevelWidth = QRV_DefaultBevelWidth;
+    working_.BevelWidth = QRV_DefaultBevelWidth;
     ApplyBevelWidth();
 }
 
@@ -81,7 +81,7 @@ void Form3DCaptions::MenuBevelWidthNumberClick(int index) {
         return;
     UncheckBevelItems();
     item->setChecked(true);
-    working_.bevelWidth = static_cast<VbInteger>(BevelWidthOfItem(index));
+    working_.BevelWidth = static_cast<VbInteger>(BevelWidthOfItem(index));
     ApplyBevelWidth();
 }
 
@@ -98,12 +98,12 @@ void Form3DCaptions::MenuSampleCaptionsClick(int index) {
         // No font of the user's: the engine's defaults, which the preview
         // shows as raised heavy 8.25 point bold "MS Sans Serif" while the
         // working style stays 0 (nothing chosen).
-        working_.fontSize = 0;
-        working_.fontName.clear();
-        working_.notBold = false;
-        working_.italic = false;
-        working_.no3D = false;
-        working_.font3D = Toggles->ShowFactoryDefault();
+        working_.Commands_FontSize = 0;
+        working_.Commands_FontName.clear();
+        working_.Commands_FontNotBold = VbFalse;
+        working_.Commands_FontItalic = VbFalse;
+        working_.Commands_No3D = VbFalse;
+        working_.Commands_Font3D = static_cast<VbInteger>(Toggles->ShowFactoryDefault());
         for (auto &[i, button] : Command3DDefaultCaption) {
             button->SetFont3D(QRV_DefaultCommandsFont3D);
             button->SetFontSize(kFactorySize);
@@ -128,7 +128,8 @@ void Form3DCaptions::CommandForFormClick(int index) {
         break;
     case 1:
         for (int i = 0; i < kCaptionRows; ++i)
-            working_.captions[i] = Command3DDefaultCaption[i + kReplacementOffset]->Caption();
+            (working_.*kCaptionFields[i]) =
+                Command3DDefaultCaption[i + kReplacementOffset]->Caption();
         accept();
         break;
     case 2:
@@ -154,11 +155,11 @@ void Form3DCaptions::SelectCaptionFont() {
     PrepareFontDialog(dialog);
     if (!ChooseDialogFont(this, dialog))
         return; // cancelled or failed (and told): nothing changes
-    working_.fontName = dialog.fontName;
-    working_.fontSize = static_cast<VbSingle>(dialog.fontSize);
-    working_.notBold = !dialog.bold;
-    working_.italic = dialog.italic;
-    ApplyButtonFonts(working_.font3D);
+    working_.Commands_FontName = dialog.fontName;
+    working_.Commands_FontSize = static_cast<VbSingle>(dialog.fontSize);
+    working_.Commands_FontNotBold = VbBool(!dialog.bold);
+    working_.Commands_FontItalic = VbBool(dialog.italic);
+    ApplyButtonFonts(working_.Commands_Font3D);
 }
 
 // ---- Events -----------------------------------------------------------------------

@@ -49,7 +49,7 @@ Form3DFonts::Form3DFonts(QWidget *parent) : QDialog(parent) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     help::InstallHelpKey(this, kFontsHelpContext);
     MessageFontChanged = false;
-    working_ = MessageFontSettings::Capture();
+    working_ = QuorvelSettings::Capture();
 
     BuildControls();
     BuildMenus();
@@ -186,7 +186,7 @@ void Form3DFonts::BuildMenus() {
     font3D->setObjectName(QStringLiteral("Menu3DFonts"));
     Toggles = new Toggle3DButtons(Panel3DFont3D, font3D, this);
     connect(Toggles, &Toggle3DButtons::StyleChosen, this, [this](int style) {
-        working_.font3D = static_cast<VbInteger>(style);
+        working_.Font3D = static_cast<VbInteger>(style);
         Panel3DText->SetFont3D(style);
         ShowFontDescription();
         // The shading changes the text's margins, so its height may change.
@@ -237,11 +237,11 @@ void Form3DFonts::LayOut() {
         Option3DAlignment[i]->show();
     }
     const int selected =
-        working_.alignment >= 0 && working_.alignment <= 2 ? working_.alignment : 0;
+        working_.Alignment >= 0 && working_.Alignment <= 2 ? working_.Alignment : 0;
     Option3DAlignment[selected]->SetValue(true);
 
     Toggles->Place(centre_);
-    Toggles->Initialise(working_.font3D);
+    Toggles->Initialise(working_.Font3D);
     ShowFontDescription();
 
     // OK, Cancel, Help, Left, Right, Center, select font, Default.
@@ -257,28 +257,28 @@ void Form3DFonts::ShowInstructionText() {
     Panel3DText->SetCaption(FontsInstructionText());
     const QRect text = Panel3DText->TwipsGeometry();
     Panel3DText->SetTwipsLeft(ToInt(centre_ - text.width() / 2.0));
-    if (!working_.fontName.isEmpty())
-        Panel3DText->SetFontName(working_.fontName);
-    if (const double size = ShownFontSize(working_.fontSize); size != 0)
+    if (!working_.FontName.isEmpty())
+        Panel3DText->SetFontName(working_.FontName);
+    if (const double size = ShownFontSize(working_.FontSize); size != 0)
         Panel3DText->SetFontSize(size);
-    Panel3DText->SetFontBold(!working_.notBold);
-    Panel3DText->SetFontItalic(working_.italic);
-    Panel3DText->SetFont3D(working_.font3D);
+    Panel3DText->SetFontBold(working_.FontNotBold == VbFalse);
+    Panel3DText->SetFontItalic(working_.FontItalic != VbFalse);
+    Panel3DText->SetFont3D(working_.Font3D);
     Panel3DText->update();
 }
 
 void Form3DFonts::ShowFontDescription() {
     // A name or size the panel cannot take leaves it with what it had.
-    if (!working_.fontName.isEmpty())
-        Panel3DFont->SetFontName(working_.fontName);
-    if (const double size = ShownFontSize(working_.fontSize); size != 0)
+    if (!working_.FontName.isEmpty())
+        Panel3DFont->SetFontName(working_.FontName);
+    if (const double size = ShownFontSize(working_.FontSize); size != 0)
         Panel3DFont->SetFontSize(size);
-    Panel3DFont->SetFontBold(!working_.notBold);
-    Panel3DFont->SetFontItalic(working_.italic);
-    Panel3DFont->SetFont3D(working_.font3D);
+    Panel3DFont->SetFontBold(working_.FontNotBold == VbFalse);
+    Panel3DFont->SetFontItalic(working_.FontItalic != VbFalse);
+    Panel3DFont->SetFont3D(working_.Font3D);
     Panel3DFont->SetCaption(FontDescriptionCaption(Panel3DFont->FontName(), Panel3DFont->FontSize(),
                                                    Panel3DFont->FontBold(),
-                                                   Panel3DFont->FontItalic(), working_.font3D));
+                                                   Panel3DFont->FontItalic(), working_.Font3D));
 }
 
 void Form3DFonts::AlignmentClick(int index) {
@@ -291,13 +291,7 @@ void Form3DFonts::AlignmentClick(int index) {
 void Form3DFonts::CommandForFormClick(int index) {
     switch (index) {
     case 0: {
-        const MessageFontSettings factory = MessageFontSettings::Factory();
-        working_.alignment = factory.alignment;
-        working_.fontSize = factory.fontSize;
-        working_.fontName = factory.fontName;
-        working_.notBold = factory.notBold;
-        working_.italic = factory.italic;
-        working_.font3D = factory.font3D;
+        SetFactoryMessageFont(working_);
         if (!Toggles->Group().pressed[kToggleNone])
             Toggles->Click(kToggleNone);
         Option3DAlignment[0]->SetValue(true);
@@ -307,13 +301,13 @@ void Form3DFonts::CommandForFormClick(int index) {
         break;
     }
     case 1: {
-        working_.alignment = 0;
+        working_.Alignment = 0;
         for (int i = 0; i < 3; ++i)
             if (Option3DAlignment[i]->Value()) {
-                working_.alignment = static_cast<VbInteger>(i);
+                working_.Alignment = static_cast<VbInteger>(i);
                 break;
             }
-        if (WriteChangedMessageFont(working_))
+        if (copy_.ApplyChanged())
             MessageFontChanged = true;
         accept();
         break;
@@ -341,10 +335,10 @@ void Form3DFonts::SelectFont() {
     PrepareFontDialog(chooser);
     if (!ChooseDialogFont(this, chooser))
         return;
-    working_.fontName = chooser.fontName;
-    working_.fontSize = static_cast<VbSingle>(chooser.fontSize);
-    working_.italic = chooser.italic;
-    working_.notBold = !chooser.bold;
+    working_.FontName = chooser.fontName;
+    working_.FontSize = static_cast<VbSingle>(chooser.fontSize);
+    working_.FontItalic = VbBool(chooser.italic);
+    working_.FontNotBold = VbBool(!chooser.bold);
     ShowFontDescription();
     ShowInstructionText();
     ArmResizeTimer();
@@ -403,16 +397,8 @@ void Form3DFonts::resizeEvent(QResizeEvent *event) {
     Client->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
 }
 
-bool RunMessageFontDialog(QWidget *owner, std::function<void()> exitApplication) {
-    bool exit = false;
-    {
-        Form3DFonts dialog(owner);
-        dialog.exec();
-        exit = dialog.ExitRequested();
-    }
-    if (exit && exitApplication) {
-        exitApplication();
-        return false;
-    }
-    return MessageFontChanged;
+DialogOutcome RunMessageFontDialog(QWidget *owner) {
+    Form3DFonts dialog(owner);
+    const int result = dialog.exec();
+    return OutcomeOf(result, dialog.ExitRequested());
 }

@@ -9,12 +9,15 @@
 // group of dialogs/toggle3d.h.
 
 #include "engine/quorvel.h"
+#include "engine/settingscopy.h"
+#include "util/dialogoutcome.h"
 
 #include <QDialog>
 #include <QRect>
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -33,26 +36,13 @@ inline constexpr int kFontsMinSize = 8;
 inline constexpr int kFontsMaxSize = 15;
 inline constexpr int kFontsResizeInterval = 100;
 
-// The six engine settings the dialog edits, as one value.
-struct MessageFontSettings {
-    VbInteger alignment = 0; // 0 left, 1 right, 2 centre
-    QString fontName;
-    VbSingle fontSize = 0;
-    bool notBold = false;
-    bool italic = false;
-    VbInteger font3D = 0; // 0..4
-
-    bool operator==(const MessageFontSettings &) const = default;
-
-    // The engine's settings now.
-    static MessageFontSettings Capture();
-    // What Default sets: left, "MS Sans Serif" 8.25, bold, not italic, no 3D.
-    static MessageFontSettings Factory();
-};
-
-// Writes each of alignment, size, name, not-bold, italic and 3D style, in
-// that order, that differs from the engine's setting; true when any did.
-bool WriteChangedMessageFont(const MessageFontSettings &working);
+// The six engine settings the dialog edits, in the order OK writes them:
+// alignment (0 left, 1 right, 2 centre), size, name, not-bold, italic and 3D
+// style (0..4).
+std::vector<const engine::SettingDescriptor *> MessageFontEditedSettings();
+// What Default puts into a working copy: left, "MS Sans Serif" 8.25, bold,
+// not italic, no 3D.
+void SetFactoryMessageFont(QuorvelSettings &settings);
 
 // The instruction text, with CR line breaks.
 QString FontsInstructionText();
@@ -116,7 +106,8 @@ class Form3DFonts : public QDialog {
     // The one-shot resize step (TimerForResize's timeout).
     void TimerForResizeTick();
 
-    const MessageFontSettings &Working() const { return working_; }
+    // The working copy of the settings; only the six it edits change.
+    const QuorvelSettings &Working() const { return working_; }
     // File > Exit closed the dialog: the caller ends the program.
     bool ExitRequested() const { return exitRequested_; }
     QSize LockedSize() const { return lockedSize_; }
@@ -149,14 +140,14 @@ class Form3DFonts : public QDialog {
     void LockSize(const QSize &size);
     void ArmResizeTimer();
 
-    MessageFontSettings working_;
+    engine::SettingsCopy copy_{MessageFontEditedSettings()};
+    QuorvelSettings &working_ = copy_.working;
     int centre_ = 0;
     QSize lockedSize_;
     bool firstLayoutDone_ = false;
     bool exitRequested_ = false;
 };
 
-// Runs the dialog modally over owner; true when OK changed an engine setting
-// (MessageFontChanged). File > Exit closes the dialog first, then runs
-// exitApplication.
-bool RunMessageFontDialog(QWidget *owner, std::function<void()> exitApplication = {});
+// Runs the dialog modally over owner. OK writes the settings that differ and
+// sets MessageFontChanged when any did; ExitProgram when File > Exit closed it.
+DialogOutcome RunMessageFontDialog(QWidget *owner);

@@ -19,46 +19,20 @@ int RoundTwips(double value) {
 
 } // namespace
 
-MessageFontSettings MessageFontSettings::Capture() {
-    MessageFontSettings s;
-    s.alignment = QRV_Alignment;
-    s.fontName = QRV_FontName;
-    s.fontSize = QRV_FontSize;
-    s.notBold = QRV_FontNotBold != VbFalse;
-    s.italic = QRV_FontItalic != VbFalse;
-    s.font3D = QRV_Font3D;
-    return s;
+std::vector<const engine::SettingDescriptor *> MessageFontEditedSettings() {
+    using engine::SettingOf;
+    return {&SettingOf(&QuorvelSettings::Alignment),  &SettingOf(&QuorvelSettings::FontSize),
+            &SettingOf(&QuorvelSettings::FontName),   &SettingOf(&QuorvelSettings::FontNotBold),
+            &SettingOf(&QuorvelSettings::FontItalic), &SettingOf(&QuorvelSettings::Font3D)};
 }
 
-MessageFontSettings MessageFontSettings::Factory() {
-    MessageFontSettings s;
-    s.alignment = 0;
-    s.fontName = QStringLiteral("MS Sans Serif");
-    s.fontSize = 8.25f;
-    s.notBold = false;
-    s.italic = false;
-    s.font3D = 0;
-    return s;
-}
-
-bool WriteChangedMessageFont(const MessageFontSettings &working) {
-    bool changed = false;
-    auto write = [&changed](auto &setting, auto value) {
-        if (setting != value) {
-            setting = value;
-            changed = true;
-        }
-    };
-    write(QRV_Alignment, working.alignment);
-    write(QRV_FontSize, working.fontSize);
-    write(QRV_FontName, working.fontName);
-    // A stored True is any non-zero value: only a different truth is a change.
-    if ((QRV_FontNotBold != VbFalse) != working.notBold)
-        write(QRV_FontNotBold, VbBool(working.notBold));
-    if ((QRV_FontItalic != VbFalse) != working.italic)
-        write(QRV_FontItalic, VbBool(working.italic));
-    write(QRV_Font3D, working.font3D);
-    return changed;
+void SetFactoryMessageFont(QuorvelSettings &settings) {
+    settings.Alignment = 0;
+    settings.FontName = QStringLiteral("MS Sans Serif");
+    settings.FontSize = 8.25f;
+    settings.FontNotBold = VbFalse;
+    settings.FontItalic = VbFalse;
+    settings.Font3D = 0;
 }
 
 QString FontsInstructionText() {

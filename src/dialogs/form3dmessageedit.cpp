@@ -223,7 +223,7 @@ void Form3DMessageEdit::Command1Click(int index) {
     }
 }
 
-bool RunMessageEditor(QWidget *owner) {
+DialogOutcome RunMessageEditor(QWidget *owner) {
     Form3DMessageEdit editor(owner);
-    return editor.exec() == QDialog::Accepted;
+    return OutcomeOf(editor.exec(), false);
 }

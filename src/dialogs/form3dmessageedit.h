@@ -4,6 +4,8 @@
 // Cancel (or Esc) leaves it. The placement and the button row are plain
 // functions in twips; the form only applies them.
 
+#include "util/dialogoutcome.h"
+
 #include <QDialog>
 #include <QFont>
 #include <QRect>
@@ -70,6 +72,6 @@ class Form3DMessageEdit : public QDialog {
     QRect placement_; // twips, the window's frame
 };
 
-// Runs the editor modally over owner from the hand-over values; true when it
-// was closed with OK, and then MessageEditText holds the edited text.
-bool RunMessageEditor(QWidget *owner);
+// Runs the editor modally over owner from the hand-over values; on Ok
+// MessageEditText holds the edited text.
+DialogOutcome RunMessageEditor(QWidget *owner);

@@ -111,7 +111,7 @@ Form3DMsgHelp::Form3DMsgHelp(QWidget *owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("Setup the Quorvel Help Button"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     help::InstallHelpKey(this, kMsgHelpHelpContext);
-    loadSnapshot_ = QuorvelSettings::Capture();
+    copy_.working = QuorvelSettings::Capture();
 
     BuildControls();
     BuildMenus();
@@ -361,6 +361,12 @@ QList<engine::FrameLine> Form3DMsgHelp::FrameLines() const {
     return lines;
 }
 
+std::vector<const engine::SettingDescriptor *> HelpSetupEditedSettings() {
+    using engine::SettingOf;
+    return {&SettingOf(&QuorvelSettings::HelpFile), &SettingOf(&QuorvelSettings::HelpCommand),
+            &SettingOf(&QuorvelSettings::HelpData), &SettingOf(&QuorvelSettings::HelpCaption)};
+}
+
 // ---- Commands -------------------------------------------------------------------
 
 void Form3DMsgHelp::Command1Click(int index) {
@@ -385,12 +391,10 @@ void Form3DMsgHelp::Command1Click(int index) {
     }
 }
 
-void Form3DMsgHelp::SetHelpSettingsFromFields() {
+HelpButtonFields Form3DMsgHelp::FieldsFromControls() const {
     // Kept as typed or chosen: this file system tells letter cases apart.
-    QRV_HelpFile = vb::Trim(Text1[0]->text());
-    QRV_HelpCommand = static_cast<VbInteger>(SelectedCommand());
-    QRV_HelpData = QVariant(vb::Trim(Text1[1]->text()));
-    QRV_HelpCaption = vb::Trim(Text1[2]->text());
+    return {vb::Trim(Text1[0]->text()), static_cast<VbInteger>(SelectedCommand()),
+            QVariant(vb::Trim(Text1[1]->text())), vb::Trim(Text1[2]->text())};
 }
 
 void Form3DMsgHelp::Browse() {
@@ -416,7 +420,7 @@ void Form3DMsgHelp::Test() {
         return;
     // The help is called with the fields as they stand, not yet the design's.
     const engine::SettingsBorrow borrow;
-    SetHelpSettingsFromFields();
+    FieldsFromControls().Apply();
     CallHelp(this);
 }
 
@@ -456,14 +460,9 @@ bool Form3DMsgHelp::ValidateHelpEntries() {
 void Form3DMsgHelp::Ok() {
     if (ValidateHelpEntries())
         return;
-    loadSnapshot_.Apply();
-    SetHelpSettingsFromFields();
+    FieldsFromControls().Into(copy_.working);
+    copy_.ApplyChanged();
     accept();
-}
-
-void Form3DMsgHelp::reject() {
-    loadSnapshot_.Apply();
-    QDialog::reject();
 }
 
 void Form3DMsgHelp::Exit() {
@@ -524,10 +523,8 @@ void Form3DMsgHelp::showEvent(QShowEvent *event) {
     QTimer::singleShot(0, this, [this] { QRV_CenterInZone(this, 0, 0); });
 }
 
-bool RunHelpSetup(QWidget *owner, const std::function<void()> &exit) {
+DialogOutcome RunHelpSetup(QWidget *owner) {
     Form3DMsgHelp dialog(owner);
-    const bool ok = dialog.exec() == QDialog::Accepted;
-    if (dialog.ExitChosen() && exit)
-        exit();
-    return ok;
+    const int result = dialog.exec();
+    return OutcomeOf(result, dialog.ExitChosen());
 }

@@ -6,13 +6,17 @@
 //
 // The rules in numbers and tables (the command list, which fields a command
 // needs, the checks at OK, the button row, Browse's start folder) are plain
-// functions below; the form applies them. The form works on the engine
-// settings themselves: every change while it is open is undone from a
-// snapshot, and OK writes only the four help settings.
+// functions below; the form applies them. The form edits a working copy of
+// the four help settings; OK writes those that differ, and Cancel writes
+// nothing, so the stored values stay exactly as they were, even those the
+// fields cannot show. Test and the entry warnings borrow the settings.
 
+#include "engine/helpbutton.h"
 #include "engine/layout.h"
 #include "engine/quorvel_settings.h"
 #include "engine/setting_names.h"
+#include "engine/settingscopy.h"
+#include "util/dialogoutcome.h"
 
 #include <QDialog>
 #include <QList>
@@ -22,6 +26,7 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -80,10 +85,13 @@ int HelpLabelTopFor(int fieldTop, int fieldHeight, int labelHeight);
 inline constexpr int kMsgHelpClientWidth = 7815;
 inline constexpr int kMsgHelpClientHeight = 2775;
 
+// The four help settings the dialog edits, in the order OK writes them.
+std::vector<const engine::SettingDescriptor *> HelpSetupEditedSettings();
+
 class Form3DMsgHelp : public QDialog {
     Q_OBJECT
   public:
-    // Loads: snapshots the engine settings, hides the owner, fills the list
+    // Loads: a working copy of the help settings, hides the owner, fills the list
     // and the fields from the help settings and locks its size.
     explicit Form3DMsgHelp(QWidget *owner = nullptr);
 
@@ -120,9 +128,6 @@ class Form3DMsgHelp : public QDialog {
     QAction *MenuFileExit = nullptr;
     QAction *MenuHelp = nullptr;
 
-  public slots:
-    void reject() override; // Cancel, Esc and the window's close
-
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -133,19 +138,18 @@ class Form3DMsgHelp : public QDialog {
     void LoadInitialValues();
     void EnableFieldsFor(int command);
     void ApplySampleFont();
-    void SetHelpSettingsFromFields();
+    // The four help settings as the fields and the list stand.
+    HelpButtonFields FieldsFromControls() const;
     void Browse();
     void Test();
     void Ok();
     void ShowEntryMessage(const QString &text, const QString &title, int icon);
     void Exit();
 
-    // The settings as the dialog found them, exactly: Cancel puts back even
-    // values the fields cannot show.
-    QuorvelSettings loadSnapshot_;
+    engine::SettingsCopy copy_{HelpSetupEditedSettings()};
     bool exitChosen_ = false;
 };
 
-// Runs the dialog modally over owner; true when it was closed with OK. exit
-// is what File > Exit runs once the dialog has closed.
-bool RunHelpSetup(QWidget *owner, const std::function<void()> &exit = {});
+// Runs the dialog modally over owner: Ok when OK wrote the help settings,
+// ExitProgram when File > Exit closed it (nothing written).
+DialogOutcome RunHelpSetup(QWidget *owner);

@@ -159,8 +159,13 @@ void MsgIconsPicture::mouseDoubleClickEvent(QMouseEvent *event) {
 
 // ---- Building -------------------------------------------------------------------
 
-Form3DMsgIcons::Form3DMsgIcons(const AlternateIconSettings &current, QWidget *parent)
-    : QDialog(parent), result_(current) {
+std::vector<const engine::SettingDescriptor *> MsgIconsEditedSettings() {
+    return {&engine::SettingOf(&QuorvelSettings::Icon_Which),
+            &engine::SettingOf(&QuorvelSettings::Icon_FileName)};
+}
+
+Form3DMsgIcons::Form3DMsgIcons(QWidget *parent) : QDialog(parent) {
+    const AlternateIconSettings current{copy_.working.Icon_Which, copy_.working.Icon_FileName};
     platform::Use3DLook(this);
     setObjectName(QStringLiteral("Form3DMsgIcons"));
     setWindowTitle(QStringLiteral("Quorvel Alternate Icons"));
@@ -414,7 +419,9 @@ void Form3DMsgIcons::Browse() {
 }
 
 void Form3DMsgIcons::OK() {
-    result_ = MsgIconsResult(choice_, none_, Text1->text());
+    const AlternateIconSettings chosen = MsgIconsResult(choice_, none_, Text1->text());
+    copy_.working.Icon_Which = static_cast<VbInteger>(chosen.which);
+    copy_.working.Icon_FileName = chosen.fileName;
     accept();
 }
 
@@ -511,15 +518,11 @@ void Form3DMsgIcons::keyPressEvent(QKeyEvent *event) {
 
 // ---- Running --------------------------------------------------------------------
 
-bool RunAlternateIconChooser(QWidget *owner, const std::function<void()> &exitProgram) {
-    Form3DMsgIcons dialog({QRV_Icon_Which, QRV_Icon_FileName}, owner);
-    const bool ok = dialog.exec() == QDialog::Accepted;
-    if (ok) {
-        const AlternateIconSettings chosen = dialog.Result();
-        QRV_Icon_Which = VbInteger(chosen.which);
-        QRV_Icon_FileName = chosen.fileName;
-    }
-    if (dialog.ExitChosen() && exitProgram)
-        exitProgram();
-    return ok;
+DialogOutcome RunAlternateIconChooser(QWidget *owner) {
+    Form3DMsgIcons dialog(owner);
+    const int result = dialog.exec();
+    const DialogOutcome outcome = OutcomeOf(result, dialog.ExitChosen());
+    if (outcome == DialogOutcome::Ok)
+        dialog.ApplyChanged();
+    return outcome;
 }

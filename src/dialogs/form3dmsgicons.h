@@ -4,9 +4,12 @@
 // or a picture file of the user's own, previewed at once; a file that cannot be
 // shown as an icon is refused with a beep and the last good name comes back.
 //
-// The dialog works on a copy of the two icon settings; OK makes Result() the
-// new pair, and the caller writes it. The geometry and the rules that need no
+// The dialog works on a working copy of the two icon settings; OK puts the
+// chosen pair into it, and the caller applies what changed. The geometry and the rules that need no
 // window are plain functions below.
+
+#include "engine/settingscopy.h"
+#include "util/dialogoutcome.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -14,6 +17,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QLineEdit;
@@ -31,6 +35,9 @@ struct AlternateIconSettings {
     QString fileName;
     bool operator==(const AlternateIconSettings &) const = default;
 };
+
+// The two settings the chooser edits, in the order OK writes them.
+std::vector<const engine::SettingDescriptor *> MsgIconsEditedSettings();
 
 inline constexpr int kMsgIconsHelpContext = 1075;
 // The client area (twips): the separators run to its edges.
@@ -63,12 +70,15 @@ QPixmap LoadIconPreview(const QString &fileName, int fitPx);
 class Form3DMsgIcons : public QDialog {
     Q_OBJECT
   public:
-    // Loads over `current`: selects its icon (or shows its file) and hides
-    // `parent`, the main window, while the dialog is open.
-    explicit Form3DMsgIcons(const AlternateIconSettings &current, QWidget *parent = nullptr);
+    // Loads a working copy of the icon settings in force: selects its icon
+    // (or shows its file) and hides `parent`, the main window, while the
+    // dialog is open.
+    explicit Form3DMsgIcons(QWidget *parent = nullptr);
 
-    // The settings as OK left them; the loaded ones until then.
-    AlternateIconSettings Result() const { return result_; }
+    // The working copy: the settings as OK left them; the loaded ones until then.
+    const QuorvelSettings &Working() const { return copy_.working; }
+    // Writes the working icon settings that differ; true when any did.
+    bool ApplyChanged() const { return copy_.ApplyChanged(); }
     // File > Exit was chosen: the dialog closed without a result and the
     // program is to end.
     bool ExitChosen() const { return exitChosen_; }
@@ -121,7 +131,7 @@ class Form3DMsgIcons : public QDialog {
     void FileBoxFocusOut();
     void SetFileBoxColour(const QColor &colour);
 
-    AlternateIconSettings result_;
+    engine::SettingsCopy copy_{MsgIconsEditedSettings()};
     QWidget *client_ = nullptr;
     bool loading_ = false;
     bool quiet_ = false;
@@ -164,6 +174,6 @@ class MsgIconsPicture : public QWidget {
 };
 
 // Runs the chooser modally over owner with the engine's two icon settings;
-// on OK writes them and returns true. `exitProgram` runs when the user chose
-// File > Exit (after the dialog has closed, nothing written).
-bool RunAlternateIconChooser(QWidget *owner, const std::function<void()> &exitProgram = {});
+// on Ok they are written. ExitProgram when the user chose File > Exit
+// (nothing written).
+DialogOutcome RunAlternateIconChooser(QWidget *owner);

@@ -4,6 +4,7 @@
 // the stashed help settings. The main window owns one of these and fills it
 // from its controls; the settings routines only read and write it.
 
+#include "engine/helpbutton.h"
 #include "engine/quorvel.h"
 #include "model/options.h"
 #include "settings/inifile.h"
@@ -19,14 +20,6 @@ struct WindowPlacement {
     VbSingle top = 0;
     VbSingle screenWidth = 0;
     VbSingle screenHeight = 0;
-};
-
-// The copy of the four help settings kept while the help button is switched off.
-struct HelpSettingsStash {
-    QString file;
-    VbInteger command = 0;
-    QVariant data;
-    QString caption;
 };
 
 namespace settings {
@@ -56,6 +49,6 @@ struct WizardState {
     bool outputToClipboard = true;  // MenuFileOutputToClipboard
     bool saveSettingsOnExit = true; // SaveSettingsOnExit, MenuFileSaveOptionsToIni
     WindowPlacement placement;
-    HelpSettingsStash helpStash;
+    HelpButtonFields helpStash; // kept while the help button is switched off
     SettingsAsRead asRead;
 };

@@ -8,4 +8,4 @@
 // QRV_HelpCaption into the stash, then clear them (no help button).
 // stash false: put the stashed values back. The stash is the one the settings
 // file fills on load (WizardState::helpStash).
-void StashHelpSettings(bool stash, HelpSettingsStash &helpStash);
+void StashHelpSettings(bool stash, HelpButtonFields &helpStash);

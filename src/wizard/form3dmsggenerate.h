@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <span>
 
 class QAction;
 class QLabel;
@@ -69,6 +70,8 @@ class Form3DMsgGenerate : public QMainWindow {
     // Returns whether the design was set; a call that cannot be read is said
     // in an engine message and changes nothing.
     bool ReadCallCommand();
+    // Help > Save the Quorvel Basic Module...
+    void SaveBasicModuleCommand();
     // File > Start Ossifer, the conversion utility: the MsgBox calls of a
     // module the user picks become engine calls, the original kept as .bak;
     // an engine message tells what was converted and what was left. Returns
@@ -136,8 +139,24 @@ class Form3DMsgGenerate : public QMainWindow {
 
   private:
     void BuildControls();
+    // One menu item: the menu it is in (null: a title on the bar that acts
+    // itself), its design name, caption, shortcut, check mark and command.
+    enum class MenuCheck { None, Unchecked, Checked };
+    struct MenuRow {
+        const char *menu;
+        const char *name;
+        const char *caption;
+        const char *shortcut = "";
+        MenuCheck check = MenuCheck::None;
+        void (*run)(Form3DMsgGenerate &window, bool checked) = nullptr;
+    };
+    static std::span<const MenuRow> MenuTable(); // form3dmsggenerate_menus.cpp
+    // Makes the menus from the table, each item connected to its command.
     void BuildMenus();
     void ConnectHandlers();
+    void ConnectControls();
+    // The preview follows every change of the design.
+    void ConnectPreviewRefresh();
     QAction *AddMenuItem(QMenu *menu, const QString &name, const QString &caption,
                          const QString &shortcut = {}, bool checkable = false);
     void OptionClick(OptionGroup group, int index);

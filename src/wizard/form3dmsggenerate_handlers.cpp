@@ -1,6 +1,7 @@
 // Form3DMsgGenerate's handlers: option and check-box clicks, the text boxes
 // and keys, and the menu commands.
 #include "engine/ctl3d_registration.h"
+#include "engine/helpbutton.h"
 #include "engine/quorvel.h"
 #include "engine/quorvel_settings.h"
 #include "generator/source.h"
@@ -60,21 +61,18 @@ void SaveBasicModule(QWidget *owner) {
                  QStringLiteral("Save the Quorvel Basic Module"));
 }
 
-struct HelpSettings {
-    QString file;
-    VbInteger command;
-    QVariant data;
-    QString caption;
-    bool operator==(const HelpSettings &) const = default;
-};
-
-HelpSettings CurrentHelpSettings() {
-    return {QRV_HelpFile, QRV_HelpCommand, QRV_HelpData, QRV_HelpCaption};
-}
-
 } // namespace
 
+void Form3DMsgGenerate::SaveBasicModuleCommand() {
+    SaveBasicModule(this);
+}
+
 void Form3DMsgGenerate::ConnectHandlers() {
+    ConnectControls();
+    ConnectPreviewRefresh();
+}
+
+void Form3DMsgGenerate::ConnectControls() {
     const std::pair<std::map<int, SSOption *> *, OptionGroup> groups[] = {
         {&Option3DButtons, OptionGroup::Buttons},
         {&Option3DDefaultButton, OptionGroup::DefaultButton},
@@ -106,65 +104,9 @@ void Form3DMsgGenerate::ConnectHandlers() {
             &Form3DMsgGenerate::OpenMessageEditor);
     for (int i = 0; i < 4; ++i)
         connect(Command1[i], &platform::SSButton::Click, this, [this, i] { ShowSample(i); });
+}
 
-    // Menu commands run on `triggered`, which only the user's choice raises, so
-    // the load's check marks never run them.
-    const auto on = [this](const QString &name, auto action) {
-        connect(Menu(name), &QAction::triggered, this, action);
-    };
-    on(QStringLiteral("MenuFileFonts"), [this] { ShowSample(2); });
-    on(QStringLiteral("MenuFileCaptions"), [this] { ShowSample(3); });
-    on(QStringLiteral("MenuFileAlternateIcon"), [this] { AlternateIconCommand(); });
-    on(QStringLiteral("MenuFileSelectHelpFile"), [this] { HelpFileCommand(); });
-    on(QStringLiteral("MenuFileReadCall"), [this] { ReadCallCommand(); });
-    on(QStringLiteral("MenuFileOutputToClipboard"), [this](bool checked) {
-        if (loading_)
-            return;
-        state_.outputToClipboard = checked;
-        WritePreference(settings::kOutputToClipboardKey, checked);
-    });
-    on(QStringLiteral("MenuFileSaveOptionsToIni"), [this](bool checked) {
-        if (loading_)
-            return;
-        WritePreference(settings::kSaveSessionOptionsKey, checked);
-        state_.saveSettingsOnExit = checked;
-    });
-    on(QStringLiteral("MenuFileResetOptions"), [this] { ResetToFactorySettings(); });
-    on(QStringLiteral("MenuFileStartClipboard"), [] { help::StartClipboardViewer(); });
-    on(QStringLiteral("MenuFileCenterMe"), [this] { CenterMe(); });
-    on(QStringLiteral("MenuFileQuorvelUnload"), [] { QRV_Unload(); });
-    const std::pair<const char *, VbBoolean *> engineToggles[] = {
-        {"MenuFileUseCtl3D", &QRV_UseCtl3D},
-        {"MenuFileVGAMessage", &QRV_VGA_Messages},
-        {"MenuFileSeparatorLine", &QRV_NoSeparator}};
-    for (const auto &[name, setting] : engineToggles)
-        on(QString::fromLatin1(name), [this, setting = setting](bool checked) {
-            if (!loading_)
-                *setting = checked ? VbTrue : VbFalse;
-        });
-    on(QStringLiteral("MenuFileStartOssifer"), [this] { ConvertModuleCommand(); });
-    on(QStringLiteral("MenuExit"), [this] {
-        RecordWindowPlacement();
-        ExitApplication();
-    });
-    for (int i = 0; i < 2; ++i)
-        on(QStringLiteral("MenuDoSampleMessage(%1)").arg(i), [this, i] { ShowSample(i); });
-    for (int i = 0; i <= 11; ++i)
-        if (i != 10)
-            on(QStringLiteral("MenuWhatsNewWhich(%1)").arg(i), [i] { WizardShowWhatsNew(i); });
-    on(QStringLiteral("MenuHelpAction(0)"), [] { help::ShowHelp(platform::HELP_CONTEXT, 1023); });
-    // F1 asks for the window's own topic, as "For this Program" does.
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, Menu(QStringLiteral("MenuHelpAction(0)")),
-            &QAction::trigger);
-    on(QStringLiteral("MenuHelpAction(1)"), [] { help::ShowHelp(platform::HELP_INDEX, 0); });
-    on(QStringLiteral("MenuHelpAction(2)"), [] { help::ShowHelp(platform::HELP_PARTIALKEY, 0); });
-    on(QStringLiteral("MenuHelpAction(4)"), [this] { help::ShowAbout(false, 0, this); });
-    on(QStringLiteral("MenuHelpAction(5)"), [this] { help::ShowAbout(true, 2500, this); });
-    on(QStringLiteral("MenuHelpSaveBasicModule"), [this] { SaveBasicModule(this); });
-    on(QStringLiteral("MenuTest"), [] { DeveloperTestMessage(); });
-    on(QStringLiteral("MenuFileShowSource"), [this] { ShowPreview(); });
-
+void Form3DMsgGenerate::ConnectPreviewRefresh() {
     // The preview follows every change of the design, after the change's own
     // handler has run: option and check-box clicks, the title typed, the
     // engine toggles, the reset. (The dialogs refresh it when they return.)
@@ -178,7 +120,8 @@ void Form3DMsgGenerate::ConnectHandlers() {
     connect(TextInput[1], &QPlainTextEdit::textChanged, this, &Form3DMsgGenerate::RefreshPreview);
     for (const char *name : {"MenuFileUseCtl3D", "MenuFileVGAMessage", "MenuFileSeparatorLine",
                              "MenuFileResetOptions", "MenuFileCenterMe"})
-        on(QString::fromLatin1(name), [this] { RefreshPreview(); });
+        connect(Menu(QString::fromLatin1(name)), &QAction::triggered, this,
+                [this] { RefreshPreview(); });
 }
 
 // ---- Options and check boxes ------------------------------------------------
@@ -258,7 +201,7 @@ void Form3DMsgGenerate::AlternateIconCommand() {
 }
 
 void Form3DMsgGenerate::HelpFileCommand() {
-    const HelpSettings before = CurrentHelpSettings();
+    const HelpButtonFields before = HelpButtonFields::InForce();
     {
         platform::HourglassPointer busy;
         helpSetupOpen_ = true;
@@ -275,10 +218,7 @@ void Form3DMsgGenerate::HelpFileCommand() {
         // cannot show (a negative command, a number out of range): the
         // settings stay exactly as they were, and the box shows whether the
         // design has a command at all.
-        QRV_HelpFile = before.file;
-        QRV_HelpCommand = before.command;
-        QRV_HelpData = before.data;
-        QRV_HelpCaption = before.caption;
+        before.Apply();
         Check3DHelpButton->SetValue(QRV_HelpCommand != 0); // unticked: its handler stashes
         helpSetupOpen_ = false;
         return;
@@ -291,7 +231,7 @@ void Form3DMsgGenerate::HelpFileCommand() {
         helpSetupOpen_ = false;
         return;
     }
-    if (!(CurrentHelpSettings() == before))
+    if (!(HelpButtonFields::InForce() == before))
         ShowSample(1);
 }
 

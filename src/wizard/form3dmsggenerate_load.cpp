@@ -254,7 +254,7 @@ void Form3DMsgGenerate::Load() {
     }
     if (WhatsNewWanted(settingsFile_)) {
         QRV_Zone(this);
-        const bool accepted = RunWizardDialogIfBuilt(WizardDialog::WhatsNewPrompt, this);
+        const bool accepted = RunWizardDialog(WizardDialog::WhatsNewPrompt, this);
         if (TakeWhatsNewExitRequest()) {
             // Exit: the program ends before the window is used, and nothing
             // more is written (exited_ keeps a close from ExitApplication).

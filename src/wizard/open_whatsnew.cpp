@@ -1,4 +1,4 @@
-// The What's New prompt's slot and the What's New menu's command, over the
+// The What's New prompt's row of the dialog table and the What's New menu's command, over the
 // main window: it is hidden while the pages show, the pages centre on it,
 // and outside startup the prompt is asked for again next time.
 #include "dialogs/form3dwhatsnew.h"
@@ -41,22 +41,23 @@ WhatsNewPageShower SetWhatsNewPageShower(WhatsNewPageShower shower) {
     return old;
 }
 
-WizardDialogRoutine WhatsNewPromptRoutine() {
-    return [](QWidget *owner, MessageEditHandOver *) {
-        const auto *main = qobject_cast<const Form3DMsgGenerate *>(owner);
-        const QString file = main ? main->SettingsFilePath() : SettingsFile();
-        switch (RunWhatsNewPrompt(file, owner)) {
-        case Form3DWhatsNew::Yes:
-            WhatsNewAccepted = true;
-            return true;
-        case Form3DWhatsNew::Exit:
-            RequestWhatsNewExit();
-            return false;
-        case Form3DWhatsNew::No:
-            break;
-        }
-        return false;
-    };
+DialogOutcome RunWhatsNewPromptDialog(QWidget *owner) {
+    const auto *main = qobject_cast<const Form3DMsgGenerate *>(owner);
+    const QString file = main ? main->SettingsFilePath() : SettingsFile();
+    switch (RunWhatsNewPrompt(file, owner)) {
+    case Form3DWhatsNew::Yes:
+        WhatsNewAccepted = true;
+        return DialogOutcome::Ok;
+    case Form3DWhatsNew::Exit:
+        return DialogOutcome::ExitProgram;
+    case Form3DWhatsNew::No:
+        break;
+    }
+    return DialogOutcome::Cancel;
+}
+
+void WhatsNewPromptExit(QWidget *) {
+    RequestWhatsNewExit();
 }
 
 void WizardShowWhatsNew(int index) {

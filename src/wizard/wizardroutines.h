@@ -1,12 +1,10 @@
 #pragma once
-// The routines that fill the dialog slots of wizarddialogs.h, one file each
-// (open_<dialog>.cpp). A routine returned empty leaves its slot empty: the
-// dialog is not built yet.
+// The What's New prompt's row of the dialog table (wizarddialogs.cpp), which
+// lives beside the What's New menu's command in open_whatsnew.cpp.
 
 #include "wizard/wizarddialogs.h"
 
-WizardDialogRoutine MessageFontsRoutine();   // open_fonts.cpp
-WizardDialogRoutine CaptionsRoutine();       // open_captions.cpp
-WizardDialogRoutine HelpSetupRoutine();      // open_helpsetup.cpp
-WizardDialogRoutine AlternateIconRoutine();  // open_icons.cpp
-WizardDialogRoutine WhatsNewPromptRoutine(); // open_whatsnew.cpp (also WizardShowWhatsNew)
+// Runs the prompt over owner; Ok (What's New accepted) when it was answered Yes.
+DialogOutcome RunWhatsNewPromptDialog(QWidget *owner);
+// The prompt's Exit: the program ends once startup has finished.
+void WhatsNewPromptExit(QWidget *owner);

@@ -46,7 +46,7 @@ class CaptionsDialogTest : public ::testing::Test {
 
     // Opens the dialog from the engine settings; answer() gets it once it is
     // the active modal window and must close it.
-    static CaptionsOutcome Run(const Answer &answer) {
+    static DialogOutcome Run(const Answer &answer) {
         return testutil::RunModalDialog<Form3DCaptions>("captions dialog", answer,
                                                         [] { return RunCaptionsDialog(nullptr); });
     }
@@ -104,7 +104,7 @@ TEST_P(CaptionsOkTest, OkWithoutAChangeStores) {
     expected.Commands_Font3D = static_cast<VbInteger>(s.storedFont3D);
 
     CaptionsChanged = !s.changed; // the load clears it either way
-    EXPECT_EQ(Run(Ok), CaptionsOutcome::Ok);
+    EXPECT_EQ(Run(Ok), DialogOutcome::Ok);
     EXPECT_EQ(CaptionsChanged, s.changed);
     EXPECT_EQ(QuorvelSettings::Capture(), expected);
 }
@@ -137,7 +137,7 @@ TEST_F(CaptionsDialogTest, CancelEscTheCloseAndDefaultThenCancelChangeNothing) {
                       d->Menu("MenuBevelWidthNumber(7)")->trigger();
                       end(d);
                   }),
-                  CaptionsOutcome::Cancelled);
+                  DialogOutcome::Cancel);
         EXPECT_FALSE(CaptionsChanged);
         EXPECT_EQ(QuorvelSettings::Capture(), before);
     }
@@ -170,10 +170,18 @@ TEST_F(CaptionsDialogTest, DefaultShowsTheFactoryLookAndOkStoresIt) {
                   EXPECT_TRUE(d->Menu("MenuBevelWidthDefault")->isChecked());
                   Ok(d);
               }),
-              CaptionsOutcome::Ok);
+              DialogOutcome::Ok);
     EXPECT_TRUE(CaptionsChanged);
     EXPECT_EQ(LastCaptionSample, 0);
-    EXPECT_EQ(CaptionSettings::Capture(), CaptionSettings({}, {}, 0, false, false, 0, false, 2));
+    for (QString QuorvelSettings::*caption : kCaptionFields)
+        EXPECT_EQ(QuorvelSettings::Capture().*caption, QString());
+    EXPECT_EQ(QRV_Commands_FontName, QString());
+    EXPECT_EQ(QRV_Commands_FontSize, 0);
+    EXPECT_EQ(QRV_Commands_FontNotBold, VbFalse);
+    EXPECT_EQ(QRV_Commands_FontItalic, VbFalse);
+    EXPECT_EQ(QRV_Commands_Font3D, 0);
+    EXPECT_EQ(QRV_Commands_No3D, VbFalse);
+    EXPECT_EQ(QRV_BevelWidth, 2);
 
     // The next opening shows the stored style 0 as raised heavy again.
     Run([](Form3DCaptions *d) {
@@ -191,7 +199,7 @@ TEST_F(CaptionsDialogTest, ExitClosesWithoutWritingAndAsksForTheEnd) {
                   d->Menu("MenuSampleCaptions(5)")->trigger();
                   d->Menu("MenuExit")->trigger();
               }),
-              CaptionsOutcome::Exit);
+              DialogOutcome::ExitProgram);
     EXPECT_EQ(QuorvelSettings::Capture(), before);
     EXPECT_FALSE(CaptionsChanged);
 }
@@ -213,7 +221,7 @@ class CaptionSetTest : public CaptionsDialogTest, public ::testing::WithParamInt
 TEST_P(CaptionSetTest, TheSetFillsTheBoxesAndRightButtonsAndOkStoresIt) {
     const SetCase &c = GetParam();
     testutil::DistinctSettings().Apply();
-    const CaptionSettings look = CaptionSettings::Capture();
+    const QuorvelSettings look = QuorvelSettings::Capture();
     EXPECT_EQ(
         Run([&](Form3DCaptions *d) {
             QAction *item = d->Menu(QStringLiteral("MenuSampleCaptions(%1)").arg(c.index));
@@ -227,9 +235,10 @@ TEST_P(CaptionSetTest, TheSetFillsTheBoxesAndRightButtonsAndOkStoresIt) {
                 EXPECT_EQ(d->Command3DDefaultCaption[rows[k]]->Caption(), StandardCaption(rows[k]));
             }
             // Only the captions: the look stays.
-            EXPECT_EQ(Right(d, 0)->Font3D(), look.no3D ? 0 : look.font3D);
-            EXPECT_EQ(Right(d, 0)->FontName(), look.fontName);
-            EXPECT_EQ(Right(d, 0)->BevelWidth(), look.bevelWidth);
+            EXPECT_EQ(Right(d, 0)->Font3D(),
+                      look.Commands_No3D != VbFalse ? 0 : look.Commands_Font3D);
+            EXPECT_EQ(Right(d, 0)->FontName(), look.Commands_FontName);
+            EXPECT_EQ(Right(d, 0)->BevelWidth(), look.BevelWidth);
             for (int i = 0; i < kCaptionSetCount; ++i)
                 if (i != 2) {
                     EXPECT_EQ(d->Menu(QStringLiteral("MenuSampleCaptions(%1)").arg(i))->isChecked(),
@@ -237,7 +246,7 @@ TEST_P(CaptionSetTest, TheSetFillsTheBoxesAndRightButtonsAndOkStoresIt) {
                 }
             Ok(d);
         }),
-        CaptionsOutcome::Ok);
+        DialogOutcome::Ok);
     EXPECT_TRUE(CaptionsChanged);
     EXPECT_EQ(LastCaptionSample, c.index);
     EXPECT_EQ(QRV_UD_OK, QString::fromUtf16(c.ok));
@@ -245,7 +254,7 @@ TEST_P(CaptionSetTest, TheSetFillsTheBoxesAndRightButtonsAndOkStoresIt) {
     EXPECT_EQ(QRV_UD_Abort, QString::fromUtf16(c.abort));
     EXPECT_EQ(QRV_UD_Retry, QString::fromUtf16(c.retry));
     EXPECT_EQ(QRV_UD_No, QString::fromUtf16(c.no));
-    EXPECT_EQ(QRV_Commands_FontName, look.fontName);
+    EXPECT_EQ(QRV_Commands_FontName, look.Commands_FontName);
 
     // The set chosen last is checked at the next opening.
     Run([&](Form3DCaptions *d) {
@@ -302,7 +311,7 @@ TEST_F(CaptionsDialogTest, EachKeyReleaseCopiesTheBoxIntoItsButton) {
                   EXPECT_EQ(Right(d, 3)->Caption(), "&Again!");
                   Ok(d);
               }),
-              CaptionsOutcome::Ok);
+              DialogOutcome::Ok);
     EXPECT_EQ(QRV_UD_Retry, "&Again!");
     EXPECT_EQ(QRV_UD_OK, "");
 }
@@ -358,7 +367,7 @@ TEST_F(CaptionsDialogTest, CtrlCCopiesInACaptionBoxAndCancelsElsewhere) {
                   QTest::keyClick(d->Command3DDefaultCaption[1], Qt::Key_C, Qt::ControlModifier);
                   EXPECT_FALSE(d->isVisible());
               }),
-              CaptionsOutcome::Cancelled);
+              DialogOutcome::Cancel);
     EXPECT_EQ(QuorvelSettings::Capture(), before);
 }
 
@@ -394,7 +403,7 @@ TEST_P(CaptionsBevelTest, TheMenuShowsTheStoredWidth) {
                       EXPECT_EQ(b->BevelWidth(), c.pixels) << index;
                   Ok(d);
               }),
-              CaptionsOutcome::Ok);
+              DialogOutcome::Ok);
     EXPECT_EQ(QRV_BevelWidth, c.stored); // OK without a change keeps it
 }
 
@@ -553,7 +562,7 @@ TEST_F(CaptionsDialogTest, CancellingTheChooserChangesNothing) {
 TEST_F(CaptionsDialogTest, TheOwnersWindowIsHiddenWhileTheDialogIsOpen) {
     QWidget owner;
     owner.show();
-    const CaptionsOutcome outcome = testutil::RunModalDialog<Form3DCaptions>(
+    const DialogOutcome outcome = testutil::RunModalDialog<Form3DCaptions>(
         "captions dialog",
         [&](Form3DCaptions *d) {
             EXPECT_FALSE(owner.isVisible());
@@ -561,7 +570,7 @@ TEST_F(CaptionsDialogTest, TheOwnersWindowIsHiddenWhileTheDialogIsOpen) {
             Cancel(d);
         },
         [&] { return RunCaptionsDialog(&owner); });
-    EXPECT_EQ(outcome, CaptionsOutcome::Cancelled);
+    EXPECT_EQ(outcome, DialogOutcome::Cancel);
 }
 
 TEST_F(CaptionsDialogTest, HelpAsksForTheDialogsTopicAndKeepsItOpen) {

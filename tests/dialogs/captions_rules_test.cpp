@@ -86,45 +86,56 @@ TEST(BevelMenuTest, ItemCaptionsAndTheWidthsTheyStandFor) {
 // One working value changed from what the engine holds.
 struct WriteCase {
     const char *setting;
-    void (*change)(CaptionSettings &);
+    void (*change)(QuorvelSettings &);
 };
 
 const WriteCase kWriteCases[] = {
-    {"QRV_UD_OK", [](CaptionSettings &s) { s.captions[0] = "&Go"; }},
-    {"QRV_UD_No", [](CaptionSettings &s) { s.captions[6].clear(); }},
-    {"QRV_Commands_FontSize", [](CaptionSettings &s) { s.fontSize = 11; }},
-    {"QRV_Commands_FontName", [](CaptionSettings &s) { s.fontName = "MS Sans Serif"; }},
-    {"QRV_Commands_FontNotBold", [](CaptionSettings &s) { s.notBold = !s.notBold; }},
-    {"QRV_Commands_FontItalic", [](CaptionSettings &s) { s.italic = !s.italic; }},
-    {"QRV_Commands_Font3D", [](CaptionSettings &s) { s.font3D = 1; }},
-    {"QRV_Commands_No3D", [](CaptionSettings &s) { s.no3D = !s.no3D; }},
-    {"QRV_BevelWidth", [](CaptionSettings &s) { s.bevelWidth = -1; }},
+    {"QRV_UD_OK", [](QuorvelSettings &s) { s.UD_OK = "&Go"; }},
+    {"QRV_UD_No", [](QuorvelSettings &s) { s.UD_No.clear(); }},
+    {"QRV_Commands_FontSize", [](QuorvelSettings &s) { s.Commands_FontSize = 11; }},
+    {"QRV_Commands_FontName", [](QuorvelSettings &s) { s.Commands_FontName = "MS Sans Serif"; }},
+    {"QRV_Commands_FontNotBold",
+     [](QuorvelSettings &s) {
+         s.Commands_FontNotBold = VbBool(s.Commands_FontNotBold == VbFalse);
+     }},
+    {"QRV_Commands_FontItalic",
+     [](QuorvelSettings &s) { s.Commands_FontItalic = VbBool(s.Commands_FontItalic == VbFalse); }},
+    {"QRV_Commands_Font3D", [](QuorvelSettings &s) { s.Commands_Font3D = 1; }},
+    {"QRV_Commands_No3D",
+     [](QuorvelSettings &s) { s.Commands_No3D = VbBool(s.Commands_No3D == VbFalse); }},
+    {"QRV_BevelWidth", [](QuorvelSettings &s) { s.BevelWidth = -1; }},
 };
 
-class WriteCaptionSettingsTest : public testutil::EngineSettingsTest {};
+class CaptionsApplyTest : public testutil::EngineSettingsTest {};
 
-TEST_F(WriteCaptionSettingsTest, TheDifferingSettingArrivesAndTheRestStay) {
+TEST_F(CaptionsApplyTest, TheDifferingSettingArrivesAndTheRestStay) {
     for (const WriteCase &c : kWriteCases) {
         testutil::DistinctSettings().Apply();
         const QuorvelSettings before = QuorvelSettings::Capture();
-        CaptionSettings working = CaptionSettings::Capture();
-        c.change(working);
-        EXPECT_TRUE(WriteCaptionSettings(working)) << c.setting;
-        EXPECT_EQ(CaptionSettings::Capture(), working) << c.setting;
-        // The message font is not this dialog's.
+        engine::SettingsCopy copy(CaptionsEditedSettings());
+        c.change(copy.working);
+        QuorvelSettings expected = copy.working;
+        // The message font is not this dialog's: an edit of it is not written.
+        copy.working.FontName = "Not this dialog's";
+        copy.working.Font3D = 3;
+        EXPECT_TRUE(copy.ApplyChanged()) << c.setting;
+        EXPECT_EQ(QuorvelSettings::Capture(), expected) << c.setting;
         EXPECT_EQ(QRV_FontName, before.FontName) << c.setting;
         EXPECT_EQ(QRV_Font3D, before.Font3D) << c.setting;
-        EXPECT_FALSE(WriteCaptionSettings(working)) << c.setting << " written twice";
+        EXPECT_FALSE(copy.ApplyChanged()) << c.setting << " written twice";
     }
 }
 
-TEST_F(WriteCaptionSettingsTest, AnUnchangedValueWritesNothingAndTrueReadsAsAnyTrue) {
+TEST_F(CaptionsApplyTest, AnUnchangedValueWritesNothingAndTrueReadsAsAnyTrue) {
     testutil::DistinctSettings().Apply();
     // A settings file may hold 1 for true; the working copy's true is the same choice.
     QRV_Commands_FontNotBold = 1;
     QRV_Commands_No3D = 1;
     const QuorvelSettings before = QuorvelSettings::Capture();
-    EXPECT_FALSE(WriteCaptionSettings(CaptionSettings::Capture()));
+    engine::SettingsCopy copy(CaptionsEditedSettings());
+    copy.working.Commands_FontNotBold = VbTrue;
+    copy.working.Commands_No3D = VbTrue;
+    EXPECT_FALSE(copy.ApplyChanged());
     EXPECT_EQ(QuorvelSettings::Capture(), before);
     EXPECT_EQ(QRV_Commands_FontNotBold, 1);
 }

@@ -52,10 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, DialogHelpKeyTest,
     ::testing::Values(
         HelpKeyCase{"MessageFonts", [] { return new Form3DFonts; }, kFontsHelpContext},
-        HelpKeyCase{"Captions", [] { return new Form3DCaptions(CaptionSettings::Capture()); },
-                    kCaptionsHelpContext},
+        HelpKeyCase{"Captions", [] { return new Form3DCaptions(); }, kCaptionsHelpContext},
         HelpKeyCase{"HelpSetup", [] { return new Form3DMsgHelp(nullptr); }, kMsgHelpHelpContext},
-        HelpKeyCase{"AlternateIcon", [] { return new Form3DMsgIcons({}); }, kMsgIconsHelpContext},
+        HelpKeyCase{"AlternateIcon", [] { return new Form3DMsgIcons(); }, kMsgIconsHelpContext},
         HelpKeyCase{"MessageEditor", [] { return new Form3DMessageEdit; }, kMessageEditHelpContext},
         HelpKeyCase{"FontChooser", [] { return new FontChooser(ChooserOptions()); },
                     kFontDialogHelpContext}),

@@ -53,7 +53,13 @@ class FontsDialogTest : public ::testing::Test {
                 EXPECT_TRUE(testutil::MakeActive(d));
                 answer(d);
             },
-            [&] { return RunMessageFontDialog(nullptr, exitApplication); });
+            [&] {
+                // As the dialog table does: the program ends once the dialog has closed.
+                const DialogOutcome outcome = RunMessageFontDialog(nullptr);
+                if (outcome == DialogOutcome::ExitProgram && exitApplication)
+                    exitApplication();
+                return outcome == DialogOutcome::Ok && MessageFontChanged;
+            });
     }
 
     // Answers the font chooser the dialog opens from `open`.
@@ -206,7 +212,10 @@ TEST_F(FontsDialogTest, DefaultThenCancelChangesNothing) {
         EXPECT_FALSE(Run([&](Form3DFonts *d) {
             d->CommandForForm[0]->ClickNow();
             EXPECT_TRUE(d->isVisible());
-            EXPECT_TRUE(d->Working() == MessageFontSettings::Factory());
+            QuorvelSettings factory = d->Working();
+            SetFactoryMessageFont(factory);
+            EXPECT_TRUE(d->Working() == factory);
+            EXPECT_EQ(d->Working().FontName, "MS Sans Serif");
             EXPECT_TRUE(d->Option3DAlignment[0]->Value());
             EXPECT_EQ(d->Toggles->Panel3DFont3DCommand[kToggleNone]->BevelOuter(), 1);
             EXPECT_EQ(testutil::U8(d->Panel3DFont->AccessibleName()), "MS Sans Serif, 8.25, Bold");
@@ -236,7 +245,7 @@ TEST_F(FontsDialogTest, SelectFontOffersEightToFifteen) {
                           c->FontSize->setValue(10);
                           c->CommandCancel->click();
                       });
-        EXPECT_DOUBLE_EQ(d->Working().fontSize, 8.25);
+        EXPECT_DOUBLE_EQ(d->Working().FontSize, 8.25);
         AnswerChooser([d] { d->MenuFileSelectFont->trigger(); },
                       [](FontChooser *c) {
                           c->FontSize->setValue(12);
@@ -244,10 +253,10 @@ TEST_F(FontsDialogTest, SelectFontOffersEightToFifteen) {
                           c->FontBold->setChecked(false);
                           c->CommandOK->click();
                       });
-        EXPECT_DOUBLE_EQ(d->Working().fontSize, 12);
-        EXPECT_TRUE(d->Working().italic);
-        EXPECT_TRUE(d->Working().notBold);
-        EXPECT_EQ(d->Working().fontName, "MS Sans Serif");
+        EXPECT_DOUBLE_EQ(d->Working().FontSize, 12);
+        EXPECT_TRUE(d->Working().FontItalic);
+        EXPECT_TRUE(d->Working().FontNotBold);
+        EXPECT_EQ(d->Working().FontName, "MS Sans Serif");
         EXPECT_EQ(testutil::U8(d->Panel3DFont->AccessibleName()), "MS Sans Serif, 12, Italic");
         EXPECT_DOUBLE_EQ(d->Panel3DText->FontSize(), 12);
         d->CommandForForm[1]->ClickNow();

@@ -35,8 +35,9 @@ class MessageEditTest : public ::testing::Test {
 
     // Runs the editor; answer() gets it once it is the active modal window.
     static bool Run(const std::function<void(Form3DMessageEdit *)> &answer) {
-        return testutil::RunModalDialog<Form3DMessageEdit>(
-            "message editor", answer, [] { return RunMessageEditor(nullptr); });
+        return testutil::RunModalDialog<Form3DMessageEdit>("message editor", answer, [] {
+            return RunMessageEditor(nullptr) == DialogOutcome::Ok;
+        });
     }
 
     static platform::SSCommand *Button(Form3DMessageEdit *e, const QString &name) {

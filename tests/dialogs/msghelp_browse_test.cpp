@@ -31,7 +31,7 @@ TEST_F(MsgHelpTest, BrowseOpensTheChooserAtTheNameInTheFileBox) {
          [](Form3DMsgHelp *d) { QTest::keyClick(d->Combo1, Qt::Key_B, Qt::ControlModifier); }},
     };
     for (const Case &c : cases) {
-        Set({1, c.box, 1082, ""});
+        Set({c.box, 1, 1082, ""});
         Run([&](Form3DMsgHelp *d) {
             WithFileChooser(
                 [&] { c.open(d); },
@@ -59,7 +59,7 @@ TEST_F(MsgHelpTest, BrowseOpensTheChooserAtTheNameInTheFileBox) {
 TEST_F(MsgHelpTest, AFileChosenInTheChooserIsKeptExactlyAsChosen) {
     const QString other = Path("Other Guide.HLP");
     ASSERT_TRUE(QFile::copy(Guide(), other));
-    Set({1, Guide(), 1082, ""});
+    Set({Guide(), 1, 1082, ""});
     const bool ok = Run([&](Form3DMsgHelp *d) {
         WithFileChooser([&] { d->Command1[3]->ClickNow(); },
                         [&](QFileDialog *f) { testutil::OpenInFileChooser(f, other); });

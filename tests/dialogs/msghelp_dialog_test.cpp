@@ -11,19 +11,19 @@ namespace {
 
 TEST_F(MsgHelpTest, LoadingShowsTheSavedSettingsInTheirEntry) {
     struct Case {
-        HelpSettingsValue saved;
+        HelpButtonFields saved;
         int entry;
         const char *value;
         const char *data;
         bool dataEnabled;
     };
     const Case cases[] = {
-        {{3, "QUORVEL.HLP", 0, ""}, 1, "&H3", "", false},           // Contents, never Index
-        {{5, "QUORVEL.HLP", "Multi", ""}, 7, "&H5", "Multi", true}, // SetIndex
-        {{1, "QUORVEL.HLP", 1082, "&Aide"}, 3, "&H1", "1082", true},
-        {{0x105, "QUORVEL.HLP", "button", ""}, 4, "&H105", "button", true},
-        {{0x101, "", "keyword", ""}, 11, "&H101", "keyword", true},
-        {{0, "", 0, ""}, 0, "&H0", "", false},
+        {{"QUORVEL.HLP", 3, 0, ""}, 1, "&H3", "", false},           // Contents, never Index
+        {{"QUORVEL.HLP", 5, "Multi", ""}, 7, "&H5", "Multi", true}, // SetIndex
+        {{"QUORVEL.HLP", 1, 1082, "&Aide"}, 3, "&H1", "1082", true},
+        {{"QUORVEL.HLP", 0x105, "button", ""}, 4, "&H105", "button", true},
+        {{"", 0x101, "keyword", ""}, 11, "&H101", "keyword", true},
+        {{"", 0, 0, ""}, 0, "&H0", "", false},
     };
     for (const Case &c : cases) {
         Set(c.saved);
@@ -43,7 +43,7 @@ TEST_F(MsgHelpTest, LoadingShowsTheSavedSettingsInTheirEntry) {
 }
 
 TEST_F(MsgHelpTest, NoneDisablesEveryFieldButLeavesTheOkButton) {
-    Set({1, Guide(), 1082, "&Aide"});
+    Set({Guide(), 1, 1082, "&Aide"});
     const bool ok = Run([&](Form3DMsgHelp *d) {
         d->SelectCommand(0);
         QWidget *off[] = {d->Text1[0],    d->Text1[1],    d->Text1[2],
@@ -89,7 +89,7 @@ TEST_F(MsgHelpTest, ChoosingACommandMovesTheFocusAndPreparesTheData) {
         {"Help_PartialKey", "q.hlp", 0, "x", "q.hlp", "x", "Text1(1)"},
     };
     for (const Case &c : cases) {
-        Set({0x101, "", c.savedData, ""});
+        Set({"", 0x101, c.savedData, ""});
         Run([&](Form3DMsgHelp *d) {
             d->Text1[0]->setText(c.fileBefore);
             d->Text1[1]->setText(c.dataBefore);
@@ -124,7 +124,7 @@ TEST_F(MsgHelpTest, OkChecksTheEntriesWithAnEngineMessageAndKeepsTheDialogOpen) 
     };
     for (const Case &c : cases) {
         const std::string what = std::string(c.entry) + " \"" + c.data + "\"";
-        Set({0x101, "", "", ""});
+        Set({"", 0x101, "", ""});
         QRV_UD_OK = "&Fine";
         QRV_Icon_Which = 5;
         QRV_Icon_FileName = "/icons/bulb.png";
@@ -237,7 +237,7 @@ TEST_F(MsgHelpTest, HelpShowsTheDialogsTopicOfTheProgramsHelpFile) {
 }
 
 TEST_F(MsgHelpTest, ExitClosesAsCancelAndThenEndsTheProgram) {
-    Set({1, "q.hlp", 7, ""});
+    Set({"q.hlp", 1, 7, ""});
     const QuorvelSettings before = QuorvelSettings::Capture();
     bool ended = false;
     const bool ok = Run(
@@ -255,7 +255,7 @@ TEST_F(MsgHelpTest, ExitClosesAsCancelAndThenEndsTheProgram) {
 }
 
 TEST_F(MsgHelpTest, TheFieldsFollowTheFocusAndEnterMovesOn) {
-    Set({1, "q.hlp", 3, ""});
+    Set({"q.hlp", 1, 3, ""});
     Run([&](Form3DMsgHelp *d) {
         d->activateWindow();
         // The colours follow focus events, which only an active window gets.

@@ -22,13 +22,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-struct HelpSettingsValue {
-    VbInteger command = 0;
-    QString file;
-    QVariant data;
-    QString caption;
-};
-
 class MsgHelpTest : public testutil::EngineSettingsTest {
   protected:
     void SetUp() override {
@@ -49,11 +42,10 @@ class MsgHelpTest : public testutil::EngineSettingsTest {
     QString Path(const QString &name) const { return dir_ + QLatin1Char('/') + name; }
     QString Guide() const { return Path(QStringLiteral("Help Guide.Hlp")); }
 
-    static void Set(const HelpSettingsValue &s) {
-        QRV_HelpCommand = s.command;
-        QRV_HelpFile = s.file;
-        QRV_HelpData = s.data.isValid() ? s.data : QVariant(0);
-        QRV_HelpCaption = s.caption;
+    static void Set(HelpButtonFields s) {
+        if (!s.data.isValid())
+            s.data = QVariant(0);
+        s.Apply();
     }
 
     // Opens the dialog as the main window does and answers it; true when OK closed it.
@@ -65,7 +57,14 @@ class MsgHelpTest : public testutil::EngineSettingsTest {
                 EXPECT_TRUE(testutil::MakeActive(d));
                 answer(d);
             },
-            [&] { return RunHelpSetup(nullptr, exit); });
+            [&] {
+                // As the dialog table does: File > Exit ends the program once the dialog has
+                // closed.
+                const DialogOutcome outcome = RunHelpSetup(nullptr);
+                if (outcome == DialogOutcome::ExitProgram && exit)
+                    exit();
+                return outcome == DialogOutcome::Ok;
+            });
     }
 
     // What the engine message that `step` opens says while it is on show:

@@ -81,7 +81,11 @@ class MsgIconsTest : public testutil::EngineSettingsTest {
             answer(d);
         };
         return testutil::RunModalDialog<Form3DMsgIcons>("icon chooser", activeFirst, [&] {
-            return RunAlternateIconChooser(nullptr, exitProgram);
+            // As the dialog table does: the program ends once the chooser has closed.
+            const DialogOutcome outcome = RunAlternateIconChooser(nullptr);
+            if (outcome == DialogOutcome::ExitProgram && exitProgram)
+                exitProgram();
+            return outcome == DialogOutcome::Ok;
         });
     }
     static AlternateIconSettings Engine() { return {QRV_Icon_Which, QRV_Icon_FileName}; }

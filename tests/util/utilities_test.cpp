@@ -45,7 +45,7 @@ TEST(HelpStash, UntickAndTickBringsBackEveryHelpSettingWithItsKind) {
         QRV_HelpCommand = 257;
         QRV_HelpData = data;
         QRV_HelpCaption = "&Assist";
-        HelpSettingsStash stash;
+        HelpButtonFields stash;
 
         StashHelpSettings(true, stash);
         EXPECT_EQ(QRV_HelpFile, "");
@@ -65,7 +65,7 @@ TEST(HelpStash, UntickAndTickBringsBackEveryHelpSettingWithItsKind) {
 TEST(HelpStash, PuttingBackTheLoadedStashRestoresWhatTheSettingsFileHeld) {
     testutil::EngineSettingsGuard guard;
     // On load the settings file fills the stash while the help button is off.
-    HelpSettingsStash loaded{"Quorvel.hlp", 1, QVariant(1023), "&Help me"};
+    HelpButtonFields loaded{"Quorvel.hlp", 1, QVariant(1023), "&Help me"};
     QRV_HelpCommand = 0;
     StashHelpSettings(false, loaded);
     EXPECT_EQ(QRV_HelpFile, "Quorvel.hlp");

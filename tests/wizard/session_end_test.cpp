@@ -18,6 +18,7 @@
 #include "util/filechooser.h"
 #include "util/fontchooser.h"
 #include "util/fontdialog.h"
+#include "wizard/filenotices.h"
 #include "wizard/form3dmsggenerate.h"
 #include "wizard/whatsnew.h"
 #include "wizard/wizarddialogs.h"
@@ -189,7 +190,7 @@ const std::vector<BoxCase> &BoxCases() {
         {"EngineSample", [](Form3DMsgGenerate &w) { w.ShowEngineSample(); }},
         {"StandardSample", [](Form3DMsgGenerate &w) { w.ShowStandardSample(); }},
         {"DeveloperTest", [](Form3DMsgGenerate &) { DeveloperTestMessage(); }},
-        {"NoteInTheFactoryLook", [](Form3DMsgGenerate &) { ShowNotBuiltYet("A note."); }},
+        {"NoteInTheFactoryLook", [](Form3DMsgGenerate &) { SayInFactoryLook("A note.", 64); }},
         {"MessageFontsDialog", [](Form3DMsgGenerate &w) { w.ShowSample(2); }},
         {"CaptionsDialog", [](Form3DMsgGenerate &w) { w.ShowSample(3); }},
         {"IconChooser", [](Form3DMsgGenerate &w) { w.AlternateIconCommand(); }},

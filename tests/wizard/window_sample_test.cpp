@@ -179,17 +179,6 @@ INSTANTIATE_TEST_SUITE_P(FontsAndCaptions, DialogSampleTest,
                                            DialogSampleCase{3, WizardDialog::Captions}),
                          testutil::PrintedName());
 
-TEST_F(WizardWindowTest, ADialogNotBuiltYetSaysSoWithTheFactoryLook) {
-    Form3DMsgGenerate &w = Open();
-    SetWizardDialog(WizardDialog::Captions, {});
-    QRV_NoButtons = VbTrue; // the user's design must not shape the note
-    AnswerEngine(0);
-    w.Command1[3]->ClickNow();
-    ExpectAnswered();
-    EXPECT_EQ(messageShown_, "The dialog Form3DCaptions is not built yet.");
-    EXPECT_EQ(QRV_NoButtons, VbTrue);
-}
-
 // In a text box the editing keys edit: Ctrl+C copies the title instead of
 // opening "&Command Captions..."; elsewhere Ctrl+C is the menu's shortcut.
 TEST_F(WizardWindowTest, CtrlCCopiesInTheTitleBoxAndOpensCaptionsElsewhere) {
