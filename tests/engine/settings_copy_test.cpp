@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         CopyCase{"HelpDataOfAnotherTypeIsWritten", [] { QRV_HelpData = QVariant(1066); },
                  [](QuorvelSettings &s) { s.HelpData = QVariant(QStringLiteral("1066")); }, true,
                  [] { EXPECT_EQ(QRV_HelpData.typeId(), QMetaType::QString); }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(SettingOf, FindsTheRowOfEveryField) {
     EXPECT_STREQ(SettingOf(&QuorvelSettings::UD_OK).name, "QRV_UD_OK");
