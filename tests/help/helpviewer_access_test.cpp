@@ -100,8 +100,7 @@ TEST_F(HelpViewerAccessTest, TheTopicReadsAsTextWithItsLinksAsChildren) {
     EXPECT_EQ(text->indexOfChild(link), 0);
     const QRect box = link->rect();
     EXPECT_FALSE(box.isEmpty());
-    EXPECT_TRUE(
-        viewer->Browser()->rect().contains(viewer->Browser()->mapFromGlobal(box.center())));
+    EXPECT_TRUE(viewer->Browser()->rect().contains(viewer->Browser()->mapFromGlobal(box.center())));
     EXPECT_EQ(text->childAt(box.center().x(), box.center().y()), link);
 
     // Followed through the screen reader, as a click follows it; the links
