@@ -24,8 +24,8 @@
 #include "util/helpstash.h"
 #include "wizard/filenotices.h"
 #include "wizard/form3dmsggenerate.h"
-#include "wizard/versionfiles.h"
-#include "wizard/whatsnew.h"
+#include "whatsnew/versionfiles.h"
+#include "whatsnew/whatsnew.h"
 #include "wizard/wizarddialogs.h"
 
 #include <QAction>

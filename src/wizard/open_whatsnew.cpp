@@ -6,7 +6,7 @@
 #include "platform/programs.h"
 #include "settings/settingsfile.h"
 #include "wizard/form3dmsggenerate.h"
-#include "wizard/whatsnew.h"
+#include "whatsnew/whatsnew.h"
 #include "wizard/wizardroutines.h"
 
 #include <QApplication>

@@ -19,7 +19,7 @@
 #include "util/fontchooser.h"
 #include "util/fontdialog.h"
 #include "wizard/form3dmsggenerate.h"
-#include "wizard/whatsnew.h"
+#include "whatsnew/whatsnew.h"
 #include "wizard/wizarddialogs.h"
 
 #include <QApplication>

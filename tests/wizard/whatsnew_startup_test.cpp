@@ -5,7 +5,7 @@
 #include "platform/ctl3d_fake.h"
 #include "settings/settingsfile.h"
 #include "window_fixture.h"
-#include "wizard/whatsnew.h"
+#include "whatsnew/whatsnew.h"
 
 #include <QAction>
 #include <QTest>
