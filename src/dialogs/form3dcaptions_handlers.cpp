@@ -135,7 +135,7 @@ void Form3DCaptions::CommandForFormClick(int index) {
         reject(); // Esc and the window's close land here too
         break;
     case 3:
-        help::ShowHelp(platform::HELP_CONTEXT, kCaptionsHelpContext);
+        platform::ShowHelp(platform::HELP_CONTEXT, kCaptionsHelpContext);
         break;
     default:
         break;

@@ -323,7 +323,7 @@ void Form3DFonts::CommandForFormClick(int index) {
         reject();
         break;
     case 3:
-        help::ShowHelp(platform::HELP_CONTEXT, kFontsHelpContext);
+        platform::ShowHelp(platform::HELP_CONTEXT, kFontsHelpContext);
         break;
     default:
         break;

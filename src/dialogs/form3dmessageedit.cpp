@@ -216,7 +216,7 @@ void Form3DMessageEdit::Command1Click(int index) {
         reject();
         break;
     case 4:
-        help::ShowHelp(platform::HELP_CONTEXT, kMessageEditHelpContext);
+        platform::ShowHelp(platform::HELP_CONTEXT, kMessageEditHelpContext);
         break;
     default:
         break;

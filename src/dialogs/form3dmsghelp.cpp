@@ -372,7 +372,7 @@ void Form3DMsgHelp::Command1Click(int index) {
         reject();
         break;
     case 2:
-        help::ShowHelp(platform::HELP_CONTEXT, kMsgHelpHelpContext);
+        platform::ShowHelp(platform::HELP_CONTEXT, kMsgHelpHelpContext);
         break;
     case 3:
         Browse();

@@ -423,7 +423,7 @@ void Form3DMsgIcons::Cancel() {
 }
 
 void Form3DMsgIcons::Help() {
-    help::ShowHelp(platform::HELP_CONTEXT, kMsgIconsHelpContext);
+    platform::ShowHelp(platform::HELP_CONTEXT, kMsgIconsHelpContext);
 }
 
 void Form3DMsgIcons::Exit() {

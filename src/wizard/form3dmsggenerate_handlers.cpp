@@ -131,13 +131,15 @@ void Form3DMsgGenerate::ConnectHandlers() {
     for (int i = 0; i <= 11; ++i)
         if (i != 10)
             on(QStringLiteral("MenuWhatsNewWhich(%1)").arg(i), [i] { WizardShowWhatsNew(i); });
-    on(QStringLiteral("MenuHelpAction(0)"), [] { help::ShowHelp(platform::HELP_CONTEXT, 1023); });
+    on(QStringLiteral("MenuHelpAction(0)"),
+       [] { platform::ShowHelp(platform::HELP_CONTEXT, 1023); });
     // F1 asks for the window's own topic, as "For this Program" does.
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, Menu(QStringLiteral("MenuHelpAction(0)")),
             &QAction::trigger);
-    on(QStringLiteral("MenuHelpAction(1)"), [] { help::ShowHelp(platform::HELP_INDEX, 0); });
-    on(QStringLiteral("MenuHelpAction(2)"), [] { help::ShowHelp(platform::HELP_PARTIALKEY, 0); });
+    on(QStringLiteral("MenuHelpAction(1)"), [] { platform::ShowHelp(platform::HELP_INDEX, 0); });
+    on(QStringLiteral("MenuHelpAction(2)"),
+       [] { platform::ShowHelp(platform::HELP_PARTIALKEY, 0); });
     on(QStringLiteral("MenuHelpAction(4)"), [this] { help::ShowAbout(false, 0, this); });
     on(QStringLiteral("MenuHelpAction(5)"), [this] { help::ShowAbout(true, 2500, this); });
     on(QStringLiteral("MenuTest"), [] { DeveloperTestMessage(); });
