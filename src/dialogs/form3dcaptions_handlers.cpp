@@ -3,6 +3,7 @@
 #include "dialogs/form3dcaptions.h"
 #include "dialogs/form3dcaptions_look.h"
 #include "dialogs/toggle3d.h"
+#include "platform/threedpaint.h"
 
 #include "help/helpcommands.h"
 #include "platform/sscommand.h"
@@ -171,10 +172,10 @@ bool Form3DCaptions::eventFilter(QObject *watched, QEvent *event) {
     QLineEdit *box = *at;
     switch (event->type()) {
     case QEvent::FocusIn:
-        SetBoxColour(box, kWhite);
+        SetBoxColour(box, platform::threed::kBox);
         break;
     case QEvent::FocusOut:
-        SetBoxColour(box, kGrey);
+        SetBoxColour(box, platform::threed::kFace);
         break;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
