@@ -194,7 +194,8 @@ void Form3DMsgGenerate::BuildControls() {
     LabelFunctionValue->setAlignment(Qt::AlignCenter);
     LabelFunctionValue->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 9.75));
     LabelFunctionValue->setStyleSheet(
-        QStringLiteral("QLabel { color: rgb(255, 0, 0); background: rgb(192, 192, 192); }"));
+        QStringLiteral("QLabel { color: rgb(255, 0, 0); background: %1; }")
+            .arg(platform::threed::kFace.name()));
 
     SSPanelForCommands = MakePanel(client, "SSPanelForCommands", {0, 5565, 6795, 780});
     const QRect commandRects[4] = {{150, 150, 1545, 480},

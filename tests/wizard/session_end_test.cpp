@@ -18,8 +18,8 @@
 #include "util/filechooser.h"
 #include "util/fontchooser.h"
 #include "util/fontdialog.h"
-#include "wizard/form3dmsggenerate.h"
 #include "whatsnew/whatsnew.h"
+#include "wizard/form3dmsggenerate.h"
 #include "wizard/wizarddialogs.h"
 
 #include <QApplication>
