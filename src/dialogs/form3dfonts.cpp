@@ -1,5 +1,4 @@
 #include "dialogs/form3dfonts.h"
-#include "platform/threedpaint.h"
 
 #include "dialogs/toggle3d.h"
 #include "help/helpcommands.h"
@@ -8,6 +7,7 @@
 #include "platform/sscommand.h"
 #include "platform/ssoption.h"
 #include "platform/sspanel.h"
+#include "platform/threedpaint.h"
 #include "platform/twips.h"
 #include "platform/vbnum.h"
 #include "platform/winhelp.h"

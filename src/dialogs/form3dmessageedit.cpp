@@ -1,5 +1,4 @@
 #include "dialogs/form3dmessageedit.h"
-#include "platform/threedpaint.h"
 
 #include "engine/quorvel.h"
 #include "help/helpcommands.h"
@@ -8,6 +7,7 @@
 #include "platform/look3d.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
+#include "platform/threedpaint.h"
 #include "platform/twips.h"
 #include "platform/vbnum.h"
 #include "platform/winhelp.h"

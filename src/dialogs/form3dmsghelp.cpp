@@ -1,5 +1,4 @@
 #include "dialogs/form3dmsghelp.h"
-#include "platform/threedpaint.h"
 
 #include "engine/form3dmsgbox.h"
 #include "engine/helpdata.h"
@@ -11,6 +10,7 @@
 #include "platform/programs.h"
 #include "platform/services.h"
 #include "platform/sscommand.h"
+#include "platform/threedpaint.h"
 #include "platform/twips.h"
 #include "platform/vbnum.h"
 #include "platform/winhelp.h"

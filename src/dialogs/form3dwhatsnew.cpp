@@ -1,5 +1,4 @@
 #include "dialogs/form3dwhatsnew.h"
-#include "platform/threedpaint.h"
 
 #include "engine/icons.h"
 #include "engine/quorvel.h"
@@ -8,6 +7,7 @@
 #include "platform/sscheck.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
+#include "platform/threedpaint.h"
 #include "platform/twips.h"
 #include "platform/vbnum.h"
 #include "settings/settingsfile.h"

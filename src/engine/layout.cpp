@@ -1,6 +1,6 @@
 #include "engine/layout.h"
-#include "platform/threedpaint.h"
 
+#include "platform/threedpaint.h"
 #include "platform/vbnum.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,5 @@
 // Form3DMsgGenerate's controls and menus in their design state.
 #include "wizard/form3dmsggenerate.h"
-#include "platform/threedpaint.h"
 
 #include "generator/typecode.h"
 #include "platform/accessibletext.h"
@@ -10,6 +9,7 @@
 #include "platform/sscommand.h"
 #include "platform/ssoption.h"
 #include "platform/sspanel.h"
+#include "platform/threedpaint.h"
 #include "platform/twips.h"
 #include "wizard/previewwindow.h"
 
