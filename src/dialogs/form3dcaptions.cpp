@@ -20,10 +20,6 @@ constexpr int kSelectFontTop = 120, kSelectFontHeight = 375;
 constexpr int kTextPanelTop = 80, kTextPanelHeight = 450, kTextPanelGap = 25;
 constexpr int kCaptionButtonWidth = 1095, kCaptionButtonHeight = 375;
 
-int RoundTwips(double value) {
-    return static_cast<int>(vb::Round(value));
-}
-
 } // namespace
 
 std::vector<const engine::SettingDescriptor *> CaptionsEditedSettings() {
@@ -129,7 +125,7 @@ BevelMenuChecks BevelMenuAtLoad(int working, int currentBevel) {
 
 CaptionsLayout LayOutCaptions(int clientWidth, int clientHeight) {
     CaptionsLayout l;
-    l.centre = RoundTwips(clientWidth / 2.0);
+    l.centre = vb::RoundToInt(clientWidth / 2.0);
     l.heading = QRect(0, 0, clientWidth, kHeadingHeight);
     l.commands = QRect(0, clientHeight - kCommandsHeight, clientWidth, kCommandsHeight);
     l.font3D = QRect(0, l.commands.top() - kFont3DHeight, clientWidth, kFont3DHeight);
@@ -148,11 +144,11 @@ CaptionsLayout LayOutCaptions(int clientWidth, int clientHeight) {
     // columns left of it, each button centred on its row's height.
     const int panelLeft = l.centre + 250;
     const int panelWidth = l.whichCommand.width() - panelLeft - 250;
-    const int buttonWidth = RoundTwips(kCaptionButtonWidth * 1.2);
+    const int buttonWidth = vb::RoundToInt(kCaptionButtonWidth * 1.2);
     int top = kTextPanelTop;
     for (int i = 0; i < kCaptionRows; ++i) {
         l.textPanel[i] = QRect(panelLeft, top, panelWidth, kTextPanelHeight);
-        const int buttonTop = top + RoundTwips((kTextPanelHeight - kCaptionButtonHeight) / 2.0);
+        const int buttonTop = top + vb::RoundToInt((kTextPanelHeight - kCaptionButtonHeight) / 2.0);
         l.leftButton[i] = QRect(150, buttonTop, buttonWidth, kCaptionButtonHeight);
         l.rightButton[i] =
             QRect(l.centre - buttonWidth + 100, buttonTop, buttonWidth, kCaptionButtonHeight);
@@ -162,7 +158,7 @@ CaptionsLayout LayOutCaptions(int clientWidth, int clientHeight) {
 }
 
 int HeadingLeft(int controlLeft, int controlWidth, int headingWidth) {
-    return RoundTwips(controlLeft + controlWidth / 2.0 - headingWidth / 2.0);
+    return vb::RoundToInt(controlLeft + controlWidth / 2.0 - headingWidth / 2.0);
 }
 
 // ---- The modal run -------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "dialogs/form3dcaptions.h"
 #include "dialogs/form3dcaptions_look.h"
 #include "dialogs/toggle3d.h"
+#include "platform/threedpaint.h"
 
 #include "platform/fonts.h"
 #include "platform/look3d.h"
@@ -135,7 +136,7 @@ void Form3DCaptions::BuildControls() {
         auto *text = new QLineEdit(box);
         text->setObjectName(QStringLiteral("TextInput(%1)").arg(i));
         text->setAccessibleName(QStringLiteral("Replacement for ") + RowName(i));
-        SetBoxColour(text, kGrey);
+        SetBoxColour(text, platform::threed::kFace);
         text->installEventFilter(this);
         // A paste or a drop from the mouse changes the text without a key;
         // the button must show it too, since OK reads the buttons.
@@ -282,10 +283,10 @@ void Form3DCaptions::BuildBevelWidthMenu() {
 void Form3DCaptions::LayOut() {
     const CaptionsLayout l = LayOutCaptions(kCaptionsClientWidth, kCaptionsClientHeight);
     Panel3DHeading->SetTwipsGeometry(l.heading);
-    Panel3DHeading->SetBackColor(kGrey);
+    Panel3DHeading->SetBackColor(platform::threed::kFace);
     Panel3DWhichCommand->SetTwipsGeometry(l.whichCommand);
     Panel3DFont3D->SetTwipsGeometry(l.font3D);
-    Panel3DFont3D->SetBackColor(kGrey);
+    Panel3DFont3D->SetBackColor(platform::threed::kFace);
     Panel3DCommands->SetTwipsGeometry(l.commands);
     CommandSelectFont->SetTwipsGeometry(l.selectFont);
     for (int i = 0; i < 4; ++i)

@@ -3,6 +3,7 @@
 #include "dialogs/form3dcaptions.h"
 #include "dialogs/form3dcaptions_look.h"
 #include "dialogs/toggle3d.h"
+#include "platform/threedpaint.h"
 
 #include "help/helpcommands.h"
 #include "platform/sscommand.h"
@@ -136,7 +137,7 @@ void Form3DCaptions::CommandForFormClick(int index) {
         reject(); // Esc and the window's close land here too
         break;
     case 3:
-        help::ShowHelp(platform::HELP_CONTEXT, kCaptionsHelpContext);
+        platform::ShowHelp(platform::HELP_CONTEXT, kCaptionsHelpContext);
         break;
     default:
         break;
@@ -172,10 +173,10 @@ bool Form3DCaptions::eventFilter(QObject *watched, QEvent *event) {
     QLineEdit *box = *at;
     switch (event->type()) {
     case QEvent::FocusIn:
-        SetBoxColour(box, kWhite);
+        SetBoxColour(box, platform::threed::kBox);
         break;
     case QEvent::FocusOut:
-        SetBoxColour(box, kGrey);
+        SetBoxColour(box, platform::threed::kFace);
         break;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();

@@ -3,6 +3,7 @@
 // design font, and how a caption box and a preview button are shown.
 
 #include "platform/sscommand.h"
+#include "platform/threedpaint.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -10,8 +11,6 @@
 
 namespace captionslook {
 
-inline const QColor kGrey(192, 192, 192);
-inline const QColor kWhite(255, 255, 255);
 // The form's design font, which is also the engine's button font.
 inline constexpr double kFactorySize = 8.25;
 inline constexpr const char *kFactoryFont = "MS Sans Serif";

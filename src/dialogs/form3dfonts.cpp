@@ -7,6 +7,7 @@
 #include "platform/sscommand.h"
 #include "platform/ssoption.h"
 #include "platform/sspanel.h"
+#include "platform/threedpaint.h"
 #include "platform/twips.h"
 #include "platform/vbnum.h"
 #include "platform/winhelp.h"
@@ -34,10 +35,6 @@ constexpr int kButtonTop = 720, kButtonWidth = 1000, kButtonHeight = 375;
 
 const char *const kButtonCaptions[4] = {"&Default", "&OK", "&Cancel", "&Help"};
 const char *const kOptionCaptions[3] = {"&Left", "&Right", "Cen&ter"};
-
-int ToInt(double twips) {
-    return static_cast<int>(vb::Round(twips));
-}
 
 } // namespace
 
@@ -78,7 +75,7 @@ void Form3DFonts::BuildControls() {
     Client = new QWidget(this);
     Client->setObjectName(QStringLiteral("Client"));
     QPalette pal = Client->palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    pal.setColor(QPalette::Window, platform::threed::kFace);
     Client->setPalette(pal);
     Client->setAutoFillBackground(true);
     Client->setGeometry(0, 0, platform::TwipsToPixelsX(kFormWidth),
@@ -204,7 +201,7 @@ void Form3DFonts::BuildMenus() {
 }
 
 void Form3DFonts::LayOut() {
-    centre_ = ToInt(Panel3DCommands->TwipsGeometry().width() / 2.0);
+    centre_ = vb::RoundToInt(Panel3DCommands->TwipsGeometry().width() / 2.0);
     QRV_CenterInZone(this, 0, 0);
     ShowInstructionText();
 
@@ -256,7 +253,7 @@ void Form3DFonts::LayOut() {
 void Form3DFonts::ShowInstructionText() {
     Panel3DText->SetCaption(FontsInstructionText());
     const QRect text = Panel3DText->TwipsGeometry();
-    Panel3DText->SetTwipsLeft(ToInt(centre_ - text.width() / 2.0));
+    Panel3DText->SetTwipsLeft(vb::RoundToInt(centre_ - text.width() / 2.0));
     if (!working_.FontName.isEmpty())
         Panel3DText->SetFontName(working_.FontName);
     if (const double size = ShownFontSize(working_.FontSize); size != 0)
@@ -317,7 +314,7 @@ void Form3DFonts::CommandForFormClick(int index) {
         reject();
         break;
     case 3:
-        help::ShowHelp(platform::HELP_CONTEXT, kFontsHelpContext);
+        platform::ShowHelp(platform::HELP_CONTEXT, kFontsHelpContext);
         break;
     default:
         break;

@@ -13,10 +13,6 @@ constexpr int kCommandGap = 7 * 50;
 constexpr int kOptionGap = 200;
 constexpr QChar kCR(13);
 
-int RoundTwips(double value) {
-    return static_cast<int>(vb::Round(value));
-}
-
 } // namespace
 
 std::vector<const engine::SettingDescriptor *> MessageFontEditedSettings() {
@@ -68,10 +64,10 @@ QString FontDescriptionCaption(const QString &name, double size, bool bold, bool
 
 CommandRow FontsCommandRow(int centre, const std::array<int, 4> &widths, const QRect &selectFont) {
     CommandRow row;
-    const int okLeft = RoundTwips(centre - widths[1] - kCommandGap / 2.0);
+    const int okLeft = vb::RoundToInt(centre - widths[1] - kCommandGap / 2.0);
     row.lefts[1] = okLeft;
     row.lefts[0] = okLeft - widths[0] - kCommandGap;
-    row.lefts[2] = RoundTwips(centre + kCommandGap / 2.0);
+    row.lefts[2] = vb::RoundToInt(centre + kCommandGap / 2.0);
     row.lefts[3] = row.lefts[2] + widths[2] + kCommandGap;
     const int w = widths[1] * 4 + kCommandGap * 3;
     row.selectFont = QRect(centre - static_cast<int>(vb::IntDiv(w, 2)), selectFont.top() - 12, w,
@@ -80,7 +76,7 @@ CommandRow FontsCommandRow(int centre, const std::array<int, 4> &widths, const Q
 }
 
 std::array<int, 3> AlignmentOptionLefts(int centre, int optionWidth) {
-    const int center = RoundTwips(centre - optionWidth / 2.0);
+    const int center = vb::RoundToInt(centre - optionWidth / 2.0);
     return {center - optionWidth - kOptionGap, center + optionWidth + kOptionGap, center};
 }
 

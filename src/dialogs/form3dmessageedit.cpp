@@ -7,6 +7,7 @@
 #include "platform/look3d.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
+#include "platform/threedpaint.h"
 #include "platform/twips.h"
 #include "platform/vbnum.h"
 #include "platform/winhelp.h"
@@ -58,9 +59,9 @@ QRect KeepInsideScreen(const QRect &window, const QRect &screen) {
 }
 
 std::array<QRect, 5> MessageEditButtonRow(int panelWidth, int panelHeight, int w, int h) {
-    const int top = static_cast<int>(vb::Round((panelHeight - h) / 2.0));
-    const int centre = static_cast<int>(vb::Round(panelWidth / 2.0));
-    const int half = static_cast<int>(vb::Round(w / 2.0));
+    const int top = vb::RoundToInt((panelHeight - h) / 2.0);
+    const int centre = vb::RoundToInt(panelWidth / 2.0);
+    const int half = vb::RoundToInt(w / 2.0);
     const int okLeft = centre - half;
     const int undoLeft = okLeft - w - kButtonGap;
     const int clearLeft = undoLeft - w - kButtonGap;
@@ -108,7 +109,7 @@ Form3DMessageEdit::Form3DMessageEdit(QWidget *parent) : QDialog(parent) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     help::InstallHelpKey(this, kMessageEditHelpContext);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    pal.setColor(QPalette::Window, platform::threed::kFace);
     setPalette(pal);
     setAutoFillBackground(true);
 
@@ -216,7 +217,7 @@ void Form3DMessageEdit::Command1Click(int index) {
         reject();
         break;
     case 4:
-        help::ShowHelp(platform::HELP_CONTEXT, kMessageEditHelpContext);
+        platform::ShowHelp(platform::HELP_CONTEXT, kMessageEditHelpContext);
         break;
     default:
         break;

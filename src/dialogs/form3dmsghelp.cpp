@@ -4,11 +4,13 @@
 #include "engine/helpdata.h"
 #include "engine/settingsborrow.h"
 #include "help/helpcommands.h"
+#include "platform/face3d.h"
 #include "platform/fonts.h"
 #include "platform/look3d.h"
 #include "platform/programs.h"
 #include "platform/services.h"
 #include "platform/sscommand.h"
+#include "platform/threedpaint.h"
 #include "platform/twips.h"
 #include "platform/vbnum.h"
 #include "platform/winhelp.h"
@@ -32,10 +34,6 @@
 
 namespace {
 
-const QColor kGrey(192, 192, 192);
-const QColor kWhite(255, 255, 255);
-const QColor kGreyedText(128, 128, 128);
-
 // Design places, twips in the client area.
 const QRect kCombo1(1875, 240, 4750, 300);
 const QRect kLabelValue(6720, 240, 975, 300);
@@ -53,17 +51,11 @@ const char *const kLabelCaptions[4] = {
 const char *const kFieldNames[4] = {"Help File Name", "WinHelp Data", "Command Caption",
                                     "WinHelp Command"};
 
-void PlaceTwips(QWidget *w, const QRect &twips) {
-    w->setGeometry(platform::TwipsToPixelsX(twips.x()), platform::TwipsToPixelsY(twips.y()),
-                   platform::TwipsToPixelsX(twips.width()),
-                   platform::TwipsToPixelsY(twips.height()));
-}
-
 // Greyed text as the classic look greys it: readable on the grey face.
 void SetGreyedText(QWidget *w) {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, kGreyedText);
-    pal.setColor(QPalette::Disabled, QPalette::Text, kGreyedText);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, platform::threed::kShadow);
+    pal.setColor(QPalette::Disabled, QPalette::Text, platform::threed::kShadow);
     w->setPalette(pal);
 }
 
@@ -73,34 +65,6 @@ void SetBackground(QWidget *w, const QColor &colour) {
     pal.setColor(QPalette::Button, colour);
     w->setPalette(pal);
 }
-
-// The client area: grey, with the sunken frames and the white line drawn at
-// every paint from the form's list, so covering and uncovering keeps them.
-class MsgHelpClient : public QWidget {
-  public:
-    explicit MsgHelpClient(Form3DMsgHelp *form) : QWidget(form), form_(form) {
-        setObjectName(QStringLiteral("Form3DMsgHelpClient"));
-        setAutoFillBackground(true);
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, kGrey);
-        setPalette(pal);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        const double tx = platform::TwipsPerPixelX();
-        const double ty = platform::TwipsPerPixelY();
-        for (const engine::FrameLine &l : form_->FrameLines()) {
-            p.setPen(QPen(l.colour, 1));
-            p.drawLine(QPoint(int(vb::Round(l.line.x1() / tx)), int(vb::Round(l.line.y1() / ty))),
-                       QPoint(int(vb::Round(l.line.x2() / tx)), int(vb::Round(l.line.y2() / ty))));
-        }
-    }
-
-  private:
-    Form3DMsgHelp *form_;
-};
 
 } // namespace
 
@@ -138,7 +102,7 @@ Form3DMsgHelp::Form3DMsgHelp(QWidget *owner) : QDialog(owner) {
     Combo1->view()->setMinimumWidth(widest + 2 * Combo1->view()->frameWidth() +
                                     Combo1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
                                     Combo1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) * 4);
-    SetBackground(Combo1, kGrey);
+    SetBackground(Combo1, platform::threed::kFace);
     // The file exactly as saved: file names here are case-sensitive, and an
     // upper-cased name from the original platform is still found when asked for.
     Text1[0]->setText(QRV_HelpFile);
@@ -150,7 +114,10 @@ Form3DMsgHelp::Form3DMsgHelp(QWidget *owner) : QDialog(owner) {
 }
 
 void Form3DMsgHelp::BuildControls() {
-    Client = new MsgHelpClient(this);
+    // The client area: grey, with the sunken frames and the white line drawn at
+    // every paint from the form's list, so covering and uncovering keeps them.
+    Client = new platform::Face3D(this, [this] { return FrameLines(); });
+    Client->setObjectName(QStringLiteral("Form3DMsgHelpClient"));
     Client->setFixedSize(platform::TwipsToPixelsX(kMsgHelpClientWidth),
                          platform::TwipsToPixelsY(kMsgHelpClientHeight));
     const QFont design = platform::MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true);
@@ -169,7 +136,7 @@ void Form3DMsgHelp::BuildControls() {
     Combo1->setAccessibleName(QString::fromLatin1(kFieldNames[3]));
     Combo1->setFont(design);
     Combo1->setFrame(false);
-    PlaceTwips(Combo1, kCombo1);
+    platform::PlaceTwips(Combo1, kCombo1);
     Combo1->installEventFilter(this);
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
@@ -185,16 +152,16 @@ void Form3DMsgHelp::BuildControls() {
     QPalette red = LabelValue->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     LabelValue->setPalette(red);
-    PlaceTwips(LabelValue, kLabelValue);
+    platform::PlaceTwips(LabelValue, kLabelValue);
 
     for (int i = 0; i < 3; ++i) {
         auto *box = new QLineEdit(Client);
         box->setObjectName(QStringLiteral("Text1(%1)").arg(i));
         box->setAccessibleName(QString::fromLatin1(kFieldNames[i]));
         box->setFrame(false);
-        SetBackground(box, kGrey);
+        SetBackground(box, platform::threed::kFace);
         SetGreyedText(box);
-        PlaceTwips(box, kText1[i]);
+        platform::PlaceTwips(box, kText1[i]);
         box->installEventFilter(this);
         Label1[i]->setBuddy(box);
         Text1[i] = box;
@@ -269,7 +236,7 @@ void Form3DMsgHelp::LoadInitialValues() {
     const int entry = HelpCommandEntryFor(QRV_HelpCommand);
     if (entry != 0) {
         Combo1->setCurrentIndex(entry);
-        SetBackground(Combo1, kGrey);
+        SetBackground(Combo1, platform::threed::kFace);
     }
     // The number 0 is no data, as everywhere else; the box shows it empty.
     const bool noData = engine::IsNumberHelpData(QRV_HelpData) && QRV_HelpData.toDouble() == 0;
@@ -284,9 +251,9 @@ void Form3DMsgHelp::LoadInitialValues() {
     // original's grows to the left, into the margin, rather than being cut.
     const int right = kLabel1Design.left() - 25 + kLabel1Design.width();
     for (int i = 0; i < 4; ++i) {
-        PlaceTwips(Label1[i],
-                   QRect(0, HelpLabelTopFor(fields[i].top(), fields[i].height(), labelHeight),
-                         right, labelHeight));
+        platform::PlaceTwips(
+            Label1[i], QRect(0, HelpLabelTopFor(fields[i].top(), fields[i].height(), labelHeight),
+                             right, labelHeight));
     }
 }
 
@@ -324,7 +291,7 @@ void Form3DMsgHelp::SelectCommand(int index) {
         Combo1->setCurrentIndex(index); // comes back here through the change
         return;
     }
-    SetBackground(Combo1, kWhite);
+    SetBackground(Combo1, platform::threed::kBox);
     LabelValue->setText(engine::HelpCommandLiteral(HelpCommandOf(index)));
     const int command = HelpCommandOf(index);
     EnableFieldsFor(command);
@@ -357,7 +324,7 @@ QList<engine::FrameLine> Form3DMsgHelp::FrameLines() const {
     QList<engine::FrameLine> lines;
     for (const QRect &r : {kText1[0], kText1[1], kText1[2], kCombo1, kLabelValue})
         lines += engine::DrawLinesAround(QRectF(r), true, 2, tx, ty);
-    lines.append({QLineF(0, kLine1Top, kLine1Right, kLine1Top), engine::kLineWhite});
+    lines.append({QLineF(0, kLine1Top, kLine1Right, kLine1Top), platform::threed::kHighlight});
     return lines;
 }
 
@@ -378,7 +345,7 @@ void Form3DMsgHelp::Command1Click(int index) {
         reject();
         break;
     case 2:
-        help::ShowHelp(platform::HELP_CONTEXT, kMsgHelpHelpContext);
+        platform::ShowHelp(platform::HELP_CONTEXT, kMsgHelpHelpContext);
         break;
     case 3:
         Browse();
@@ -480,12 +447,12 @@ bool Form3DMsgHelp::eventFilter(QObject *watched, QEvent *event) {
     auto *widget = static_cast<QWidget *>(watched);
     switch (event->type()) {
     case QEvent::FocusIn:
-        SetBackground(widget, kWhite);
+        SetBackground(widget, platform::threed::kBox);
         if (box)
             box->selectAll();
         break;
     case QEvent::FocusOut:
-        SetBackground(widget, kGrey);
+        SetBackground(widget, platform::threed::kFace);
         break;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();

@@ -13,10 +13,6 @@ using platform::HELP_CONTEXT;
 using platform::HELP_PARTIALKEY;
 using platform::HELP_QUIT;
 
-int Round(double value) {
-    return static_cast<int>(vb::Round(value));
-}
-
 } // namespace
 
 std::span<const HelpCommandEntry> HelpCommandEntries() {
@@ -57,15 +53,15 @@ HelpEntryFault CheckHelpEntries(int command, const QString &file, const QString 
 }
 
 HelpButtonRow HelpButtonRowFor(int clientWidth, int buttonWidth) {
-    const int centre = Round(clientWidth / 2.0);
+    const int centre = vb::RoundToInt(clientWidth / 2.0);
     HelpButtonRow row;
-    row.cancel = Round(centre + 275 / 2.0);
+    row.cancel = vb::RoundToInt(centre + 275 / 2.0);
     row.help = row.cancel + buttonWidth + 275;
-    row.ok = Round(centre - buttonWidth - 275 / 2.0);
+    row.ok = vb::RoundToInt(centre - buttonWidth - 275 / 2.0);
     row.test = row.ok - buttonWidth - 275;
     return row;
 }
 
 int HelpLabelTopFor(int fieldTop, int fieldHeight, int labelHeight) {
-    return Round(fieldTop + (fieldHeight - labelHeight) / 2.0 + 30);
+    return vb::RoundToInt(fieldTop + (fieldHeight - labelHeight) / 2.0 + 30);
 }

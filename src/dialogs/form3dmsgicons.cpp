@@ -6,11 +6,13 @@
 #include "engine/quorvel.h"
 #include "engine/setting_names.h"
 #include "help/helpcommands.h"
+#include "platform/face3d.h"
 #include "platform/look3d.h"
 #include "platform/programs.h"
 #include "platform/services.h"
 #include "platform/sscommand.h"
 #include "platform/ssoption.h"
+#include "platform/threedpaint.h"
 #include "platform/twips.h"
 #include "platform/winhelp.h"
 #include "util/filechooser.h"
@@ -33,8 +35,6 @@ using platform::SSOption;
 
 namespace {
 
-const QColor kFace(192, 192, 192);
-const QColor kWhite(255, 255, 255);
 constexpr QRect kOptionNone(6480, 5040, 2800, 255);
 constexpr QRect kOptionUserLoaded(240, 5040, 2800, 255);
 constexpr QRect kText1(240, 5400, 2775, 235);
@@ -43,39 +43,17 @@ constexpr int kButtonTop = 5760, kButtonWidth = 1000, kButtonHeight = 375;
 constexpr int kButtonLefts[3] = {4440, 5760, 7080}; // OK, Cancel, Help
 const char *const kButtonCaptions[4] = {"&OK", "&Cancel", "&Help", "&Browse..."};
 
-QRect PixelsOf(const QRect &twips) {
-    return QRect(platform::TwipsToPixelsX(twips.left()), platform::TwipsToPixelsY(twips.top()),
-                 platform::TwipsToPixelsX(twips.width()), platform::TwipsToPixelsY(twips.height()));
+// The persistent drawing of the dialog's face: the etched grooves between its
+// parts and the sunken frame of the file box.
+QList<engine::FrameLine> MsgIconsFrameLines() {
+    const int tx = platform::TwipsPerPixelX();
+    const int ty = platform::TwipsPerPixelY();
+    QList<engine::FrameLine> lines;
+    for (const QRect &groove : MsgIconsSeparatorRects())
+        lines += engine::DrawLinesAround(QRectF(groove), true, 1, tx, ty);
+    lines += engine::DrawLinesAround(QRectF(kText1), true, 2, tx, ty);
+    return lines;
 }
-
-// The grey face of the dialog, which carries its persistent drawing: the
-// etched grooves between its parts and the sunken frame of the file box.
-class MsgIconsClient : public QWidget {
-  public:
-    explicit MsgIconsClient(QWidget *parent) : QWidget(parent) {
-        setObjectName(QStringLiteral("Form3DMsgIconsClient"));
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.fillRect(rect(), kFace);
-        const int tx = platform::TwipsPerPixelX();
-        const int ty = platform::TwipsPerPixelY();
-        QList<engine::FrameLine> lines;
-        for (const QRect &groove : MsgIconsSeparatorRects())
-            lines += engine::DrawLinesAround(QRectF(groove), true, 1, tx, ty);
-        lines += engine::DrawLinesAround(QRectF(kText1), true, 2, tx, ty);
-        for (const engine::FrameLine &l : lines) {
-            p.setPen(QPen(l.colour, 0));
-            p.drawLine(QPoint(platform::TwipsToPixelsX(int(l.line.x1())),
-                              platform::TwipsToPixelsY(int(l.line.y1()))),
-                       QPoint(platform::TwipsToPixelsX(int(l.line.x2())),
-                              platform::TwipsToPixelsY(int(l.line.y2()))));
-        }
-    }
-};
 
 // A picture reads as an image, named after what it shows. The picture of a
 // built-in icon is part of its option, which carries the same name: a screen
@@ -180,7 +158,10 @@ Form3DMsgIcons::Form3DMsgIcons(QWidget *parent) : QDialog(parent) {
 }
 
 void Form3DMsgIcons::BuildControls() {
-    client_ = new MsgIconsClient(this);
+    // The frames hug the file box and the options, which are placed as every
+    // control is, so they round as the controls do.
+    client_ = new platform::Face3D(this, MsgIconsFrameLines, platform::FaceRounding::LikeControls);
+    client_->setObjectName(QStringLiteral("Form3DMsgIconsClient"));
     client_->setFixedSize(platform::TwipsToPixelsX(kMsgIconsClientWidth),
                           platform::TwipsToPixelsY(kMsgIconsClientHeight));
     auto *layout = new QVBoxLayout(this);
@@ -195,7 +176,7 @@ void Form3DMsgIcons::BuildControls() {
     for (int i = 1; i <= QRV_IconCount; ++i) {
         auto *picture = new MsgIconsPicture(client_);
         picture->setObjectName(QStringLiteral("ImageOther(%1)").arg(i));
-        picture->setGeometry(PixelsOf(MsgIconsPictureRect(i)));
+        platform::PlaceTwips(picture, MsgIconsPictureRect(i));
         picture->SetIconNumber(i);
         connect(picture, &MsgIconsPicture::Clicked, this,
                 [this, i] { Option3D1[i]->SetValue(true); });
@@ -219,14 +200,14 @@ void Form3DMsgIcons::BuildControls() {
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAccessibleName(QStringLiteral("Your own icon file"));
     Text1->setFrame(false);
-    Text1->setGeometry(PixelsOf(kText1));
+    Text1->setGeometry(platform::TwipsToPixels(kText1));
     Text1->installEventFilter(this);
-    SetFileBoxColour(kFace);
+    SetFileBoxColour(platform::threed::kFace);
 
     ImageUserLoaded = new MsgIconsPicture(client_);
     ImageUserLoaded->setObjectName(QStringLiteral("ImageUserLoaded"));
     ImageUserLoaded->setAccessibleName(QStringLiteral("Your own icon"));
-    ImageUserLoaded->setGeometry(PixelsOf(kImageUserLoaded));
+    platform::PlaceTwips(ImageUserLoaded, kImageUserLoaded);
     ImageUserLoaded->hide();
     connect(ImageUserLoaded, &MsgIconsPicture::DoubleClicked, this, &Form3DMsgIcons::Browse);
 
@@ -430,7 +411,7 @@ void Form3DMsgIcons::Cancel() {
 }
 
 void Form3DMsgIcons::Help() {
-    help::ShowHelp(platform::HELP_CONTEXT, kMsgIconsHelpContext);
+    platform::ShowHelp(platform::HELP_CONTEXT, kMsgIconsHelpContext);
 }
 
 void Form3DMsgIcons::Exit() {
@@ -447,7 +428,7 @@ void Form3DMsgIcons::SetFileBoxColour(const QColor &colour) {
 }
 
 void Form3DMsgIcons::FileBoxFocusIn() {
-    SetFileBoxColour(kWhite);
+    SetFileBoxColour(platform::threed::kBox);
     if (Option3DUserLoaded->Value())
         return;
     previous_ = choice_;
@@ -455,7 +436,7 @@ void Form3DMsgIcons::FileBoxFocusIn() {
 }
 
 void Form3DMsgIcons::FileBoxFocusOut() {
-    SetFileBoxColour(kFace);
+    SetFileBoxColour(platform::threed::kFace);
     if (Text1->text().trimmed().isEmpty())
         Option3D1[previous_]->SetValue(true);
 }
@@ -474,7 +455,7 @@ bool Form3DMsgIcons::eventFilter(QObject *watched, QEvent *event) {
             if (within)
                 FileBoxFocusIn();
             else
-                SetFileBoxColour(kWhite);
+                SetFileBoxColour(platform::threed::kBox);
         } else if (within) {
             FileBoxFocusOut();
         }

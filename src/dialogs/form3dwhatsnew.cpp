@@ -7,6 +7,7 @@
 #include "platform/sscheck.h"
 #include "platform/sscommand.h"
 #include "platform/sspanel.h"
+#include "platform/threedpaint.h"
 #include "platform/twips.h"
 #include "platform/vbnum.h"
 #include "settings/settingsfile.h"
@@ -19,32 +20,14 @@
 
 namespace {
 
-const QColor kLightGrey(192, 192, 192);
 const char *const kCaptions[3] = {"&Yes", "&No", "E&xit"};
 const char *const kNoMoreText = "Do not show this message again at startup.";
-
-int RoundTwips(double value) {
-    return static_cast<int>(vb::Round(value));
-}
 
 QLabel *MakeLabel(QWidget *parent, const char *name, const QRect &twips) {
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(platform::TwipsToPixelsX(twips.x()), platform::TwipsToPixelsY(twips.y()),
-                       platform::TwipsToPixelsX(twips.width()),
-                       platform::TwipsToPixelsY(twips.height()));
+    platform::PlaceTwips(label, twips);
     return label;
-}
-
-QRect PixelsToTwips(const QRect &px) {
-    return QRect(platform::PixelsToTwipsX(px.x()), platform::PixelsToTwipsY(px.y()),
-                 platform::PixelsToTwipsX(px.width()), platform::PixelsToTwipsY(px.height()));
-}
-
-void SetTwipsGeometry(QWidget *w, const QRect &twips) {
-    w->setGeometry(platform::TwipsToPixelsX(twips.x()), platform::TwipsToPixelsY(twips.y()),
-                   platform::TwipsToPixelsX(twips.width()),
-                   platform::TwipsToPixelsY(twips.height()));
 }
 
 } // namespace
@@ -68,9 +51,9 @@ PromptPlacement PlacePrompt(const QRect &panel, const QSize &window, const QSize
                             const QSize &labelNoMore, const QSize &checkNoMore) {
     PromptPlacement p;
     p.label1 = QRect(panel.left() + 200, 200, panel.width() - 400, panel.height() - 400);
-    p.window = QPoint(RoundTwips((screen.width() - window.width()) / 2.0),
-                      RoundTwips((screen.height() - window.height()) / 2.0 * 0.85));
-    const QPoint noMore(RoundTwips((panel.width() - labelNoMore.width()) / 2.0),
+    p.window = QPoint(vb::RoundToInt((screen.width() - window.width()) / 2.0),
+                      vb::RoundToInt((screen.height() - window.height()) / 2.0 * 0.85));
+    const QPoint noMore(vb::RoundToInt((panel.width() - labelNoMore.width()) / 2.0),
                         panel.top() + panel.height() - 500);
     p.labelNoMore = QRect(noMore, labelNoMore);
     p.checkNoMore = QRect(noMore - QPoint(300, 75), checkNoMore);
@@ -78,10 +61,10 @@ PromptPlacement PlacePrompt(const QRect &panel, const QSize &window, const QSize
 }
 
 std::array<QRect, 3> ArrangePromptButtons(const QSize &panel, const QSize &button) {
-    const int centreX = RoundTwips(panel.width() / 2.0);
-    const int centreY = RoundTwips(panel.height() / 2.0);
-    const int left = centreX - RoundTwips(button.width() / 2.0);
-    const int top = centreY - RoundTwips(button.height() / 2.0);
+    const int centreX = vb::RoundToInt(panel.width() / 2.0);
+    const int centreY = vb::RoundToInt(panel.height() / 2.0);
+    const int left = centreX - vb::RoundToInt(button.width() / 2.0);
+    const int top = centreY - vb::RoundToInt(button.height() / 2.0);
     const int step = button.width() + 600;
     return {QRect(QPoint(left - step, top), button), QRect(QPoint(left, top), button),
             QRect(QPoint(left + step, top), button)};
@@ -96,7 +79,7 @@ Form3DWhatsNew::Form3DWhatsNew(const QString &settingsFile, QWidget *parent)
     setAccessibleName(QStringLiteral("What's New"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kLightGrey);
+    pal.setColor(QPalette::Window, platform::threed::kFace);
     setPalette(pal);
     setAutoFillBackground(true);
     setFixedSize(platform::TwipsToPixelsX(kWhatsNewPromptWidth),
@@ -163,12 +146,12 @@ void Form3DWhatsNew::BuildPromptText() {
     const QSize window = platform::WindowRectTwips(this).size();
     const QSize screen(platform::ScreenWidthTwips(), platform::ScreenHeightTwips());
     const PromptPlacement p =
-        PlacePrompt(panel, window, screen, PixelsToTwips(LabelNoMore->geometry()).size(),
+        PlacePrompt(panel, window, screen, platform::PixelsToTwips(LabelNoMore->geometry()).size(),
                     Check3DNoMore->TwipsGeometry().size());
-    SetTwipsGeometry(Label1, p.label1);
+    platform::PlaceTwips(Label1, p.label1);
     place_ = p.window;
     platform::SetWindowRectTwips(this, QRect(place_, window));
-    SetTwipsGeometry(LabelNoMore, p.labelNoMore);
+    platform::PlaceTwips(LabelNoMore, p.labelNoMore);
     Check3DNoMore->SetTwipsGeometry(p.checkNoMore);
     // The label shows the lines; CR LF is the text's own form.
     Label1->setText(QString(PromptText(VersionText)).replace(QStringLiteral("\r\n"), "\n"));

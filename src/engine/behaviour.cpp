@@ -83,8 +83,8 @@ TabOrderPlan OrderTabsFromDefault(int count, const DefaultFlags &f) {
 
 QPoint SnapPosition(double left, double top, double width, double height, int snapWidth,
                     int snapHeight) {
-    return QPoint(static_cast<int>(vb::Round(left + (width - snapWidth) / 2)),
-                  static_cast<int>(vb::Round(top + (height - snapHeight) / 2)));
+    return QPoint(vb::RoundToInt(left + (width - snapWidth) / 2),
+                  vb::RoundToInt(top + (height - snapHeight) / 2));
 }
 
 int FocusButton(int count, const DefaultFlags &f) {

@@ -9,6 +9,7 @@
 #include "engine/messagelabel.h"
 #include "engine/run_options.h"
 #include "engine/systemmenu.h"
+#include "platform/face3d.h"
 #include "platform/fonts.h"
 #include "platform/linebreaks.h"
 #include "platform/look3d.h"
@@ -38,7 +39,6 @@ using platform::TwipsToPixelsY;
 
 namespace {
 
-const QColor kBackground{192, 192, 192};
 constexpr int kWrapSlackPixels = 3;
 
 // Geometry in twips (fractions allowed) to a widget rectangle in pixels.
@@ -76,25 +76,14 @@ QString ExistingFontName(const QString &name) {
 
 // The inner area: the grey face that holds every control and carries the
 // window's persistent drawing (frame and separator lines).
-class FormBody : public QWidget {
+class FormBody : public platform::Face3D {
   public:
-    explicit FormBody(Form3DMsgBox *form) : QWidget(form), form_(form) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
+    explicit FormBody(Form3DMsgBox *form)
+        : Face3D(form, [form] { return form->FrameLines(); }), form_(form) {
         setObjectName(QStringLiteral("Form3DMsgBoxBody"));
     }
 
   protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.fillRect(rect(), kBackground);
-        const double tx = platform::TwipsPerPixelX();
-        const double ty = platform::TwipsPerPixelY();
-        for (const engine::FrameLine &l : form_->frameLines_) {
-            p.setPen(QPen(l.colour, 1));
-            p.drawLine(QPoint(int(vb::Round(l.line.x1() / tx)), int(vb::Round(l.line.y1() / ty))),
-                       QPoint(int(vb::Round(l.line.x2() / tx)), int(vb::Round(l.line.y2() / ty))));
-        }
-    }
     void mousePressEvent(QMouseEvent *e) override { form_->BodyMouseDown(e->button()); }
     // The second press of a double click has already come as a press; the
     // double-click event after it (also passed up from the icons and the
@@ -560,7 +549,7 @@ void Form3DMsgBox::UseScrollArea(bool scroll, const QRect &area) {
         scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         scrollArea_->setWidgetResizable(false);
         QPalette pal = scrollArea_->palette();
-        pal.setColor(QPalette::Window, kBackground);
+        pal.setColor(QPalette::Window, platform::threed::kFace);
         scrollArea_->setPalette(pal);
         scrollArea_->viewport()->setAutoFillBackground(true);
         scrollArea_->viewport()->setPalette(pal);

@@ -1,5 +1,6 @@
 #include "engine/layout.h"
 
+#include "platform/threedpaint.h"
 #include "platform/vbnum.h"
 
 #include <QRegularExpression>
@@ -10,9 +11,6 @@ namespace {
 const QChar CR(13);
 const QChar LF(10);
 
-int Round(double v) {
-    return static_cast<int>(vb::Round(v));
-}
 int IntDiv(double a, double b) {
     return static_cast<int>(vb::IntDiv(a, b));
 }
@@ -148,16 +146,16 @@ int ReferenceWidth(bool vgaMessages, int screenWidthTwips) {
 
 int MessageWidthFor(int measuredWidth, int referenceWidth) {
     const double limit = referenceWidth * 0.6;
-    return measuredWidth > limit ? Round(limit) : measuredWidth;
+    return measuredWidth > limit ? vb::RoundToInt(limit) : measuredWidth;
 }
 
 QPoint PlaceIcon(double labelLeft, double labelTop, int labelHeight, int iconWidth,
                  int iconHeight) {
-    int y = Round(labelTop + labelHeight / 2.0);
-    y = Round(y - iconHeight / 2.0);
+    int y = vb::RoundToInt(labelTop + labelHeight / 2.0);
+    y = vb::RoundToInt(y - iconHeight / 2.0);
     if (y < 120)
         y = 120;
-    const int x = Round(labelLeft / 2.0 - iconWidth / 2.0);
+    const int x = vb::RoundToInt(labelLeft / 2.0 - iconWidth / 2.0);
     return QPoint(x, y);
 }
 
@@ -249,7 +247,7 @@ ButtonPlacement PlaceButtons(const ButtonPlacementInput &in) {
     const double s = in.innerWidth;
     const int bw = QRV_ButtonWidth;
 
-    r.top = Round(in.innerHeight - in.buttonHeight - 1.5 * QRV_SpacingUnit);
+    r.top = vb::RoundToInt(in.innerHeight - in.buttonHeight - 1.5 * QRV_SpacingUnit);
     if (in.noTitle)
         r.top -= QRV_SpacingUnit;
 
@@ -264,19 +262,19 @@ ButtonPlacement PlaceButtons(const ButtonPlacementInput &in) {
         if (n == 1) {
             const int g = QRV_SpacingUnit;
             const double w = s < bw ? s - 2 * g : bw;
-            place(0, Round((s - w) / 2), w);
+            place(0, vb::RoundToInt((s - w) / 2), w);
         } else if (n == 2) {
-            const int g = Round(s * 0.1);
+            const int g = vb::RoundToInt(s * 0.1);
             const double w = s < 2 * bw + 3 * g ? s / 2 - 1.5 * g : bw;
-            place(0, Round(s / 2 - w - IntDiv(g, 2)), w);
-            place(1, Round(s / 2 + IntDiv(g, 2)), w);
+            place(0, vb::RoundToInt(s / 2 - w - IntDiv(g, 2)), w);
+            place(1, vb::RoundToInt(s / 2 + IntDiv(g, 2)), w);
         } else {
-            const int g = Round(s * 0.05);
+            const int g = vb::RoundToInt(s * 0.05);
             const double w = s < 3 * bw + 4 * g ? s / 3 - 2 * g : bw;
-            const int left1 = Round((s - w) / 2);
+            const int left1 = vb::RoundToInt((s - w) / 2);
             place(1, left1, w);
-            place(0, Round(left1 - w - g), w);
-            place(2, Round(left1 + w + g), w);
+            place(0, vb::RoundToInt(left1 - w - g), w);
+            place(2, vb::RoundToInt(left1 + w + g), w);
         }
         return r;
     }
@@ -286,26 +284,26 @@ ButtonPlacement PlaceButtons(const ButtonPlacementInput &in) {
     if (n == 1) {
         const double g = s * 0.1;
         const double w = s < 2 * bw + 3 * g ? s / 2 - 1.5 * g : bw;
-        place(0, Round(s / 2 - w - IntDiv(Round(g), 2)), w);
-        place(QRV_HelpButtonIndex, Round(s / 2 + IntDiv(Round(g), 2)), w);
+        place(0, vb::RoundToInt(s / 2 - w - IntDiv(vb::RoundToInt(g), 2)), w);
+        place(QRV_HelpButtonIndex, vb::RoundToInt(s / 2 + IntDiv(vb::RoundToInt(g), 2)), w);
     } else if (n == 2) {
         const double g = s * 0.05;
         const double w = s < 3 * bw + 4 * g ? s / 3 - 2 * g : bw;
-        const int left1 = Round((s - w) / 2);
+        const int left1 = vb::RoundToInt((s - w) / 2);
         place(1, left1, w);
-        place(0, Round(left1 - w - g), w);
-        place(QRV_HelpButtonIndex, Round(left1 + w + g), w);
+        place(0, vb::RoundToInt(left1 - w - g), w);
+        place(QRV_HelpButtonIndex, vb::RoundToInt(left1 + w + g), w);
     } else {
         const double g = s * 0.025;
         const double width = s < 4 * bw + 5 * g ? s / 4 - 3 * g : bw;
-        const int c = Round(s / 2);
-        const int w = Round(width);
-        const int left2 = Round(c + IntDiv(Round(g), 2));
+        const int c = vb::RoundToInt(s / 2);
+        const int w = vb::RoundToInt(width);
+        const int left2 = vb::RoundToInt(c + IntDiv(vb::RoundToInt(g), 2));
         place(2, left2, width);
-        place(QRV_HelpButtonIndex, Round(left2 + w + g), width);
-        const int left1 = Round(c - w - IntDiv(Round(g), 2));
+        place(QRV_HelpButtonIndex, vb::RoundToInt(left2 + w + g), width);
+        const int left1 = vb::RoundToInt(c - w - IntDiv(vb::RoundToInt(g), 2));
         place(1, left1, width);
-        place(0, Round(left1 - w - g), width);
+        place(0, vb::RoundToInt(left1 - w - g), width);
     }
     return r;
 }
@@ -331,9 +329,9 @@ SeparatorPlacement PlaceSeparator(const SeparatorInput &in) {
         r.action = SeparatorPlacement::Hide;
         return r;
     }
-    int y = Round(in.labelTop + in.labelHeight);
-    y = Round((y + in.button0Top) / 2.0);
-    y = Round(y + 4.0 * in.shapeHeight);
+    int y = vb::RoundToInt(in.labelTop + in.labelHeight);
+    y = vb::RoundToInt((y + in.button0Top) / 2.0);
+    y = vb::RoundToInt(y + 4.0 * in.shapeHeight);
     r.action = SeparatorPlacement::Show;
     r.left = 0;
     r.top = y;
@@ -395,12 +393,12 @@ QList<FrameLine> Rectangle(double x1, double y1, double x2, double y2, const QCo
 } // namespace
 
 QList<FrameLine> DrawLinesAround(const QRectF &c, bool sunken, int d, int tppX, int tppY) {
-    const QColor first = sunken ? kLineGrey : kLineWhite;
-    const QColor second = sunken ? kLineWhite : kLineGrey;
-    const int x1 = Round(c.left() - tppX - d);
-    const int y1 = Round(c.top() - tppY - d);
-    const int x2 = Round(c.left() + c.width() + tppX + d);
-    const int y2 = Round(c.top() + c.height() + tppY + d);
+    const QColor first = sunken ? platform::threed::kShadow : platform::threed::kHighlight;
+    const QColor second = sunken ? platform::threed::kHighlight : platform::threed::kShadow;
+    const int x1 = vb::RoundToInt(c.left() - tppX - d);
+    const int y1 = vb::RoundToInt(c.top() - tppY - d);
+    const int x2 = vb::RoundToInt(c.left() + c.width() + tppX + d);
+    const int y2 = vb::RoundToInt(c.top() + c.height() + tppY + d);
     return Rectangle(x1, y1, x2, y2, first, second);
 }
 
@@ -409,8 +407,8 @@ QList<FrameLine> DrawFrameLines(const FrameLinesInput &in) {
     // A titled Ctl3D dialog gets its frame from the library.
     if (!(in.hasTitle && in.useCtl3D)) {
         const int d = 8;
-        lines += Rectangle(2 * d, 2 * d, in.innerWidth - 4 * d, in.innerHeight - 4 * d, kLineWhite,
-                           kLineGrey);
+        lines += Rectangle(2 * d, 2 * d, in.innerWidth - 4 * d, in.innerHeight - 4 * d,
+                           platform::threed::kHighlight, platform::threed::kShadow);
     }
     if (in.messageFrame)
         lines += DrawLinesAround(in.label, true, 50, in.twipsPerPixelX, in.twipsPerPixelY);

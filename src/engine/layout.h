@@ -6,6 +6,7 @@
 
 #include "engine/quorvel.h"
 #include "engine/quorvel_settings.h"
+#include "platform/threedpaint.h"
 
 #include <QColor>
 #include <QFont>
@@ -216,13 +217,7 @@ CenterInput CenterInputFor(const QuorvelSettings &settings);
 std::optional<QPoint> CenterInZone(const CenterInput &in);
 
 // ---- Lines ---------------------------------------------------------------------
-struct FrameLine {
-    QLineF line;
-    QColor colour;
-};
-
-inline const QColor kLineWhite{255, 255, 255};
-inline const QColor kLineGrey{128, 128, 128};
+using FrameLine = platform::threed::FrameLine;
 
 // Top, left, bottom, right around a control's rectangle; sunken is grey then white.
 QList<FrameLine> DrawLinesAround(const QRectF &control, bool sunken, int distance,

@@ -9,7 +9,6 @@
 #include "platform/programs.h"
 #include "platform/services.h"
 #include "platform/winhelp.h"
-#include "util/fontdialog.h"
 
 #include <QFileInfo>
 #include <QShortcut>
@@ -44,23 +43,11 @@ ClipboardViewerStart &ViewerStart() {
 
 } // namespace
 
-void ShowHelp(unsigned command, long data) {
-    // No owner: the help window must stay open after the dialog that asked
-    // for it has closed. The results are not examined; the help program
-    // reports a missing file itself.
-    if (command == platform::HELP_PARTIALKEY) {
-        WinHelp(nullptr, ProgramHelpFile(), platform::HELP_INDEX, 0);
-        WinHelp(nullptr, ProgramHelpFile(), platform::HELP_PARTIALKEY, QString());
-        return;
-    }
-    WinHelp(nullptr, ProgramHelpFile(), command, QVariant::fromValue<qlonglong>(data));
-}
-
 void InstallHelpKey(QWidget *window, long context) {
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
     f1->setContext(Qt::WindowShortcut);
     QObject::connect(f1, &QShortcut::activated, window,
-                     [context] { ShowHelp(platform::HELP_CONTEXT, context); });
+                     [context] { platform::ShowHelp(platform::HELP_CONTEXT, context); });
 }
 
 void ApplyAboutSettings(bool splash, int timeMs, const QString &iconFile) {

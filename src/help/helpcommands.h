@@ -9,11 +9,6 @@ class QWidget;
 
 namespace help {
 
-// Every help request of the program: WinHelp on the program's help file, with
-// no owner window so that the help window outlives the dialog that asked.
-// HELP_PARTIALKEY opens the contents first and then the search with an empty text.
-void ShowHelp(unsigned command, long data);
-
 // F1 anywhere in window shows its help topic (HELP_CONTEXT with context), as
 // its Help command or menu item does.
 void InstallHelpKey(QWidget *window, long context);

@@ -14,7 +14,6 @@ QPalette Classic3DPalette() {
     using threed::kFace;
     using threed::kHighlight;
     using threed::kShadow;
-    const QColor white(255, 255, 255);
     const QColor navy(0, 0, 128);
     QPalette pal;
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -25,7 +24,7 @@ QPalette Classic3DPalette() {
         pal.setColor(g, QPalette::WindowText, text);
         pal.setColor(g, QPalette::ButtonText, text);
         pal.setColor(g, QPalette::Text, text);
-        pal.setColor(g, QPalette::Base, disabled ? kFace : white);
+        pal.setColor(g, QPalette::Base, disabled ? kFace : threed::kBox);
         pal.setColor(g, QPalette::AlternateBase, kFace);
         pal.setColor(g, QPalette::Light, kHighlight);
         pal.setColor(g, QPalette::Midlight, QColor(223, 223, 223));
@@ -33,8 +32,8 @@ QPalette Classic3DPalette() {
         pal.setColor(g, QPalette::Dark, kShadow);
         pal.setColor(g, QPalette::Shadow, kDark);
         pal.setColor(g, QPalette::Highlight, disabled ? kShadow : navy);
-        pal.setColor(g, QPalette::HighlightedText, white);
-        pal.setColor(g, QPalette::BrightText, white);
+        pal.setColor(g, QPalette::HighlightedText, kHighlight);
+        pal.setColor(g, QPalette::BrightText, kHighlight);
         pal.setColor(g, QPalette::ToolTipBase, QColor(255, 255, 225));
         pal.setColor(g, QPalette::ToolTipText, kDark);
         pal.setColor(g, QPalette::PlaceholderText, kShadow);

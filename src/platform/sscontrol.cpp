@@ -121,9 +121,7 @@ QRect SSControl::TwipsGeometry() const {
 }
 
 void SSControl::SetTwipsGeometry(const QRect &twips) {
-    self_->setGeometry(TwipsToPixelsX(twips.x()), TwipsToPixelsY(twips.y()),
-                       std::max(0, TwipsToPixelsX(twips.width())),
-                       std::max(0, TwipsToPixelsY(twips.height())));
+    PlaceTwips(self_, twips);
     Relayout();
 }
 

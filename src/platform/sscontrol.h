@@ -8,6 +8,8 @@
 // pressing, clicking, Space, option groups and access keys come from Qt while
 // the look and the classic properties stay the kit's own.
 
+#include "platform/threedpaint.h"
+
 #include <QAccessible>
 #include <QChar>
 #include <QColor>
@@ -114,7 +116,7 @@ class SSControl {
     QString caption_;
     QString fontName_; // as last set by SetFontName
     int font3D_ = 0;
-    QColor backColor_{192, 192, 192};
+    QColor backColor_ = threed::kFace;
     QColor foreColor_{0, 0, 0};
 };
 

@@ -4,6 +4,7 @@
 // controls look the same under every platform theme.
 
 #include <QColor>
+#include <QLineF>
 #include <QRect>
 #include <QString>
 
@@ -16,6 +17,14 @@ inline const QColor kFace{192, 192, 192};
 inline const QColor kHighlight{255, 255, 255};
 inline const QColor kShadow{128, 128, 128};
 inline const QColor kDark{0, 0, 0};
+// The white of a box that takes input (a text box, a list), beside the grey of one that does not.
+inline const QColor kBox{255, 255, 255};
+
+// A line of a form's persistent drawing, its ends in twips.
+struct FrameLine {
+    QLineF line;
+    QColor colour;
+};
 
 // Bevel styles of a panel.
 enum BevelStyle { kBevelNone = 0, kBevelInset = 1, kBevelRaised = 2 };

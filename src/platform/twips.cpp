@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -56,6 +57,21 @@ int TwipsToPixelsX(int twips) {
 
 int TwipsToPixelsY(int twips) {
     return static_cast<int>(std::lround(double(twips) / TwipsPerPixelY()));
+}
+
+QRect TwipsToPixels(const QRect &twips) {
+    return QRect(TwipsToPixelsX(twips.x()), TwipsToPixelsY(twips.y()),
+                 TwipsToPixelsX(twips.width()), TwipsToPixelsY(twips.height()));
+}
+
+QRect PixelsToTwips(const QRect &pixels) {
+    return QRect(PixelsToTwipsX(pixels.x()), PixelsToTwipsY(pixels.y()),
+                 PixelsToTwipsX(pixels.width()), PixelsToTwipsY(pixels.height()));
+}
+
+void PlaceTwips(QWidget *control, const QRect &twips) {
+    const QRect px = TwipsToPixels(twips);
+    control->setGeometry(px.x(), px.y(), std::max(0, px.width()), std::max(0, px.height()));
 }
 
 QRect WindowRectTwips(const QWidget *window) {

@@ -19,6 +19,12 @@ int PixelsToTwipsY(int pixels);
 // Twips to pixels, rounded to the nearest pixel.
 int TwipsToPixelsX(int twips);
 int TwipsToPixelsY(int twips);
+// A rectangle in twips (left, top, width, height) in pixels, each part rounded
+// as above, and back.
+QRect TwipsToPixels(const QRect &twips);
+QRect PixelsToTwips(const QRect &pixels);
+// Places a control by its design rectangle in twips; a size below zero is none.
+void PlaceTwips(QWidget *control, const QRect &twips);
 
 // A top-level window's frame (left, top, width, height) in whole twips.
 QRect WindowRectTwips(const QWidget *window);

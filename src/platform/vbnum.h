@@ -9,6 +9,10 @@ namespace vb {
 
 // Round to the nearest whole number, halves to the even number (CInt, CLng).
 std::int64_t Round(double value);
+// The same, as an int: a position or size in twips, or a pixel.
+inline int RoundToInt(double value) {
+    return static_cast<int>(Round(value));
+}
 // a \ b: both operands rounded half-even, then divided with the remainder dropped.
 // Division by zero yields 0 (the callers never divide by a zero they cannot see).
 std::int64_t IntDiv(double a, double b);

@@ -2,6 +2,7 @@
 
 #include "platform/boundedfile.h"
 #include "platform/pathlookup.h"
+#include "platform/programs.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -66,6 +67,22 @@ QString ResolveHelpPath(const QString &helpFile) {
         }
     }
     return QString();
+}
+
+QString ProgramHelpFile() {
+    return ProgramDirectory() + QStringLiteral("Quorvel.hlp");
+}
+
+void ShowHelp(unsigned command, long data) {
+    // No owner: the help window must stay open after the dialog that asked
+    // for it has closed. The results are not examined; the help program
+    // reports a missing file itself.
+    if (command == HELP_PARTIALKEY) {
+        WinHelp(nullptr, ProgramHelpFile(), HELP_INDEX, 0);
+        WinHelp(nullptr, ProgramHelpFile(), HELP_PARTIALKEY, QString());
+        return;
+    }
+    WinHelp(nullptr, ProgramHelpFile(), command, QVariant::fromValue<qlonglong>(data));
 }
 
 } // namespace platform

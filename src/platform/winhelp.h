@@ -39,6 +39,14 @@ HelpProgram SetHelpProgram(HelpProgram program);
 // help window can say why it cannot be read. Empty when nothing has the name.
 QString ResolveHelpPath(const QString &helpFile);
 
+// The help file of the program: the program's folder, then "Quorvel.hlp".
+QString ProgramHelpFile();
+
+// Every help request of the program: WinHelp on the program's help file, with
+// no owner window so that the help window outlives the dialog that asked.
+// HELP_PARTIALKEY opens the contents first and then the search with an empty text.
+void ShowHelp(unsigned command, long data);
+
 } // namespace platform
 
 // Asks the installed help program; returns non-zero when the request was

@@ -31,6 +31,3 @@ struct FontDialogOptions {
 // Screen fonts only, existing fonts only, sizes within the limits, a Help
 // button for the chooser's topic, and Cancel reported to the caller.
 void PrepareFontDialog(FontDialogOptions &dialog);
-
-// The help file of the program: the program's folder, then "Quorvel.hlp".
-QString ProgramHelpFile();

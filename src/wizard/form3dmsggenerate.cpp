@@ -9,6 +9,7 @@
 #include "platform/sscommand.h"
 #include "platform/ssoption.h"
 #include "platform/sspanel.h"
+#include "platform/threedpaint.h"
 #include "platform/twips.h"
 #include "wizard/previewwindow.h"
 
@@ -28,12 +29,6 @@ namespace {
 
 constexpr int kClientWidth = 6795;
 constexpr int kClientHeight = 6345;
-const QColor kLightGray(192, 192, 192);
-
-QRect PixelsOf(const QRect &twips) {
-    return QRect(platform::TwipsToPixelsX(twips.left()), platform::TwipsToPixelsY(twips.top()),
-                 platform::TwipsToPixelsX(twips.width()), platform::TwipsToPixelsY(twips.height()));
-}
 
 SSPanel *MakePanel(QWidget *parent, const char *name, QRect twips) {
     auto *p = new SSPanel(parent);
@@ -47,7 +42,7 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, QRect twi
     auto *l = new QLabel(QString::fromLatin1(text), parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setAlignment(alignment | Qt::AlignTop);
-    l->setGeometry(PixelsOf(twips));
+    platform::PlaceTwips(l, twips);
     return l;
 }
 
@@ -82,7 +77,7 @@ QPlainTextEdit *MakeTextBox(SSPanel *panel, const char *accessibleName, QWidget 
     auto *t = new platform::LabelledTextBox(panel);
     t->setAccessibleName(QString::fromLatin1(accessibleName));
     t->SetLabel(label);
-    t->setGeometry(PixelsOf(twips));
+    platform::PlaceTwips(t, twips);
     t->setFrameShape(QFrame::NoFrame);
     t->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -123,7 +118,7 @@ void Form3DMsgGenerate::BuildControls() {
     client->setObjectName(QStringLiteral("Form3DMsgGenerateClient"));
     client->setAutoFillBackground(true);
     QPalette pal = client->palette();
-    pal.setColor(QPalette::Window, kLightGray);
+    pal.setColor(QPalette::Window, platform::threed::kFace);
     client->setPalette(pal);
     client->setFixedSize(platform::TwipsToPixelsX(kClientWidth),
                          platform::TwipsToPixelsY(kClientHeight));
@@ -199,7 +194,8 @@ void Form3DMsgGenerate::BuildControls() {
     LabelFunctionValue->setAlignment(Qt::AlignCenter);
     LabelFunctionValue->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 9.75));
     LabelFunctionValue->setStyleSheet(
-        QStringLiteral("QLabel { color: rgb(255, 0, 0); background: rgb(192, 192, 192); }"));
+        QStringLiteral("QLabel { color: rgb(255, 0, 0); background: %1; }")
+            .arg(platform::threed::kFace.name()));
 
     SSPanelForCommands = MakePanel(client, "SSPanelForCommands", {0, 5565, 6795, 780});
     const QRect commandRects[4] = {{150, 150, 1545, 480},

@@ -17,6 +17,7 @@
 #include "platform/sscommand.h"
 #include "platform/ssoption.h"
 #include "platform/sspanel.h"
+#include "platform/threedpaint.h"
 #include "platform/twips.h"
 #include "platform/vbmsgbox.h"
 #include "platform/winhelp.h"
@@ -296,7 +297,7 @@ bool Form3DMsgGenerate::eventFilter(QObject *watched, QEvent *e) {
                 TextInput[1]->moveCursor(QTextCursor::Start);
             break;
         case QEvent::FocusOut:
-            SetBoxColours(TextInput[box], kWizardLightGray,
+            SetBoxColours(TextInput[box], platform::threed::kFace,
                           TextInput[box]->palette().color(QPalette::Active, QPalette::Text));
             break;
         case QEvent::ShortcutOverride:

@@ -16,16 +16,17 @@
 #include "platform/ssoption.h"
 #include "platform/sspanel.h"
 #include "platform/termination.h"
+#include "platform/threedpaint.h"
 #include "platform/twips.h"
 #include "platform/vbmsgbox.h"
 #include "platform/winhelp.h"
 #include "settings/settingsfile.h"
 #include "util/developertest.h"
 #include "util/helpstash.h"
+#include "whatsnew/versionfiles.h"
+#include "whatsnew/whatsnew.h"
 #include "wizard/filenotices.h"
 #include "wizard/form3dmsggenerate.h"
-#include "wizard/versionfiles.h"
-#include "wizard/whatsnew.h"
 #include "wizard/wizarddialogs.h"
 
 #include <QAction>
@@ -88,7 +89,7 @@ void Form3DMsgGenerate::ApplyLoadedOptions() {
     const bool title = QRV_NoTitle == VbFalse;
     Check3DTitle->SetValue(title);
     TextInput[1]->setEnabled(title);
-    SetBoxColours(TextInput[1], kWizardLightGray, title ? Qt::black : kWizardDarkGray);
+    SetBoxColours(TextInput[1], platform::threed::kFace, title ? Qt::black : kWizardDarkGray);
     options_.noButtons = QRV_NoButtons != VbFalse;
     Check3DNoButtons->SetValue(options_.noButtons);
     // A remembered index the window has no option for keeps the factory choice.
@@ -229,7 +230,7 @@ void Form3DMsgGenerate::Load() {
         QAction *exit = Menu(QStringLiteral("MenuExit"));
         exit->setText(exit->text() + QStringLiteral("\tAlt+F4"));
         for (QPlainTextEdit *box : TextInput)
-            SetBoxColours(box, kWizardLightGray, Qt::black);
+            SetBoxColours(box, platform::threed::kFace, Qt::black);
         LabelFunctionValue->setGeometry(LabelFunctionValue->x(), TextInput[1]->y(),
                                         LabelFunctionValue->width(), TextInput[1]->height());
         ReadPreferences(settingsFile_, state_);

@@ -124,11 +124,11 @@ std::span<const Form3DMsgGenerate::MenuRow> Form3DMsgGenerate::MenuTable() {
 #undef WHATS_NEW
 
         {"MenuHelp", "MenuHelpAction(0)", "For this &Program", "", MenuCheck::None,
-         [](W &, bool) { help::ShowHelp(platform::HELP_CONTEXT, 1023); }},
+         [](W &, bool) { platform::ShowHelp(platform::HELP_CONTEXT, 1023); }},
         {"MenuHelp", "MenuHelpAction(1)", "&Table of Contents", "", MenuCheck::None,
-         [](W &, bool) { help::ShowHelp(platform::HELP_INDEX, 0); }},
+         [](W &, bool) { platform::ShowHelp(platform::HELP_INDEX, 0); }},
         {"MenuHelp", "MenuHelpAction(2)", "&Search for Help On...", "", MenuCheck::None,
-         [](W &, bool) { help::ShowHelp(platform::HELP_PARTIALKEY, 0); }},
+         [](W &, bool) { platform::ShowHelp(platform::HELP_PARTIALKEY, 0); }},
         {"MenuHelp", "MenuHelpAction(3)", "-"},
         {"MenuHelp", "MenuHelpAction(4)", "&About [Normal]", "", MenuCheck::None,
          [](W &w, bool) { help::ShowAbout(false, 0, &w); }},

@@ -5,8 +5,8 @@
 #include "engine/ctl3d_registration.h"
 #include "platform/programs.h"
 #include "settings/settingsfile.h"
+#include "whatsnew/whatsnew.h"
 #include "wizard/form3dmsggenerate.h"
-#include "wizard/whatsnew.h"
 #include "wizard/wizardroutines.h"
 
 #include <QApplication>

@@ -5,7 +5,6 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 
-inline const QColor kWizardLightGray(192, 192, 192);
 inline const QColor kWizardDarkGray(64, 64, 64);
 
 // The box's background and, in every state (a disabled title box too), its text colour.

@@ -166,16 +166,16 @@ TEST(LinesAround, SunkenIsGreyThenWhiteAroundTheControl) {
     EXPECT_EQ(lines[1].line, QLineF(-15, 1177, -15, 1217));   // left
     EXPECT_EQ(lines[2].line, QLineF(-15, 1217, 5015, 1217));  // bottom
     EXPECT_EQ(lines[3].line, QLineF(5015, 1177, 5015, 1217)); // right
-    EXPECT_EQ(lines[0].colour, kLineGrey);
-    EXPECT_EQ(lines[1].colour, kLineGrey);
-    EXPECT_EQ(lines[2].colour, kLineWhite);
-    EXPECT_EQ(lines[3].colour, kLineWhite);
+    EXPECT_EQ(lines[0].colour, platform::threed::kShadow);
+    EXPECT_EQ(lines[1].colour, platform::threed::kShadow);
+    EXPECT_EQ(lines[2].colour, platform::threed::kHighlight);
+    EXPECT_EQ(lines[3].colour, platform::threed::kHighlight);
 
     const QList<FrameLine> raised =
         DrawLinesAround(QRectF(2250.5, 622.5, 500, 200), false, 50, 15, 12);
     EXPECT_EQ(raised[0].line, QLineF(2186, 560, 2816, 560)); // 2185.5 and 560.5 to even
-    EXPECT_EQ(raised[0].colour, kLineWhite);
-    EXPECT_EQ(raised[3].colour, kLineGrey);
+    EXPECT_EQ(raised[0].colour, platform::threed::kHighlight);
+    EXPECT_EQ(raised[3].colour, platform::threed::kShadow);
 }
 
 TEST(FrameLines, RaisedFrameThenSeparatorGrooveOrMessageFrame) {
@@ -191,8 +191,8 @@ TEST(FrameLines, RaisedFrameThenSeparatorGrooveOrMessageFrame) {
     EXPECT_EQ(lines[1].line, QLineF(16, 16, 16, 1968));
     EXPECT_EQ(lines[2].line, QLineF(16, 1968, 4968, 1968));
     EXPECT_EQ(lines[3].line, QLineF(4968, 16, 4968, 1968));
-    EXPECT_EQ(lines[0].colour, kLineWhite);
-    EXPECT_EQ(lines[2].colour, kLineGrey);
+    EXPECT_EQ(lines[0].colour, platform::threed::kHighlight);
+    EXPECT_EQ(lines[2].colour, platform::threed::kShadow);
     EXPECT_EQ(lines[4].line, QLineF(-15, 1177, 5015, 1177));
 
     in.messageFrame = true; // the sunken frame 50 twips around the message instead

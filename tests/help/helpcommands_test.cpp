@@ -38,7 +38,7 @@ TEST_F(ShowHelpTest, OneCallOnTheProgramsHelpFileWithoutOwner) {
                           {platform::HELP_QUIT, 0}};
     for (const Case &c : cases) {
         help_.calls.clear();
-        help::ShowHelp(c.command, c.data);
+        platform::ShowHelp(c.command, c.data);
         ASSERT_EQ(help_.calls.size(), 1u) << c.command;
         EXPECT_EQ(help_.calls[0].owner, nullptr);
         EXPECT_EQ(help_.calls[0].file, platform::ProgramDirectory() + "Quorvel.hlp");
@@ -48,7 +48,7 @@ TEST_F(ShowHelpTest, OneCallOnTheProgramsHelpFileWithoutOwner) {
 }
 
 TEST_F(ShowHelpTest, SearchOpensTheContentsFirstThenTheSearchWithAnEmptyText) {
-    help::ShowHelp(platform::HELP_PARTIALKEY, 0);
+    platform::ShowHelp(platform::HELP_PARTIALKEY, 0);
     ASSERT_EQ(help_.calls.size(), 2u);
     EXPECT_EQ(help_.calls[0].command, platform::HELP_INDEX);
     EXPECT_EQ(help_.calls[0].data.toInt(), 0);

@@ -113,7 +113,7 @@ TEST_F(FontChooserTest, HelpShowsTheChoosersTopicAndKeepsItOpen) {
         c->CommandCancel->click();
     });
     ASSERT_EQ(help_.calls.size(), 1u);
-    EXPECT_EQ(help_.calls[0].file, ProgramHelpFile());
+    EXPECT_EQ(help_.calls[0].file, platform::ProgramHelpFile());
     EXPECT_EQ(help_.calls[0].command, platform::HELP_CONTEXT);
     EXPECT_EQ(help_.calls[0].data.toInt(), 1066);
 }

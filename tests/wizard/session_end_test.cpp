@@ -18,9 +18,9 @@
 #include "util/filechooser.h"
 #include "util/fontchooser.h"
 #include "util/fontdialog.h"
+#include "whatsnew/whatsnew.h"
 #include "wizard/filenotices.h"
 #include "wizard/form3dmsggenerate.h"
-#include "wizard/whatsnew.h"
 #include "wizard/wizarddialogs.h"
 
 #include <QApplication>

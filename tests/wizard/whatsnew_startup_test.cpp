@@ -4,8 +4,8 @@
 #include "engine/form3dmsgbox.h"
 #include "platform/ctl3d_fake.h"
 #include "settings/settingsfile.h"
+#include "whatsnew/whatsnew.h"
 #include "window_fixture.h"
-#include "wizard/whatsnew.h"
 
 #include <QAction>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "wizard/versionfiles.h"
+#include "whatsnew/versionfiles.h"
 
 #include "platform/boundedfile.h"
 #include "settings/settingsfile.h"

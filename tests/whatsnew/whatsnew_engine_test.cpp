@@ -5,7 +5,7 @@
 #include "model/factory.h"
 #include "platform/sscommand.h"
 #include "testutil.h"
-#include "wizard/whatsnew.h"
+#include "whatsnew/whatsnew.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,5 +1,5 @@
 // The walk through a version's pages, the menu command and the prompt's answer.
-#include "wizard/whatsnew.h"
+#include "whatsnew/whatsnew.h"
 
 #include "engine/settingsborrow.h"
 #include "model/factory.h"

@@ -2,7 +2,7 @@
 // in developer mode only, rewritten only when they differ.
 #include "settings/settingsfile.h"
 #include "testutil.h"
-#include "wizard/versionfiles.h"
+#include "whatsnew/versionfiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "model/factory.h"
 #include "platform/ctl3d_fake.h"
 #include "testutil.h"
-#include "wizard/whatsnew.h"
+#include "whatsnew/whatsnew.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // The page table of What's New: every version, every page, every setting.
-#include "wizard/whatsnew.h"
+#include "whatsnew/whatsnew.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 // The texts of the What's New pages. Each page: its heading, an empty line,
 // a few short paragraphs, then the closing line (on most pages) and the page
 // line. Lines are joined by a single CR, paragraphs by an empty line.
-#include "wizard/whatsnew.h"
+#include "whatsnew/whatsnew.h"
 
 #include <QStringList>
 
