@@ -43,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The controls' rule takes whole twips first, as TwipsToPixelsX does.
         LineCase{"fraction_rounded_form", {7.9, 0, 0, 0}, kEven, 1, {8, 0, 0, 0}},
         LineCase{"fraction_dropped_controls", {7.9, 0, 0, 0}, kControls, 1, {7, 0, 0, 0}}),
-    [](const ::testing::TestParamInfo<LineCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LineCase> &caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 class Face3DTest : public ::testing::Test {
   protected:
