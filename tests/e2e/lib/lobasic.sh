@@ -32,8 +32,9 @@ if 'library:name="%s"' % name not in xlb:
 PY
 }
 
-# msgbox_recorder RECORDFILE: Basic source (plain text) of a MsgBox that
-# appends "prompt|type|title" to RECORDFILE and answers 6 (Yes). It must sit in
+# msgbox_recorder RECORDFILE [ANSWER]: Basic source (plain text) of a MsgBox
+# that appends "prompt|type|title" to RECORDFILE and answers ANSWER (6, Yes,
+# unless told). It must sit in
 # the module whose calls it records: there it comes before the runtime's own.
 # A character below 32 or from 127 on is written "<N>" (Basic's Asc gives the
 # UTF-16 unit), so every call is one line. The parameter names are Visual
@@ -60,7 +61,7 @@ Function MsgBox(Prompt, Optional Buttons, Optional Title, Optional HelpFile, Opt
   Open "$1" For Append As #f
   Print #f, Shown(Prompt) & "|" & Buttons & "|" & Shown(Title)
   Close #f
-  MsgBox = 6
+  MsgBox = ${2:-6}
 End Function
 EOB
 }
