@@ -9,6 +9,7 @@
 set -u
 source "$(dirname "$0")/lib/xserver.sh"
 source "$(dirname "$0")/lib/atspi.sh"
+source "$(dirname "$0")/lib/lobasic.sh"
 command -v soffice >/dev/null 2>&1 || { echo "SKIP: soffice is not installed (scripts/setup installs libreoffice-core)"; exit 0; }
 require_tools python3
 start_xserver
@@ -17,32 +18,10 @@ start_atspi
 WORK=$(mktemp -d)
 on_exit 'rm -rf "$WORK"'
 cd "$WORK" || exit 1
-profile="$WORK/profile"
-timeout -k 5 120 soffice --headless --terminate_after_init "-env:UserInstallation=file://$profile" >/dev/null 2>&1
-library="$profile/user/basic/Standard"
-[ -d "$library" ] || { fail "LibreOffice made no profile"; finish basic_module; }
+new_profile "$WORK/profile" || { fail "LibreOffice made no profile"; finish basic_module; }
 "$BIN" --source module >"$WORK/Quorvel.bas" || fail "no module"
 cp "$WORK/Quorvel.bas" "$OUT/Quorvel.bas"
 
-# Writes a Basic module into the profile's Standard library (NAME TEXTFILE) and
-# lists it in the library.
-put_module() {
-    python3 - "$library" "$1" "$2" <<'PY'
-import sys, re
-from xml.sax.saxutils import escape
-library, name, source = sys.argv[1], sys.argv[2], open(sys.argv[3], encoding="utf-8").read()
-with open("%s/%s.xba" % (library, name), "w", encoding="utf-8") as f:
-    f.write('<?xml version="1.0" encoding="UTF-8"?>\n'
-            '<!DOCTYPE script:module PUBLIC "-//OpenOffice.org//DTD OfficeDocument 1.0//EN" "module.dtd">\n'
-            '<script:module xmlns:script="http://openoffice.org/2000/script" script:name="%s" '
-            'script:language="StarBasic">%s</script:module>\n' % (name, escape(source, {'"': "&quot;"})))
-xlb = open(library + "/script.xlb", encoding="utf-8").read()
-if 'library:name="%s"' % name not in xlb:
-    xlb = xlb.replace("</library:library>",
-                      ' <library:element library:name="%s"/>\n</library:library>' % name)
-    open(library + "/script.xlb", "w", encoding="utf-8").write(xlb)
-PY
-}
 put_module Quorvel "$WORK/Quorvel.bas"
 
 # Runs Standard.Module1.Main headless with wendrel on the PATH; LO_PID is the office.

@@ -10,6 +10,7 @@
 # headless office never gets, hence the hard timeouts.)
 set -u
 source "$(dirname "$0")/lib/xserver.sh"
+source "$(dirname "$0")/lib/lobasic.sh"
 for tool in wine soffice python3; do
     command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed (scripts/setup installs it)"; exit 0; }
 done
@@ -53,52 +54,19 @@ export WINEPREFIX="$WORK/wine" WINEDEBUG=-all
 (cd "$WORK" && DISPLAY= timeout -k 5 300 wine cscript //nologo calls.vbs) 2>/dev/null | tr -d '\r' >"$WORK/vbs.txt"
 
 # ---- The standard calls in LibreOffice Basic, the same way.
-profile="$WORK/lo"
-timeout -k 5 120 soffice --headless --terminate_after_init "-env:UserInstallation=file://$profile" >/dev/null 2>&1
-[ -d "$profile/user/basic/Standard" ] || { fail "LibreOffice made no profile"; finish vbscript_source; }
+new_profile "$WORK/lo" || { fail "LibreOffice made no profile"; finish vbscript_source; }
 {
-    cat <<'HEAD'
-Function Shown(s)
-  Dim i As Long, c As Long, acc As String
-  For i = 1 To Len(s)
-    c = Asc(Mid(s, i, 1))
-    If c &lt; 32 Or c &gt;= 127 Then
-      acc = acc &amp; "&lt;" &amp; c &amp; "&gt;"
-    Else
-      acc = acc &amp; Mid(s, i, 1)
-    End If
-  Next
-  Shown = acc
-End Function
-Function MsgBox(p, Optional t, Optional ti)
-  Dim f As Integer
-  f = FreeFile
-  Open ConvertFromURL(RECORD) For Append As #f
-  Print #f, Shown(p) &amp; "|" &amp; t &amp; "|" &amp; Shown(ti)
-  Close #f
-  MsgBox = 1
-End Function
-HEAD
+    msgbox_recorder "$WORK/lo.txt" 1
     for n in $(seq 0 $((COUNT - 1))); do
         printf 'Sub Design%d\n' "$n"
-        "$BIN" --source standard --settings "$WORK/$n.ini" | tr -d '\r' |
-            sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g' -e 's/"/\&quot;/g'
+        "$BIN" --source standard --settings "$WORK/$n.ini" | tr -d '\r'
         printf 'End Sub\n'
     done
     printf 'Sub Main\n'
     for n in $(seq 0 $((COUNT - 1))); do printf '\tDesign%d\n' "$n"; done
     printf 'End Sub\n'
 } >"$WORK/body.bas"
-record="file://$WORK/lo.txt"
-python3 - "$WORK/body.bas" "$profile/user/basic/Standard/Module1.xba" "$record" <<'PY'
-import sys
-body = open(sys.argv[1], encoding="utf-8").read().replace("RECORD", '"%s"' % sys.argv[3])
-with open(sys.argv[2], "w", encoding="utf-8") as f:
-    f.write('<?xml version="1.0" encoding="UTF-8"?>\n'
-            '<!DOCTYPE script:module PUBLIC "-//OpenOffice.org//DTD OfficeDocument 1.0//EN" "module.dtd">\n'
-            '<script:module xmlns:script="http://openoffice.org/2000/script" script:name="Module1" '
-            'script:language="StarBasic">' + body + '</script:module>\n')
-PY
+put_module Module1 "$WORK/body.bas"
 timeout -k 5 120 soffice --headless "-env:UserInstallation=file://$profile" "macro:///Standard.Module1.Main" >/dev/null 2>&1
 touch "$WORK/lo.txt"
 cp "$WORK/vbs.txt" "$OUT/vbscript_source_wine.txt"
