@@ -11,9 +11,6 @@
 #include <QString>
 
 #include <cstdio>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -62,22 +59,12 @@ BENCHMARK(BM_ConvertModule)->Arg(10)->Arg(40)->Repetitions(5)->Unit(benchmark::k
 } // namespace
 
 int main(int argc, char **argv) {
-#if defined(__GLIBC__)
-    // Both sizes served from the heap, so the two cases compare the
-    // conversion rather than the allocator's mmap and heap paths.
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-#endif
+    ServeEveryBlockFromHeap();
     benchmark::Initialize(&argc, argv);
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto a = reporter.seconds.find("BM_ConvertModule/10");
-    const auto b = reporter.seconds.find("BM_ConvertModule/40");
-    if (a != reporter.seconds.end() && b != reporter.seconds.end() && a->second > 0) {
-        const double ratio = b->second / a->second;
-        std::printf("%-34s ratio 10 MiB / 2.5 MiB = %.2f (%s)   %.1f MiB/s at 10 MiB\n",
-                    "ConvertModule", ratio, ratio < 5 ? "linear" : "TOO SLOW", 10.0 / b->second);
-    }
+    PrintLinearRatio(reporter, "ConvertModule", "BM_ConvertModule/10", "BM_ConvertModule/40", 2.5,
+                     10);
     benchmark::Shutdown();
     return 0;
 }

@@ -11,9 +11,6 @@
 #include <QString>
 
 #include <cstdio>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <map>
 #include <string>
 
@@ -70,36 +67,19 @@ BENCHMARK(BM_TranslateLineMarks)
     ->Args({4, 0})
     ->Unit(benchmark::kMillisecond);
 
-void PrintRatio(const RecordingReporter &r, const char *label, const std::string &one,
-                const std::string &four) {
-    const auto a = r.seconds.find(one), b = r.seconds.find(four);
-    if (a == r.seconds.end() || b == r.seconds.end() || a->second <= 0)
-        return;
-    const double ratio = b->second / a->second;
-    std::printf("%-34s ratio 4 MiB / 1 MiB = %.2f (%s)   %.1f MiB/s at 4 MiB\n", label, ratio,
-                ratio < 5 ? "linear" : "TOO SLOW", 4.0 / b->second);
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
-#if defined(__GLIBC__)
-    // glibc serves blocks above 32 MiB (the 4 MiB case's output) with fresh
-    // mmap pages on every call, zeroed by the kernel, while the 1 MiB case's
-    // output is reused from the heap. Serving both from the heap compares the
-    // conversion itself rather than the allocator's two paths.
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-#endif
+    ServeEveryBlockFromHeap();
     benchmark::Initialize(&argc, argv);
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatio(reporter, "ConvertMessageLiteral", "BM_ConvertMessageLiteral/1",
-               "BM_ConvertMessageLiteral/4");
-    PrintRatio(reporter, "TranslateLineMarks toward breaks", "BM_TranslateLineMarks/1/1",
-               "BM_TranslateLineMarks/4/1");
-    PrintRatio(reporter, "TranslateLineMarks toward marks", "BM_TranslateLineMarks/1/0",
-               "BM_TranslateLineMarks/4/0");
+    PrintLinearRatio(reporter, "ConvertMessageLiteral", "BM_ConvertMessageLiteral/1",
+                     "BM_ConvertMessageLiteral/4", 1, 4);
+    PrintLinearRatio(reporter, "TranslateLineMarks toward breaks", "BM_TranslateLineMarks/1/1",
+                     "BM_TranslateLineMarks/4/1", 1, 4);
+    PrintLinearRatio(reporter, "TranslateLineMarks toward marks", "BM_TranslateLineMarks/1/0",
+                     "BM_TranslateLineMarks/4/0", 1, 4);
     benchmark::Shutdown();
     return 0;
 }

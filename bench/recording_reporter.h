@@ -4,8 +4,12 @@
 // repetitions (CPU time, or wall time where a run waits for the display), under its name without
 // the "/min_time:" and "/repeats:" suffixes.
 #include <benchmark/benchmark.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,3 +38,27 @@ class RecordingReporter : public benchmark::ConsoleReporter {
   private:
     bool wallTime_;
 };
+
+// For benchmarks that compare two sizes of one input: glibc serves blocks
+// above its mmap threshold with fresh, kernel-zeroed pages on every call,
+// while smaller ones are reused from the heap. Serving every size from the
+// heap compares the work itself rather than the allocator's two paths.
+inline void ServeEveryBlockFromHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
+}
+
+// Prints the time of the larger case over the smaller's, which a linear cost
+// keeps below 5 for four times the input, and the throughput of the larger.
+inline void PrintLinearRatio(const RecordingReporter &r, const char *label,
+                             const std::string &small, const std::string &large, double smallMiB,
+                             double largeMiB) {
+    const auto a = r.seconds.find(small), b = r.seconds.find(large);
+    if (a == r.seconds.end() || b == r.seconds.end() || a->second <= 0)
+        return;
+    const double ratio = b->second / a->second;
+    std::printf("%-34s ratio %g MiB / %g MiB = %.2f (%s)   %.1f MiB/s at %g MiB\n", label, largeMiB,
+                smallMiB, ratio, ratio < 5 ? "linear" : "TOO SLOW", largeMiB / b->second, largeMiB);
+}
