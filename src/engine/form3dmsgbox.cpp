@@ -470,14 +470,18 @@ void Form3DMsgBox::LayOutMessage() {
                                           platform::ProgramExeName()));
     }
     const QString &msg = st.currentMessage;
+    // The message as the label shows it, made once: the measures and the label
+    // share its characters, so a long message is held twice at most (the
+    // caller's and this), not once per use.
+    const QString shown = platform::ToLineFeeds(msg);
     const platform::TextMeasurer &m = platform::Measurer();
     engine::MessageLayoutInput in;
     in.message = msg;
-    in.measuredWidth = m.TextWidth(designFont_, msg);
+    in.measuredWidth = m.TextWidth(designFont_, shown);
     in.lineHeight = m.TextHeight(designFont_, QStringLiteral("T"));
     const QFont labelFont = labelBox_->font();
-    in.wrappedHeight = [&m, labelFont, msg](int w) {
-        return m.WrappedTextHeight(labelFont, msg, w);
+    in.wrappedHeight = [&m, labelFont, &shown](int w) {
+        return m.WrappedTextHeight(labelFont, shown, w);
     };
     const QRect screen = TargetScreenTwips();
     in.referenceWidth = engine::ReferenceWidth(QRV_VGA_Messages != 0, screen.width());
@@ -499,7 +503,7 @@ void Form3DMsgBox::LayOutMessage() {
 
     SetOuterSizeTwips(layout_.width, layout_.height);
 
-    labelBox_->setText(platform::ToLineFeeds(msg));
+    labelBox_->setText(shown);
     labelCaption_ = msg;
     // A few pixels of slack: the label wraps a text that measured exactly its
     // width, and the 3D styles draw their shade up to two pixels to the right,

@@ -3,7 +3,6 @@
 #include "platform/threedpaint.h"
 #include "platform/vbnum.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace engine {
@@ -18,34 +17,26 @@ int IntDiv(double a, double b) {
 
 // ---- Line breaks ---------------------------------------------------------------
 
-QString NormaliseLineBreaks(const QString &text) {
-    if (!text.contains(CR) && !text.contains(LF))
+QString NormaliseLineBreaks(QString text) {
+    if (!text.contains(LF))
         return text;
-    // The guards keep the walk below from having to treat the ends specially.
-    QString s = QChar('+') + text + QChar('+');
-
-    // An LF that does not follow a CR (ignoring LFs between) stands for a line
-    // break of its own; make it a CR before the pairs are merged.
+    // One pass, in place (the text only ever gets shorter): a CR stays; an LF
+    // that follows a CR, with nothing but LFs between, merges into it; any
+    // other LF is a break of its own and becomes a CR.
+    QChar *out = text.data();
+    qsizetype n = 0;
     bool afterCr = false;
-    qsizetype lastLf = s.lastIndexOf(LF);
-    for (qsizetype i = 0; i < s.size() && i <= lastLf; ++i) {
-        const QChar c = s.at(i);
-        if (c == CR) {
-            afterCr = true;
-        } else if (c == LF) {
+    for (const QChar c : std::as_const(text)) {
+        if (c == LF) {
             if (!afterCr)
-                s[i] = CR;
-        } else {
-            afterCr = false;
+                out[n++] = CR;
+            continue;
         }
+        afterCr = c == CR;
+        out[n++] = c;
     }
-    // Replacing the first LF CR pair again and again removes every LF of a run
-    // that ends in a CR; likewise CR LF for runs of LF after a CR.
-    static const QRegularExpression lfRunBeforeCr("\n+\r");
-    static const QRegularExpression lfRunAfterCr("\r\n+");
-    s.replace(lfRunBeforeCr, QString(CR));
-    s.replace(lfRunAfterCr, QString(CR));
-    return s.mid(1, s.size() - 2);
+    text.truncate(n);
+    return text;
 }
 
 // ---- Fonts ---------------------------------------------------------------------

@@ -25,7 +25,7 @@ namespace engine {
 // ---- Line breaks ---------------------------------------------------------------
 // Every line break becomes one CR: CR LF and a lone LF give one CR, a lone CR stays;
 // LF CR gives two CRs (an empty line between).
-QString NormaliseLineBreaks(const QString &text);
+QString NormaliseLineBreaks(QString text);
 
 // ---- Fonts ---------------------------------------------------------------------
 // Alignment codes of the message: 0 left, 1 right, 2 centre.

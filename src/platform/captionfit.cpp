@@ -115,11 +115,14 @@ QList<CaptionMisfit> FindCaptionMisfits(const QWidget *window) {
 
 void GrowToCaptions(QWidget *window) {
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        CaptionFit fit;
-        if (!MeasureCaption(w, &fit) || fit.wraps || fit.widthShort <= 0 || !w->parentWidget())
-            continue;
+        // A caption that wraps never grows its control: it is not measured
+        // (a long message's label would be split into every line it has).
         Room room;
-        RoomOf(w, &room);
+        if (!w->parentWidget() || !RoomOf(w, &room) || room.wraps)
+            continue;
+        CaptionFit fit;
+        if (!MeasureCaption(w, &fit) || fit.widthShort <= 0)
+            continue;
         QRect g = w->geometry();
         const int grow = fit.widthShort;
         if (room.alignment & Qt::AlignRight)

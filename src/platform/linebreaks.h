@@ -8,8 +8,11 @@
 
 namespace platform {
 
-// Every CR LF, lone CR and lone LF as one LF.
+// Every CR LF, lone CR and lone LF as one LF. A text without a CR comes back
+// as it is, sharing its characters: a long message is not copied for nothing.
 inline QString ToLineFeeds(QString text) {
+    if (!text.contains(QLatin1Char('\r')))
+        return text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;

@@ -34,6 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BreakCase{"TwoCrLf", "one\r\n\r\ntwo", "one\r\rtwo"},
                       // LFs following a CR all merge into it.
                       BreakCase{"CrLfLf", "one\r\n\ntwo", "one\rtwo"},
+                      // A run of LFs between two CRs merges into the first.
+                      BreakCase{"CrLfLfCrLf", "one\r\n\n\r\ntwo", "one\r\rtwo"},
+                      BreakCase{"LfLfCr", "one\n\n\rtwo", "one\r\r\rtwo"},
                       BreakCase{"Leading", "\r\nx", "\rx"}, BreakCase{"Trailing", "x\n", "x\r"},
                       BreakCase{"OnlyLf", "\n", "\r"}, BreakCase{"PlusKept", "+a\n+", "+a\r+"}),
     [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
