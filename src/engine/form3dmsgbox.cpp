@@ -12,6 +12,7 @@
 #include "platform/face3d.h"
 #include "platform/fonts.h"
 #include "platform/linebreaks.h"
+#include "platform/longtext.h"
 #include "platform/look3d.h"
 #include "platform/programs.h"
 #include "platform/sscommand.h"
@@ -480,8 +481,15 @@ void Form3DMsgBox::LayOutMessage() {
     in.measuredWidth = m.TextWidth(designFont_, shown);
     in.lineHeight = m.TextHeight(designFont_, QStringLiteral("T"));
     const QFont labelFont = labelBox_->font();
-    in.wrappedHeight = [&m, labelFont, &shown](int w) {
-        return m.WrappedTextHeight(labelFont, shown, w);
+    // A long message is measured at the width its label wraps at, slack
+    // included: a line that fits the label is then not measured again in full
+    // to learn whether it fits the narrower width, only to show as one line.
+    // One pixel less, as the measure rounds its width up and the label to the
+    // nearest pixel: the label's paint then finds the text laid out already.
+    const int slack =
+        platform::IsLongText(shown) ? platform::PixelsToTwipsX(kWrapSlackPixels - 1) : 0;
+    in.wrappedHeight = [&m, labelFont, &shown, slack](int w) {
+        return m.WrappedTextHeight(labelFont, shown, w + slack);
     };
     const QRect screen = TargetScreenTwips();
     in.referenceWidth = engine::ReferenceWidth(QRV_VGA_Messages != 0, screen.width());

@@ -8,7 +8,9 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -19,6 +21,11 @@ namespace {
 // measured in full.
 constexpr char16_t kSimpleEnd = 0x0250;
 
+// The printable ASCII characters, the characters of most logs.
+constexpr char16_t kAsciiFirst = 0x20;
+constexpr char16_t kAsciiEnd = 0x7F;
+constexpr int kAscii = kAsciiEnd - kAsciiFirst;
+
 class Advances {
   public:
     explicit Advances(const QFont &font) : fm_(font), raw_(QRawFont::fromFont(font)) {}
@@ -27,28 +34,102 @@ class Advances {
     // of a full measure, and the same figure for such a line), or nothing
     // when the line needs the full measure.
     std::optional<qreal> Quick(QStringView line) const {
-        if (!raw_.isValid())
+        if (!raw_.isValid() || line.size() > std::numeric_limits<int>::max())
             return std::nullopt;
+        bool ascii = true;
         for (const QChar c : line) {
             const char16_t u = c.unicode();
             if (u >= kSimpleEnd || u < 0x20 || (u >= 0x7F && u < 0xA0))
                 return std::nullopt;
+            ascii = ascii && u < kAsciiEnd;
         }
-        const QList<quint32> glyphs = raw_.glyphIndexesForString(line.toString());
-        if (glyphs.contains(0u))
+        if (ascii && AsciiTable())
+            return AsciiWidth(line);
+        // One buffer for every line: a log of many thousand lines is measured
+        // without an allocation per line.
+        const int n = int(line.size());
+        if (glyphs_.size() < size_t(n)) {
+            glyphs_.resize(size_t(n));
+            advances_.resize(size_t(n));
+        }
+        int count = n;
+        if (!raw_.glyphIndexesForChars(line.data(), n, glyphs_.data(), &count) || count != n)
+            return std::nullopt;
+        if (std::find(glyphs_.begin(), glyphs_.begin() + n, 0u) != glyphs_.begin() + n)
+            return std::nullopt;
+        if (!raw_.advancesForGlyphIndexes(glyphs_.data(), advances_.data(), n,
+                                          QRawFont::KernedAdvances))
             return std::nullopt;
         qreal w = 0;
-        for (const QPointF &advance :
-             raw_.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances))
-            w += advance.x();
+        for (int i = 0; i < n; ++i)
+            w += advances_[size_t(i)].x();
         return w;
     }
 
     qreal Exact(QStringView line) const { return fm_.horizontalAdvance(line.toString()); }
 
   private:
+    // The font kerns pair by pair: each glyph's advance is changed by the
+    // glyph after it. So a line of printable ASCII has the same kerned width
+    // from a table of the 95 advances and the 95 x 95 pair adjustments, which
+    // is made once per measure of a long text (95 short queries of the font).
+    // False when the font lacks one of the characters.
+    bool AsciiTable() const {
+        if (asciiState_ == Table::Unknown) {
+            asciiState_ = Table::Missing;
+            quint32 glyph[kAscii];
+            QChar chars[kAscii];
+            for (int c = 0; c < kAscii; ++c)
+                chars[c] = QChar(char16_t(kAsciiFirst + c));
+            int count = kAscii;
+            QPointF plain[kAscii];
+            if (!raw_.glyphIndexesForChars(chars, kAscii, glyph, &count) || count != kAscii ||
+                std::find(glyph, glyph + kAscii, 0u) != glyph + kAscii ||
+                !raw_.advancesForGlyphIndexes(glyph, plain, kAscii, QRawFont::SeparateAdvances))
+                return false;
+            asciiAdvance_.resize(kAscii);
+            asciiKern_.resize(size_t(kAscii) * kAscii);
+            // Glyph a before every glyph b in one query: a's advance at each
+            // even place is changed by the b after it.
+            quint32 pairs[2 * kAscii];
+            QPointF kerned[2 * kAscii];
+            for (int a = 0; a < kAscii; ++a) {
+                asciiAdvance_[size_t(a)] = plain[a].x();
+                for (int b = 0; b < kAscii; ++b) {
+                    pairs[2 * b] = glyph[a];
+                    pairs[2 * b + 1] = glyph[b];
+                }
+                if (!raw_.advancesForGlyphIndexes(pairs, kerned, 2 * kAscii,
+                                                  QRawFont::KernedAdvances))
+                    return false;
+                for (int b = 0; b < kAscii; ++b)
+                    asciiKern_[size_t(a) * kAscii + size_t(b)] = kerned[2 * b].x() - plain[a].x();
+            }
+            asciiState_ = Table::Made;
+        }
+        return asciiState_ == Table::Made;
+    }
+
+    qreal AsciiWidth(QStringView line) const {
+        qreal w = 0;
+        const qsizetype n = line.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const size_t c = size_t(line[i].unicode() - kAsciiFirst);
+            w += asciiAdvance_[c];
+            if (i + 1 < n)
+                w += asciiKern_[c * kAscii + size_t(line[i + 1].unicode() - kAsciiFirst)];
+        }
+        return w;
+    }
+
     QFontMetricsF fm_;
     QRawFont raw_;
+    mutable std::vector<quint32> glyphs_;
+    mutable std::vector<QPointF> advances_;
+    enum class Table { Unknown, Made, Missing };
+    mutable Table asciiState_ = Table::Unknown;
+    mutable std::vector<qreal> asciiAdvance_;
+    mutable std::vector<qreal> asciiKern_;
 };
 
 // Rounding of the quick figure: a line this close to the width is measured

@@ -26,6 +26,11 @@ const LongTextCase kCases[] = {
     {"OneWordLongerThanTheWidth",
      "Averyveryveryveryveryveryveryveryveryveryveryveryverylongword x\n"},
     {"Tabs", "col\tcol\tcol\nx\ty\n"},
+    // Pairs the font kerns, in lines of every length around the width.
+    {"KernedPairs",
+     "AVAWAY To Ta We Yo LT\nAVAWAY To Ta We Yo LT AV Wa Te\n"
+     "AVAWAY To Ta We Yo LT AV Wa Te Yv AT\nAVAWAY To Ta We Yo LT AV Wa Te Yv AT Fa\n"
+     "AVAWAY To Ta We Yo LT AV Wa Te Yv AT Fa P. r, y.\n"},
     {"OtherScripts", "Ελληνικά γράμματα και λέξεις\nCafé naïve façade\n"},
 };
 
