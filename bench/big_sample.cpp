@@ -1,0 +1,117 @@
+// The wizard with the longest message its settings file holds (15 MiB of
+// short log lines, under the file's cap) against a one-line message: the
+// load, and the engine sample from the click to the painted and answered
+// message (the source on the clipboard included), and the memory the long
+// message adds per byte of it. Each figure once per message, as a user meets
+// it: the first sample after the load, then the fastest of three.
+#include "answer_after_paint.h"
+#include "engine/quorvel.h"
+#include "platform/sscommand.h"
+#include "wizard/form3dmsggenerate.h"
+#include "wizard_bench.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr qsizetype kLongMessageChars = 15 * 1024 * 1024;
+
+// The message as the settings file keeps it: "||" for each line break.
+QString LogMessage(qsizetype chars) {
+    QString text;
+    text.reserve(chars + 64);
+    for (int i = 0; text.size() < chars; ++i)
+        text += QStringLiteral("12:00:%1 line %2 of the log: the step finished||")
+                    .arg(i % 60, 2, 10, QLatin1Char('0'))
+                    .arg(i);
+    text.truncate(chars);
+    return text;
+}
+
+double PeakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+struct Figures {
+    double loadMs = 0;
+    double firstSampleMs = 0;
+    double sampleMs = 0;
+    double peakShownMiB = 0; // the process's peak after the samples, before the exit saves
+};
+
+Figures Measure(const QString &message, AnswerAfterPaint &answer) {
+    QTemporaryDir folder;
+    const QString settings = SettingsWithoutWhatsNewPrompt(folder);
+    {
+        QFile file(settings);
+        file.open(QIODevice::Append);
+        file.write("[Saved Message and Title]\r\nQRV_Message=+++");
+        file.write(message.toUtf8());
+        file.write("+++\r\nQRV_Title=+++Log+++\r\n");
+    }
+    Figures f;
+    QElapsedTimer clock;
+    clock.start();
+    Form3DMsgGenerate window(settings);
+    window.SetEndProgram([] {});
+    window.show();
+    window.Load();
+    QApplication::processEvents();
+    f.loadMs = double(clock.nsecsElapsed()) / 1e6;
+    f.sampleMs = 1e300;
+    for (int round = 0; round < 4; ++round) {
+        answer.Arm();
+        clock.restart();
+        window.Command1[1]->click(); // "3D MsgBox": shown modally, answered after its paint
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        if (round == 0)
+            f.firstSampleMs = ms;
+        else
+            f.sampleMs = std::min(f.sampleMs, ms);
+        QApplication::processEvents();
+    }
+    f.peakShownMiB = PeakMiB();
+    window.ExitApplication();
+    QRV_Unload();
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    UseQuietOffscreenPlatform();
+    QApplication app(argc, argv);
+    help::UseHelpViewer();
+    AnswerAfterPaint answer;
+    app.installEventFilter(&answer);
+
+    // The benchmark's own copy of the long message is made before either
+    // measure, so that the peak it adds counts in both.
+    const QString log = LogMessage(kLongMessageChars);
+    const Figures one = Measure(QStringLiteral("Save the document?"), answer);
+    const double peakOne = PeakMiB();
+    const Figures big = Measure(log, answer);
+    const double peakBig = PeakMiB();
+
+    std::printf("a message of %lld characters in short lines against one line\n",
+                static_cast<long long>(log.size()));
+    std::printf("  load:          %8.1f ms against %6.1f ms\n", big.loadMs, one.loadMs);
+    std::printf("  first sample:  %8.1f ms against %6.1f ms (goal <= 500 ms)\n", big.firstSampleMs,
+                one.firstSampleMs);
+    std::printf("  later samples: %8.1f ms against %6.1f ms (goal <= 500 ms)\n", big.sampleMs,
+                one.sampleMs);
+    const auto perByte = [&](double peak) {
+        return (peak - peakOne) * 1048576 / double(log.size());
+    };
+    std::printf("  memory added per message byte: %.1f bytes shown, %.1f with the exit's save "
+                "(goal < 10)\n",
+                perByte(big.peakShownMiB), perByte(peakBig));
+    std::printf("  answered after their paint: %d of %d\n", answer.answered, answer.painted);
+    return 0;
+}
