@@ -255,6 +255,11 @@ const WrappedParagraphs &WrapLongText(const QFont &font, const QString &text, in
     r.pitch_ =
         fm.boundingRect(room, Qt::TextWordWrap, QStringLiteral("x\nx")).height() - r.lineHeight_;
     const Advances advances(font);
+    // Room for every paragraph at once: no list doubles and copies itself
+    // on the way (a log of 300 000 lines would pass its size twice).
+    const qsizetype paragraphs = text.count(u'\n') + 1;
+    r.start_.reserve(paragraphs + 1);
+    r.firstLine_.reserve(paragraphs + 1);
     int lines = 0;
     const qsizetype n = text.size();
     qsizetype start = 0;
@@ -272,8 +277,6 @@ const WrappedParagraphs &WrapLongText(const QFont &font, const QString &text, in
     }
     r.start_.append(n + 1);
     r.firstLine_.append(lines);
-    r.start_.squeeze();
-    r.firstLine_.squeeze();
     last = std::move(r);
     return last;
 }
