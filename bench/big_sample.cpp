@@ -42,7 +42,8 @@ struct Figures {
     double loadMs = 0;
     double firstSampleMs = 0;
     double sampleMs = 0;
-    double peakShownMiB = 0; // the process's peak after the samples, before the exit saves
+    double peakLoadedMiB = 0; // the process's peak after the load
+    double peakShownMiB = 0;  // after the samples, before the exit saves
 };
 
 Figures Measure(const QString &message, AnswerAfterPaint &answer) {
@@ -64,6 +65,7 @@ Figures Measure(const QString &message, AnswerAfterPaint &answer) {
     window.Load();
     QApplication::processEvents();
     f.loadMs = double(clock.nsecsElapsed()) / 1e6;
+    f.peakLoadedMiB = PeakMiB();
     f.sampleMs = 1e300;
     for (int round = 0; round < 4; ++round) {
         answer.Arm();
@@ -109,9 +111,9 @@ int main(int argc, char **argv) {
     const auto perByte = [&](double peak) {
         return (peak - peakOne) * 1048576 / double(log.size());
     };
-    std::printf("  memory added per message byte: %.1f bytes shown, %.1f with the exit's save "
-                "(goal < 10)\n",
-                perByte(big.peakShownMiB), perByte(peakBig));
+    std::printf("  memory added per message byte: %.1f bytes loaded, %.1f with the samples, %.1f "
+                "with the exit's save (goal < 10)\n",
+                perByte(big.peakLoadedMiB), perByte(big.peakShownMiB), perByte(peakBig));
     std::printf("  answered after their paint: %d of %d\n", answer.answered, answer.painted);
     return 0;
 }

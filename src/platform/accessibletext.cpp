@@ -1,9 +1,12 @@
 #include "platform/accessibletext.h"
 
+#include "platform/linebreaks.h"
+
 #include "platform/accessiblepart.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -314,6 +317,38 @@ void InstallTextViewFactory() {
 
 LabelledTextBox::LabelledTextBox(QWidget *parent) : QPlainTextEdit(parent) {
     InstallTextViewFactory();
+}
+
+void LabelledTextBox::ShowText(const QString &text) {
+    if (text.size() <= kShownChars) {
+        whole_ = QString();
+        setPlainText(text);
+        return;
+    }
+    // Whole lines: the cut goes before the last line break within the limit
+    // (before the CR of a CR LF), or at the limit for a line longer than it.
+    qsizetype cut = kShownChars;
+    for (qsizetype i = kShownChars; i > 0; --i) {
+        if (text[i] == u'\n' || text[i] == u'\r') {
+            cut = (text[i] == u'\n' && text[i - 1] == u'\r') ? i - 1 : i;
+            break;
+        }
+    }
+    if (text[cut - 1].isHighSurrogate())
+        --cut; // not between the halves of a character
+    whole_ = text;
+    setPlainText(text.left(cut) + u'\n' + QChar(0x2026));
+}
+
+QMimeData *LabelledTextBox::createMimeDataFromSelection() const {
+    const QTextCursor selection = textCursor();
+    if (whole_.isNull() || selection.selectionEnd() < document()->characterCount() - 1)
+        return QPlainTextEdit::createMimeDataFromSelection();
+    // The box's lines are the text's with each line break as one LF, so a
+    // place in the box is the same place in the text with its breaks so.
+    auto *mime = new QMimeData;
+    mime->setText(ToLineFeeds(whole_).mid(selection.selectionStart()));
+    return mime;
 }
 
 TextView::TextView(QWidget *parent) : QTextEdit(parent) {

@@ -19,12 +19,29 @@ namespace platform {
 class LabelledTextBox : public QPlainTextEdit {
     Q_OBJECT
   public:
+    // The most of a text the box holds: a box of a few lines is not made to
+    // hold a log of a million lines (seconds to fill, and some 4 bytes a
+    // character for lines nobody scrolls to in it).
+    static constexpr qsizetype kShownChars = 65536;
+
     explicit LabelledTextBox(QWidget *parent = nullptr);
     void SetLabel(QWidget *label) { label_ = label; }
     QWidget *Label() const { return label_; }
 
+    // Shows the text as setPlainText does; a text over kShownChars as its
+    // lines up to that size and a last line of "\u2026" saying that more
+    // follows. A copy of a selection that reaches the box's end holds the
+    // text from the selection's start to the text's own end.
+    void ShowText(const QString &text);
+    // Whether the box shows only the start of its text.
+    bool ShowsStart() const { return !whole_.isNull(); }
+
+  protected:
+    QMimeData *createMimeDataFromSelection() const override;
+
   private:
     QPointer<QWidget> label_;
+    QString whole_; // the text shown in part, null when it shows whole
 };
 
 // A text view read as its text alone: without the inner viewport and scroll

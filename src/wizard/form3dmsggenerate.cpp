@@ -72,8 +72,8 @@ void MakeOptions(QWidget *parent, const char *array, std::map<int, SSOption *> &
 
 // The box sits in a panel of its own (its sunken frame), so its label is no
 // sibling of it; the box points to the label itself.
-QPlainTextEdit *MakeTextBox(SSPanel *panel, const char *accessibleName, QWidget *label, QRect twips,
-                            bool scrollBar) {
+platform::LabelledTextBox *MakeTextBox(SSPanel *panel, const char *accessibleName, QWidget *label,
+                                       QRect twips, bool scrollBar) {
     auto *t = new platform::LabelledTextBox(panel);
     t->setAccessibleName(QString::fromLatin1(accessibleName));
     t->SetLabel(label);

@@ -3,6 +3,7 @@
 // controls and menus carry the names of the design; the rules they follow are
 // in wizard/mainrules.h, the dialogs it opens go through wizard/wizarddialogs.h.
 
+#include "platform/accessibletext.h"
 #include "settings/wizardstate.h"
 #include "util/menuitems.h"
 #include "wizard/mainrules.h"
@@ -20,7 +21,6 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class PreviewWindow;
 struct SourceRequest;
 namespace vbread {
@@ -125,7 +125,7 @@ class Form3DMsgGenerate : public QMainWindow {
     platform::SSCheck *Check3DNoButtons, *Check3DHelpButton, *Check3DAlternateIcon, *Check3DTitle;
     std::map<int, platform::SSOption *> Option3DButtons, Option3DDefaultButton, Option3DIcons,
         Option3DModal, Option3DSubFun;
-    QPlainTextEdit *TextInput[2];
+    platform::LabelledTextBox *TextInput[2];
     platform::SSCommand *CommandEditMessage;
     platform::SSCommand *Command1[4];
     // Every menu item by its name ("MenuFileCenterMe", "MenuHelpAction(4)").

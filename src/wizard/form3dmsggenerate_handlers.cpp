@@ -9,6 +9,7 @@
 #include "help/helpcommands.h"
 #include "model/factory.h"
 #include "model/linemarks.h"
+#include "platform/accessibletext.h"
 #include "platform/boundedfile.h"
 #include "platform/fonts.h"
 #include "platform/programs.h"

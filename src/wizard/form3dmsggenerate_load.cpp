@@ -8,6 +8,7 @@
 #include "help/helpcommands.h"
 #include "model/factory.h"
 #include "model/linemarks.h"
+#include "platform/accessibletext.h"
 #include "platform/fonts.h"
 #include "platform/programs.h"
 #include "platform/services.h"
@@ -181,7 +182,7 @@ void Form3DMsgGenerate::SetSampleTexts() {
     } else {
         ApplyMessageFont();
     }
-    TextInput[0]->setPlainText(messageText_);
+    TextInput[0]->ShowText(messageText_);
     // What the box shows is what an exit saves, sample shown or not.
     state_.message = messageText_;
     if (state_.title.isEmpty())

@@ -7,6 +7,7 @@
 #include "help/helpcommands.h"
 #include "model/factory.h"
 #include "model/linemarks.h"
+#include "platform/accessibletext.h"
 #include "platform/fonts.h"
 #include "platform/programs.h"
 #include "platform/services.h"
@@ -168,7 +169,7 @@ void Form3DMsgGenerate::OpenMessageEditor() {
     RunWizardDialog(WizardDialog::MessageEditor, this, &edit);
     if (edit.text != messageText_) {
         messageText_ = edit.text;
-        TextInput[0]->setPlainText(messageText_);
+        TextInput[0]->ShowText(messageText_);
         Panel3D1->update();
         RefreshPreview();
         ShowSample(1);

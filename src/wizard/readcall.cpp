@@ -3,6 +3,7 @@
 #include "engine/quorvel_settings.h"
 #include "model/factory.h"
 #include "model/vbread/msgboxreader.h"
+#include "platform/accessibletext.h"
 #include "platform/boundedfile.h"
 #include "platform/clipboard.h"
 #include "platform/ssoption.h"
@@ -72,7 +73,7 @@ void Form3DMsgGenerate::ApplyReadDesign(const vbread::MsgBoxDesign &design) {
     messageText_ = design.message;
     loading_ = true;
     ApplyLoadedOptions();
-    TextInput[0]->setPlainText(messageText_);
+    TextInput[0]->ShowText(messageText_);
     TextInput[1]->setPlainText(state_.title);
     ApplyMessageFont();
     loading_ = false;

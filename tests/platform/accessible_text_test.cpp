@@ -4,6 +4,7 @@
 #include "platform/accessibletext.h"
 
 #include "common/testutil.h"
+#include "platform/clipboard.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using platform::TextLink;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -128,5 +130,82 @@ TEST_F(LabelledTextBoxTest, TheTextInterfaceFollowsTheBox) {
     // The box changes only through its own keys, never over the bridge.
     EXPECT_EQ(iface_->editableTextInterface(), nullptr);
 }
+
+// A text over the box's limit shows as its start in whole lines and a last
+// line of "..."; a copy of a selection reaching the box's end holds the rest
+// of the text, one that stays within the start holds what it selects.
+struct ShownTextCase {
+    const char *name;
+    QString text;
+    QString shownStart; // the box's text without the last line, or all of it
+    bool cut;
+};
+
+QString Lines(const QString &line, const QString &lineEnd, qsizetype chars) {
+    QString text;
+    for (int i = 0; text.size() < chars; ++i)
+        text += line.arg(i, 5, 10, QLatin1Char('0')) + lineEnd;
+    return text;
+}
+
+ShownTextCase Cut(const char *name, const QString &text, qsizetype shown) {
+    return {name, text, text.left(shown), true};
+}
+
+const qsizetype kLimit = platform::LabelledTextBox::kShownChars;
+// Lines of 22 characters with their LF (23 with a CR LF).
+const QString kLfLines =
+    Lines(QStringLiteral("line %1 of the log"), QStringLiteral("\n"), 2 * kLimit);
+
+class ShownText : public ::testing::TestWithParam<ShownTextCase> {};
+
+TEST_P(ShownText, ShowsTheStartAndCopiesTheRest) {
+    const ShownTextCase &c = GetParam();
+    platform::LabelledTextBox box;
+    box.ShowText(c.text);
+    const QString whole = QString(c.text).replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    EXPECT_EQ(box.ShowsStart(), c.cut);
+    const QString shown = box.toPlainText();
+    if (!c.cut) {
+        EXPECT_EQ(shown, whole);
+        return;
+    }
+    const QString start = QString(c.shownStart).replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    EXPECT_EQ(shown, start + u"\n\u2026"_s);
+    EXPECT_LE(c.shownStart.size(), kLimit);
+
+    QTextCursor cursor(box.document());
+    const auto copied = [&] {
+        box.setTextCursor(cursor);
+        box.copy();
+        return platform::ClipboardText();
+    };
+    cursor.select(QTextCursor::Document);
+    EXPECT_EQ(copied(), whole) << "everything";
+    cursor.setPosition(5);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    EXPECT_EQ(copied(), whole.mid(5)) << "from the fifth character to the end";
+    cursor.setPosition(5);
+    cursor.setPosition(9, QTextCursor::KeepAnchor);
+    EXPECT_EQ(copied(), whole.mid(5, 4)) << "within the start";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ShownText,
+    ::testing::Values(
+        ShownTextCase{"Short", u"one\r\ntwo\rthree\nfour"_s, {}, false},
+        ShownTextCase{"AtTheLimit", QString(kLimit, u'x'), {}, false},
+        // The LF ending the last whole line is where the box cuts.
+        Cut("LinesWithLf", kLfLines, kLimit / 22 * 22 - 1),
+        // Before the CR of a CR LF, never between the two.
+        Cut("LinesWithCrLf",
+            Lines(QStringLiteral("line %1 of the log"), QStringLiteral("\r\n"), 2 * kLimit),
+            kLimit / 23 * 23 - 2),
+        // A line longer than the limit is cut at the limit, but not inside a
+        // character of two halves.
+        Cut("OneLongLine", QString(kLimit + 10, u'y'), kLimit),
+        Cut("OneLongLineOfPairs", QString(kLimit + 1, u'y').replace(kLimit - 1, 2, u"\U0001F600"_s),
+            kLimit - 1)),
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace
