@@ -492,7 +492,7 @@ int CallHelp(QWidget *window) {
 void Form3DMsgBox::OpenSystemMenu(const QPoint &globalPos) {
     if (noTitle_ || !isVisible())
         return;
-    systemMenu_->popup(globalPos);
+    systemMenu_->Open(globalPos);
 }
 
 void Form3DMsgBox::SystemCommand(int command) {
