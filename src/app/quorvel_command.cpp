@@ -543,6 +543,51 @@ app::MessageRead ReadMessage(const QuorvelInvocation &r) {
                                           QStringLiteral("standard input"));
 }
 
+// What the end of the box needs from the request.
+struct Ending {
+    bool print = false;
+    bool timeoutDefault = false;
+} gEnding;
+
+int ExitStatusOf(VbInteger code, bool timedOut) {
+    return timedOut && !gEnding.timeoutDefault ? kExitTimeout : int(code);
+}
+
+// The status on stdout with --print ("6 IDYes"), flushed with everything else
+// the command wrote.
+void WriteAnswer(int status) {
+    if (gEnding.print) {
+        QTextStream out(stdout);
+        out << status;
+        const QString name =
+            status == kExitTimeout ? QStringLiteral("Timeout") : ReturnCodeName(status);
+        if (!name.isEmpty())
+            out << ' ' << name;
+        out << '\n';
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+}
+
+// Text this box put on the clipboard lives in this process until a clipboard
+// manager takes it, which only the orderly end of the toolkit arranges.
+bool HoldsClipboard() {
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    return clipboard->ownsClipboard() || clipboard->ownsSelection();
+}
+
+// Called the moment the box has its answer, before it is even hidden. Once the
+// answer is written, hiding the window, unwinding the modal show and tearing
+// the toolkit down (every widget, font and the display connection, which
+// takes the window with it) is time the script waits for and nobody needs.
+void EndWithAnswer(VbInteger code, bool timedOut) {
+    if (HoldsClipboard())
+        return;
+    const int status = ExitStatusOf(code, timedOut);
+    WriteAnswer(status);
+    std::_Exit(status);
+}
+
 int Fail(int status, const QString &line) {
     QTextStream(stderr) << "wendrel --quorvel: " << line << "\n";
     return status;
@@ -654,29 +699,15 @@ int RunQuorvelCommand(int argc, char **argv) {
                                      .arg(screens - 1));
     request.settings.Apply();
     request.run.timeoutStartedAt = started;
+    gEnding = {request.print, request.run.timeoutDefault};
+    request.run.answered = EndWithAnswer;
     const engine::RunOutcome outcome =
         engine::QuorvelRun(message.text, request.type, request.title, request.run);
-    const int code =
-        outcome.timedOut && !request.run.timeoutDefault ? kExitTimeout : int(outcome.code);
-    if (request.print) {
-        QTextStream out(stdout);
-        out << code;
-        const QString name =
-            code == kExitTimeout ? QStringLiteral("Timeout") : ReturnCodeName(code);
-        if (!name.isEmpty())
-            out << ' ' << name;
-        out << '\n';
-    }
-    // The answer is decided and written: tearing the toolkit down (every
-    // widget, font and the display connection) is time the script waits for
-    // and nobody needs, so the process ends here. Only text this box put on
-    // the clipboard needs the orderly end, which hands it to a clipboard
-    // manager.
-    std::fflush(stdout);
-    std::fflush(stderr);
-    if (const QClipboard *clipboard = QGuiApplication::clipboard();
-        !clipboard->ownsClipboard() && !clipboard->ownsSelection())
-        std::_Exit(code);
+    // Here when the box put text on the clipboard (or ended without an answer).
+    const int status = ExitStatusOf(outcome.code, outcome.timedOut);
+    WriteAnswer(status);
+    if (!HoldsClipboard())
+        std::_Exit(status);
     QRV_Unload();
-    return code;
+    return status;
 }

@@ -204,6 +204,8 @@ void Form3DMsgBox::ShowModal() {
 }
 
 void Form3DMsgBox::HideMessage() {
+    if (const auto answered = engine::CurrentRunOptions().answered; answered && shownModal_)
+        answered(RunState().returnCode, timedOut_);
     // A click on the body of a message without buttons ends it even while the
     // About text is shown; the window is reused, so the message comes back
     // first, or the next message would open inside About.
@@ -490,7 +492,7 @@ int CallHelp(QWidget *window) {
 void Form3DMsgBox::OpenSystemMenu(const QPoint &globalPos) {
     if (noTitle_ || !isVisible())
         return;
-    systemMenu_->popup(globalPos);
+    systemMenu_->Open(globalPos);
 }
 
 void Form3DMsgBox::SystemCommand(int command) {

@@ -1,5 +1,7 @@
 #include "engine/icons.h"
 
+#include "engine/iconraster.h"
+#include "engine/prerendered_icons.h"
 #include "engine/quorvel.h"
 #include "platform/boundedfile.h"
 #include "platform/pathlookup.h"
@@ -94,22 +96,28 @@ QPixmap RenderIconResource(const QString &path, int sizePx) {
     QPixmap cached;
     if (QPixmapCache::find(key, &cached))
         return cached;
-    if (!QFile::exists(path))
-        return {};
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
-        return {};
-    QImage image(sizePx, sizePx, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-        renderer.render(&painter, QRectF(0, 0, sizePx, sizePx));
+    QImage image = PrerenderedIconImage(path, sizePx);
+    if (image.isNull()) {
+        if (!QFile::exists(path))
+            return {};
+        QSvgRenderer renderer(path);
+        if (!renderer.isValid())
+            return {};
+        image = RasteriseSvgIcon(renderer, sizePx);
     }
     QPixmap pixmap = QPixmap::fromImage(image);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
+}
+
+QImage PrerenderedIconImage(const QString &resourcePath, int sizePx) {
+    for (int i = 0; i < kPrerenderedIconCount; ++i) {
+        const PrerenderedIcon &p = kPrerenderedIcons[i];
+        if (p.sizePx == sizePx && resourcePath == QLatin1String(p.resourcePath))
+            return QImage(reinterpret_cast<const uchar *>(p.pixels), sizePx, sizePx,
+                          qsizetype(sizePx) * 4, QImage::Format_ARGB32_Premultiplied);
+    }
+    return {};
 }
 
 QPixmap StandardIconPixmap(int slot, int sizePx) {

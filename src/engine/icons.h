@@ -5,7 +5,8 @@
 //
 // Every picture is an SVG drawn on a 32 x 32 grid and compiled into the engine
 // library; it is rendered at the size asked for, so a 32-pixel icon is crisp and
-// a 64-pixel one is not a blown-up bitmap.
+// a 64-pixel one is not a blown-up bitmap. The few that every message box shows
+// come drawn in advance at their usual sizes (prerendered_icons.h).
 
 #include <QIcon>
 #include <QPixmap>

@@ -39,6 +39,11 @@ struct RunOptions {
     // The seconds left are shown in the caption bar (under the message in a box
     // without a title bar).
     bool countdown = false;
+    // Called once the message has its answer (the return code set, a timeout
+    // noted), before the box is hidden: a caller with nothing left to do with
+    // the toolkit may end the process there and spare the user the hide and
+    // the clean-up. When it returns, the message ends as usual.
+    void (*answered)(VbInteger code, bool timedOut) = nullptr;
 
     bool operator==(const RunOptions &) const = default;
 };

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QMenu>
+#include <QPoint>
 #include <QString>
 
 class SystemMenu : public QMenu {
@@ -14,6 +15,8 @@ class SystemMenu : public QMenu {
   public:
     explicit SystemMenu(QWidget *parent = nullptr);
 
+    // Shows the menu with its top left at globalPos.
+    void Open(const QPoint &globalPos);
     // Replaces every item.
     void SetItems(const QList<engine::SystemMenuItem> &items);
     QList<engine::SystemMenuItem> Items() const { return items_; }

@@ -211,6 +211,56 @@ TEST_F(RunOptionsDialog, TimeoutCountsFromTheClocksStart) {
     }
 }
 
+// What the answered callback saw: the command ends the process in it, so it
+// must come once per message, with the final code, while the box still shows.
+struct Heard {
+    int calls = 0;
+    VbInteger code = 0;
+    bool timedOut = false;
+    bool boxVisible = false;
+} gHeard;
+
+void HearAnswer(VbInteger code, bool timedOut) {
+    ++gHeard.calls;
+    gHeard.code = code;
+    gHeard.timedOut = timedOut;
+    const Form3DMsgBox *f = LoadedForm3DMsgBox();
+    gHeard.boxVisible = f && f->isVisible();
+}
+
+struct EndCase {
+    const char *what;
+    int timeoutMs;
+    std::function<void(Form3DMsgBox *)> answer;
+    VbInteger code;
+    bool timedOut;
+};
+
+TEST_F(RunOptionsDialog, AnsweredHearsEveryEndOnceBeforeTheBoxHides) {
+    const EndCase cases[] = {
+        {"Escape", 0, [](Form3DMsgBox *f) { Key(f, Qt::Key_Escape); }, IDCancel, false},
+        {"an access key", 0, [](Form3DMsgBox *f) { Key(f, Qt::Key_N); }, IDNo, false},
+        {"a click", 0, [](Form3DMsgBox *f) { f->Command3DCommand(0)->ClickNow(); }, IDYes, false},
+        {"a close from outside", 0, [](Form3DMsgBox *f) { f->close(); }, IDCancel, false},
+        {"the timeout", 100, [](Form3DMsgBox *) {}, IDNo, true},
+    };
+    for (const EndCase &c : cases) {
+        gHeard = {};
+        engine::RunOptions o;
+        o.answered = HearAnswer;
+        o.timeoutMs = c.timeoutMs;
+        o.timeoutDefault = c.timeoutMs > 0;
+        const engine::RunOutcome outcome = Show(MB_YesNoCancel + MB_DefButton2, o, c.answer);
+        EXPECT_EQ(gHeard.calls, 1) << c.what;
+        EXPECT_EQ(gHeard.code, c.code) << c.what;
+        EXPECT_EQ(gHeard.timedOut, c.timedOut) << c.what;
+        EXPECT_TRUE(gHeard.boxVisible) << c.what;
+        EXPECT_EQ(outcome.code, gHeard.code) << c.what;
+        EXPECT_EQ(outcome.timedOut, gHeard.timedOut) << c.what;
+        EXPECT_FALSE(watchdogFired_) << c.what;
+    }
+}
+
 TEST_F(RunOptionsDialog, CountdownShowsTheSecondsLeftWhileTheBoxIsOpen) {
     for (const bool noTitle : {false, true}) {
         QRV_NoTitle = VbBool(noTitle);

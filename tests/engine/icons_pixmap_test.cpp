@@ -1,6 +1,8 @@
 // The compiled-in icon pictures: every file renders, sizes are honoured, bad
 // numbers give nothing, and a contact sheet is written for review by eye.
+#include "engine/iconraster.h"
 #include "engine/icons.h"
+#include "engine/prerendered_icons.h"
 #include "engine/quorvel.h"
 #include "testutil.h"
 
@@ -145,6 +147,29 @@ TEST(IconPixmaps, WindowIconsOfferTheUsualSizes) {
 
 // Every icon at 32 and 64 pixels on the dialog's grey and on white, with its
 // name, in one picture under the artifacts folder.
+// The pictures drawn at build time are the SVG's own drawing, pixel for pixel,
+// and they are what the pixmap functions hand out: a stale copy, or one drawn
+// another way, would give a box an icon unlike the same picture at any other
+// size.
+TEST(IconPixmaps, PicturesDrawnInAdvanceAreTheSvgsOwnDrawing) {
+    ASSERT_GT(kPrerenderedIconCount, 0);
+    EnsureIconResources();
+    for (int i = 0; i < kPrerenderedIconCount; ++i) {
+        const PrerenderedIcon &p = kPrerenderedIcons[i];
+        const QString path = QString::fromLatin1(p.resourcePath);
+        QSvgRenderer renderer(path);
+        ASSERT_TRUE(renderer.isValid()) << p.resourcePath;
+        const QImage drawn = RasteriseSvgIcon(renderer, p.sizePx);
+        EXPECT_TRUE(PrerenderedIconImage(path, p.sizePx) == drawn)
+            << p.resourcePath << " at " << p.sizePx;
+        const QImage handedOut = RenderIconResource(path, p.sizePx)
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_TRUE(handedOut == drawn) << p.resourcePath << " at " << p.sizePx;
+    }
+    EXPECT_TRUE(PrerenderedIconImage(StandardIconResourcePath(16), 48).isNull());
+}
+
 TEST(IconPixmaps, ContactSheetIsWritten) {
     const auto icons = AllIcons();
     const int columns = 5;
