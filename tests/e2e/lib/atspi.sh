@@ -6,6 +6,9 @@
 #
 #   source lib/xserver.sh; source lib/atspi.sh; start_xserver; start_atspi
 #   a11y_wait PID ROLE NAME            a showing object appears (20 s)
+#   a11y_wait_part PID ROLE TEXT       one whose name has TEXT in it appears (20 s)
+#   a11y_wait_gone PID ROLE NAME       no showing object of that role and name is left (20 s)
+#   a11y_wait_focus PID ROLE NAME      the focus is on that object (20 s)
 #   a11y_press PID ROLE NAME [ACTION]  performs its action (the first by default)
 #   a11y_get PID ROLE NAME FIELD       prints states, actions, keys, description, name,
 #                                      labelled-by, children
@@ -77,6 +80,9 @@ a11y_active() {
 }
 
 a11y_wait() { "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" wait "$2" "$3"; }
+a11y_wait_part() { "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" --part wait "$2" "$3"; }
+a11y_wait_gone() { "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" gone "$2" "$3"; }
+a11y_wait_focus() { "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" focus "$2" "$3"; }
 a11y_press() { "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" press "$2" "$3" ${4:+"$4"}; }
 a11y_get() { "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" get "$2" "$3" "$4"; }
 a11y_count() { "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" count "$2" "$3"; }

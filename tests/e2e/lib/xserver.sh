@@ -2,7 +2,7 @@
 # a failure counter, cleanups at exit (on_exit), the wizard started from a
 # folder of its own (start_wizard), and waits on what a step is waiting for: a
 # window by its exact title (wait_window, wait_window_gone), the keyboard focus
-# (wait_focus), a settled picture (wait_painted), a file's content (wait_file),
+# (wait_focus, focus_window), a settled picture (wait_painted), a file's content (wait_file),
 # any check (wait_until) and a process's end (wait_exit).
 #   source "$(dirname "$0")/lib/xserver.sh"; start_xserver; ...; finish "name"
 BIN="${WENDREL_BIN_DIR:?}/wendrel"
@@ -150,6 +150,15 @@ wait_focus() {
         sleep 0.05
     done
     return 1
+}
+
+# focus_window TITLE [PID]: waits for the window titled TITLE (of PID) and
+# gives it the keyboard (wait_window, then wait_focus), so that the keys sent
+# next reach it; fails the test, naming the window, when either does not come.
+focus_window() {
+    local win
+    win=$(wait_window "$1" "${2:-}") || { fail "no window titled '$1'"; return 1; }
+    wait_focus "$win" "${2:-}" || { fail "the window '$1' did not take the keyboard"; return 1; }
 }
 
 # Waits (up to 20 s) until FILE exists and a line of it matches the grep
