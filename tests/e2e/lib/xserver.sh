@@ -136,15 +136,16 @@ wait_window_gone() {
     return 1
 }
 
-# wait_focus WIN [PID]: gives WIN the keyboard and waits (up to 5 s) until the
-# X server says it has it and, given the program's PID where AT-SPI runs, until
-# the program itself reports the window active: only then do keys reach it.
+# wait_focus WIN [PID [NAME]]: gives WIN the keyboard and waits (up to 5 s)
+# until the X server says it has it and, given the program's PID where AT-SPI
+# runs, until the program itself reports the window active: only then do keys
+# reach it. NAME is the window's accessible name where it is not its title.
 wait_focus() {
     for _ in $(seq 100); do
         xdotool windowfocus "$1" 2>/dev/null
         if [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; then
             [ -n "${2:-}" ] && declare -F a11y_active >/dev/null || return 0
-            a11y_active "$2" "$(xdotool getwindowname "$1")"
+            a11y_active "$2" "${3:-$(xdotool getwindowname "$1")}"
             return
         fi
         sleep 0.05
