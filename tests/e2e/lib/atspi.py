@@ -119,11 +119,22 @@ def find_all(pid, role, name, part=False):
     return found
 
 
+def walk_showing(acc):
+    """The showing objects under acc, depth first. An item of a closed drop-down
+    list still says it is showing and focused; its list does not."""
+    if not showing(acc):
+        return
+    yield acc
+    for child in acc:
+        if child is not None:
+            yield from walk_showing(child)
+
+
 def focused(pid):
     for app in applications(pid):
         app.clear_cache()
-        for acc, _ in walk(app):
-            if acc.getState().contains(pyatspi.STATE_FOCUSED) and showing(acc):
+        for acc in walk_showing(app):
+            if acc.getState().contains(pyatspi.STATE_FOCUSED):
                 # The focus sits on the deepest focused object (a tab in its list).
                 inner = [c for c in acc if c is not None and c.getState().contains(pyatspi.STATE_FOCUSED)]
                 if not inner:
