@@ -41,6 +41,9 @@ wait_text_line() {
     return 1
 }
 
+# Whether window $1 is at the place $2 (as "Position: X,Y (screen: N)").
+placed_at() { [ "$(xdotool getwindowgeometry "$1" 2>/dev/null | grep Position)" = "$2" ]; }
+
 no_whats_new_prompt "$INI" # no What's New prompt
 start_xserver
 start_atspi
@@ -94,7 +97,9 @@ a11y_dump $PID "$OUT/preview_window.txt"
 
 # Moved by the user, then the wizard ended with the preview open.
 xdotool windowmove "$pwin" 900 120
-sleep 1 # the move is written once it has paused
+# The move is written once it has paused: 900, 120 pixels are 13500, 1800 twips.
+wait_file "$INI" "^Left=13500[^0-9]*$" && wait_file "$INI" "^Top=1800[^0-9]*$" ||
+    fail "the preview moved to 900, 120 was not written: $(grep -a -A4 '^\[Preview\]' "$INI")"
 place=$(xdotool getwindowgeometry "$pwin" 2>/dev/null | grep Position)
 wait_focus "$win" "$PID"
 xdotool key Escape
@@ -106,9 +111,8 @@ grep -q "^Open=True" "$INI" || fail "the preview's open state was not written"
 "$WIZARD" &
 PID=$!
 if pwin=$(wait_window "Generated Source" $PID); then
-    sleep 0.3
-    [ "$(xdotool getwindowgeometry "$pwin" 2>/dev/null | grep Position)" = "$place" ] ||
-        fail "second start: the preview is not where it was ($place)"
+    # Shown first, then put in its place.
+    wait_until placed_at "$pwin" "$place" || fail "second start: the preview is not where it was ($place)"
     a11y_text $PID "Engine call source" | grep -qF "'MB_IconExclamation" ||
         fail "second start: the preview does not show the saved design"
 else
