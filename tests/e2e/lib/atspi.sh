@@ -23,15 +23,6 @@ A11Y_PYTHON=/usr/bin/python3 # Debian's python3-pyatspi belongs to the system py
 A11Y_SCRIPT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/atspi.py"
 A11Y_LAUNCHER=/usr/libexec/at-spi-bus-launcher
 
-# The processes under PID (children, grandchildren ...), deepest last.
-descendants() {
-    local child
-    for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
-        echo "$child"
-        descendants "$child"
-    done
-}
-
 stop_atspi() {
     # The launcher's accessibility bus and the registry it activated, by id:
     # they are the launcher's descendants.

@@ -2,8 +2,9 @@
 # a failure counter, cleanups at exit (on_exit), the wizard started from a
 # folder of its own (start_wizard), and waits on what a step is waiting for: a
 # window by its exact title (wait_window, wait_window_gone), the keyboard focus
-# (wait_focus, focus_window), a settled picture (wait_painted), a file's content (wait_file),
-# any check (wait_until) and a process's end (wait_exit).
+# (wait_focus, focus_window), a settled picture (wait_painted), a file's
+# content (wait_file), any check (wait_until), a process's end (wait_exit) and
+# a program started by another (wait_descendant).
 #   source "$(dirname "$0")/lib/xserver.sh"; start_xserver; ...; finish "name"
 BIN="${WENDREL_BIN_DIR:?}/wendrel"
 OUT="${WENDREL_ARTIFACTS:-/tmp/wendrel-artifacts}/e2e"
@@ -91,6 +92,29 @@ wait_window() {
 running() {
     local stat
     stat=$(ps -o stat= -p "$1" 2>/dev/null) && [ "${stat#Z}" = "$stat" ]
+}
+
+# The processes under PID (children, grandchildren ...), deepest last.
+descendants() {
+    local child
+    for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
+        echo "$child"
+        descendants "$child"
+    done
+}
+
+# wait_descendant PID NAME [SECONDS]: prints the id of the first process under
+# PID whose command is NAME, once there is one (within SECONDS, 20 by
+# default): the program a shell or an office started for a script.
+wait_descendant() {
+    local p
+    for _ in $(seq $((${3:-20} * 10))); do
+        for p in $(descendants "$1"); do
+            [ "$(ps -o comm= -p "$p" 2>/dev/null)" = "$2" ] && { echo "$p"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
 }
 
 # Ends the given processes and waits, up to a few seconds, until they are gone.
