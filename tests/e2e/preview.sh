@@ -52,7 +52,7 @@ start_atspi
 PID=$!
 win=$(wait_window "MsgBox Wizard" $PID) || fail "no window titled 'MsgBox Wizard'"
 a11y_wait $PID "push button" "3D MsgBox" || fail "no push button '3D MsgBox'"
-wait_focus "$win" "$PID"
+wait_focus "$win" "$PID" || fail "the wizard did not take the keyboard"
 xdotool key F5
 pwin=$(wait_window "Generated Source" $PID) || fail "F5 opened no window 'Generated Source'"
 for tab in "Engine Call" "Standard Call"; do
@@ -101,7 +101,7 @@ xdotool windowmove "$pwin" 900 120
 wait_file "$INI" "^Left=13500[^0-9]*$" && wait_file "$INI" "^Top=1800[^0-9]*$" ||
     fail "the preview moved to 900, 120 was not written: $(grep -a -A4 '^\[Preview\]' "$INI")"
 place=$(xdotool getwindowgeometry "$pwin" 2>/dev/null | grep Position)
-wait_focus "$win" "$PID"
+wait_focus "$win" "$PID" || fail "the wizard did not take the keyboard"
 xdotool key Escape
 wait_exit "$PID" || fail "Esc did not end the wizard"
 grep -q "^\[Preview\]" "$INI" || fail "no Preview section in the settings file"
