@@ -22,20 +22,15 @@ start_atspi
 "$WIZARD" &
 PID=$!
 on_exit 'kill "$PID" 2>/dev/null'
-win=$(wait_window "MsgBox Wizard" $PID) || { fail "no window titled 'MsgBox Wizard'"; finish accessibility_windows; }
+wait_window "MsgBox Wizard" $PID >/dev/null || { fail "no window titled 'MsgBox Wizard'"; finish accessibility_windows; }
 a11y_wait $PID "push button" "3D MsgBox" >/dev/null || fail "the wizard is not readable"
 
 # Keys go to the wizard's window (there is no window manager to give it the focus).
-focus_wizard() {
-    win=$(wait_window "MsgBox Wizard" $PID) && xdotool windowfocus "$win" 2>/dev/null
-    sleep 0.3
-}
+focus_wizard() { focus_window "MsgBox Wizard" $PID; }
 
-# Fails unless the focused object is the one named (as "ROLE 'NAME'").
-expect_focus() {
-    local name=$1 expected=$2 got
-    got=$(a11y_focus $PID)
-    [ "$got" = "$expected" ] || fail "$name: the focus is on $got, expected $expected"
+# Whether the X clipboard holds TEXT (line ends aside).
+clipboard_is() {
+    [ "$(xclip -selection clipboard -o 2>/dev/null | tr -d '\r')" = "$(printf '%s' "$1" | tr -d '\r')" ]
 }
 
 # ---- Main window ---------------------------------------------------------------
@@ -53,11 +48,9 @@ a11y_dump $PID "$OUT/accessibility_windows_main.txt"
 message=$(a11y_get $PID text Message text)
 focus_wizard
 a11y_press $PID text Message SetFocus || fail "message box: it could not be focused"
-sleep 0.2
+a11y_wait_focus $PID text Message || fail "message box: SetFocus did not give it the focus"
 xdotool key ctrl+a ctrl+c
-sleep 0.3
-[ "$(xclip -selection clipboard -o 2>/dev/null | tr -d '\r')" = "$(printf '%s' "$message" | tr -d '\r')" ] ||
-    fail "message box: Ctrl+C did not copy the selection"
+wait_until clipboard_is "$message" || fail "message box: Ctrl+C did not copy the selection"
 [ "$(a11y_count $PID dialog "Message Editor")" = 0 ] || fail "message box: Ctrl+C opened the editor"
 printf 'pasted' | xclip -selection clipboard -i
 xdotool key shift+Insert
@@ -76,10 +69,10 @@ if a11y_wait $PID dialog "Change Command Captions and Fonts" >/dev/null; then
     a11y_dump $PID "$OUT/accessibility_windows_captions.txt"
     # From Help, Tab goes to the first caption box, past the row's previews.
     a11y_press $PID "push button" Help SetFocus || fail "captions: Help could not be focused"
-    sleep 0.2
+    a11y_wait_focus $PID "push button" Help || fail "captions: SetFocus did not give Help the focus"
     xdotool key Tab
-    sleep 0.3
-    expect_focus captions "text 'Replacement for OK'"
+    a11y_wait_focus $PID text "Replacement for OK" ||
+        fail "captions: Tab from Help did not go to the box 'Replacement for OK'"
     xdotool key Escape
     a11y_wait $PID "push button" "3D MsgBox" >/dev/null || fail "captions: Esc did not close it"
 else
@@ -95,7 +88,7 @@ if a11y_wait $PID dialog "Quorvel Alternate Icons" >/dev/null; then
     a11y_dump $PID "$OUT/accessibility_windows_icons.txt"
     a11y_press $PID "radio button" QRV_Icon_Bulb || fail "icons: QRV_Icon_Bulb could not be chosen"
     a11y_press $PID "radio button" QRV_Icon_Bulb SetFocus
-    sleep 0.3
+    a11y_wait_focus $PID "radio button" QRV_Icon_Bulb || fail "icons: SetFocus did not give QRV_Icon_Bulb the focus"
     xdotool key Return
     # OK with a new icon shows the engine sample with it, as the wizard does.
     a11y_wait $PID image Bulb >/dev/null || fail "icons: Return did not take the icon as OK does"
@@ -121,11 +114,9 @@ if a11y_wait $PID frame "The MsgBox Wizard Window" >/dev/null; then
     import -window root "$OUT/accessibility_windows_help.png"
     a11y_press $PID link "Help Buttons" || fail "help: the link could not be followed"
     a11y_wait $PID frame "Help Buttons" >/dev/null || fail "help: the followed link's topic is not the frame's name"
-    xdotool windowfocus "$help_win" 2>/dev/null
-    sleep 0.3
+    wait_focus "$help_win" $PID "Help Buttons" || fail "help: the help window did not take the keyboard"
     xdotool key Escape
-    for _ in $(seq 50); do [ "$(a11y_count $PID frame "Help Buttons")" = 0 ] && break; sleep 0.1; done
-    [ "$(a11y_count $PID frame "Help Buttons")" = 0 ] || fail "help: Esc did not close the window"
+    a11y_wait_gone $PID frame "Help Buttons" || fail "help: Esc did not close the window"
 else
     fail "help: F1 did not open the main window's topic"
 fi
@@ -147,16 +138,13 @@ fi
 # ---- The standard box ------------------------------------------------------------------
 a11y_press $PID "push button" "VB MsgBox" || fail "VB MsgBox could not be pressed"
 if a11y_wait $PID alert '"Sample Title"' >/dev/null; then
-    sleep 0.3
+    focus_window '"Sample Title"' $PID
     # Yes No Cancel: Tab goes round the three buttons and stops nowhere else.
-    stops=
-    for _ in 1 2 3; do
+    a11y_wait_focus $PID "push button" Cancel || fail "standard box: it does not open on Cancel"
+    for button in Yes No Cancel; do
         xdotool key Tab
-        sleep 0.3
-        stops="$stops$(a11y_focus $PID);"
+        a11y_wait_focus $PID "push button" $button || fail "standard box: Tab did not go on to $button"
     done
-    [ "$stops" = "push button 'Yes';push button 'No';push button 'Cancel';" ] ||
-        fail "standard box: Tab from Cancel went over $stops"
     a11y_press $PID "push button" Cancel || fail "standard box: Cancel could not be pressed"
 else
     fail "standard box: it did not open"

@@ -33,16 +33,7 @@ run_macro() {
 }
 
 # The wendrel process the office started (sh runs it from the script file).
-engine_of() {
-    local p
-    for _ in $(seq 300); do
-        for p in $(descendants "$1"); do
-            [ "$(ps -o comm= -p "$p" 2>/dev/null)" = wendrel ] && { echo "$p"; return 0; }
-        done
-        sleep 0.1
-    done
-    return 1
-}
+engine_of() { wait_descendant "$1" wendrel 30; }
 
 # What the macro recorded, once the office has ended (call it in this shell:
 # a subshell cannot wait for the office).

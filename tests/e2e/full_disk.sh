@@ -29,11 +29,7 @@ INI="$DISK/Wendrel.ini"
 no_whats_new_prompt "$INI"
 
 wait_end() { wait_exit "$1" || fail "$2: the program did not end"; }
-press_escape() {
-    local win
-    win=$(wait_window "MsgBox Wizard" "$1") && wait_focus "$win" "$1"
-    xdotool key Escape
-}
+press_escape() { focus_window "MsgBox Wizard" "$1" && xdotool key Escape; }
 
 start_xserver
 start_atspi

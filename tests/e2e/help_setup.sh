@@ -26,13 +26,8 @@ new_home() {
     no_whats_new_prompt "$HOME_DIR/Wendrel.ini"
 }
 
-# Focuses the window titled $1 of process $2 so that keys go to it.
-focus_window() {
-    local win
-    win=$(wait_window "$1" "$2") || return 1
-    xdotool windowactivate --sync "$win" 2>/dev/null
-    wait_focus "$win" "$2"
-}
+# Whether the drop-down list of the combo box named $2 (of process $1) is open.
+list_open() { a11y_get "$1" "combo box" "$2" states | grep -x expanded >/dev/null; }
 
 # The text of the help viewer's topic, as a screen reader reads it: the
 # viewer reads as a frame named by the topic it shows.
@@ -109,15 +104,15 @@ shot dialog_x1
 # file the focus then goes to the file box; Enter moves on to data and caption.
 focus_window "$DIALOG" $PID
 xdotool key alt+Down
-sleep 0.4
+wait_until list_open $PID "None [No Help Command]" || fail "Alt+Down did not open the command list"
 shot list_x1
 xdotool key Down Down Down Return
-sleep 0.3
+a11y_wait_focus $PID text "Help File Name" || fail "Help_Context did not move on to the file box"
 xdotool type --delay 5 "$HELP_FILE"
 xdotool key Return
 xdotool type --delay 5 "1082"
 xdotool key Return
-sleep 0.3
+a11y_wait_focus $PID text "Command Caption" || fail "Enter in the data box did not move on to the caption"
 shot context_x1
 
 a11y_press $PID "push button" Test || fail "Test could not be pressed"
@@ -126,7 +121,7 @@ a11y_dump $PID "$OUT/help_setup_viewer.txt"
 shot test_x1
 # The viewer goes to its contents, so the sample's Help must bring the topic back.
 a11y_press $PID "push button" Contents || fail "the viewer's Contents could not be pressed"
-sleep 0.5
+a11y_wait $PID frame Contents >/dev/null || fail "the viewer's Contents did not show the contents"
 viewer_shows_topic $PID 1 >/dev/null && fail "the viewer's Contents did not leave the topic"
 
 a11y_press $PID "push button" OK || fail "OK could not be pressed"
@@ -151,7 +146,7 @@ grep -qF "QRV_HelpFile=$HELP_FILE" "$HOME_DIR/Wendrel.ini" ||
 new_home
 QT_SCALE_FACTOR=2 "$HOME_DIR/wendrel" &
 PID=$!
-focus_window "MsgBox Wizard" $PID || fail "scale 2: no window titled 'MsgBox Wizard'"
+focus_window "MsgBox Wizard" $PID
 xdotool key ctrl+h
 wait_window "$DIALOG" $PID >/dev/null || fail "scale 2: Ctrl+H did not open '$DIALOG'"
 a11y_wait $PID "push button" "Browse..." || fail "scale 2: no Browse..."

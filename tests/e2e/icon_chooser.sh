@@ -22,11 +22,6 @@ convert -size 32x32 xc:none -fill red -draw "circle 16,16 16,2" "$OWN_ICON"
 CHOOSER="Quorvel Alternate Icons"
 SAMPLE='"Sample Title"'
 
-focus_window() { # TITLE PID
-    local win
-    win=$(wait_window "$1" "$2") && wait_focus "$win" "$2"
-}
-
 # Whether the object's states include STATE (grep reads them all: the reader
 # must not find its pipe closed).
 has_state() { # PID ROLE NAME STATE
@@ -108,7 +103,7 @@ if a11y_wait $PID "radio button" QRV_Icon_Bulb >/dev/null; then
         fail "the chooser does not open on the chosen icon"
     focus_window "$CHOOSER" $PID
     xdotool key alt+s Tab
-    sleep 0.2
+    a11y_wait_focus $PID text "Your own icon file" || fail "Tab from 'Select Your Own Icon' did not go to the file box"
     xdotool type --delay 5 "$OWN_ICON"
     xdotool key Return
     a11y_wait $PID image "Your own icon" >/dev/null || fail "the own picture is not shown"

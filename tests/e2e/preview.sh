@@ -41,6 +41,9 @@ wait_text_line() {
     return 1
 }
 
+# Whether window $1 is at the place $2 (as "Position: X,Y (screen: N)").
+placed_at() { [ "$(xdotool getwindowgeometry "$1" 2>/dev/null | grep Position)" = "$2" ]; }
+
 no_whats_new_prompt "$INI" # no What's New prompt
 start_xserver
 start_atspi
@@ -49,7 +52,7 @@ start_atspi
 PID=$!
 win=$(wait_window "MsgBox Wizard" $PID) || fail "no window titled 'MsgBox Wizard'"
 a11y_wait $PID "push button" "3D MsgBox" || fail "no push button '3D MsgBox'"
-wait_focus "$win" "$PID"
+wait_focus "$win" "$PID" || fail "the wizard did not take the keyboard"
 xdotool key F5
 pwin=$(wait_window "Generated Source" $PID) || fail "F5 opened no window 'Generated Source'"
 for tab in "Engine Call" "Standard Call"; do
@@ -94,9 +97,11 @@ a11y_dump $PID "$OUT/preview_window.txt"
 
 # Moved by the user, then the wizard ended with the preview open.
 xdotool windowmove "$pwin" 900 120
-sleep 1 # the move is written once it has paused
+# The move is written once it has paused: 900, 120 pixels are 13500, 1800 twips.
+wait_file "$INI" "^Left=13500[^0-9]*$" && wait_file "$INI" "^Top=1800[^0-9]*$" ||
+    fail "the preview moved to 900, 120 was not written: $(grep -a -A4 '^\[Preview\]' "$INI")"
 place=$(xdotool getwindowgeometry "$pwin" 2>/dev/null | grep Position)
-wait_focus "$win" "$PID"
+wait_focus "$win" "$PID" || fail "the wizard did not take the keyboard"
 xdotool key Escape
 wait_exit "$PID" || fail "Esc did not end the wizard"
 grep -q "^\[Preview\]" "$INI" || fail "no Preview section in the settings file"
@@ -106,9 +111,8 @@ grep -q "^Open=True" "$INI" || fail "the preview's open state was not written"
 "$WIZARD" &
 PID=$!
 if pwin=$(wait_window "Generated Source" $PID); then
-    sleep 0.3
-    [ "$(xdotool getwindowgeometry "$pwin" 2>/dev/null | grep Position)" = "$place" ] ||
-        fail "second start: the preview is not where it was ($place)"
+    # Shown first, then put in its place.
+    wait_until placed_at "$pwin" "$place" || fail "second start: the preview is not where it was ($place)"
     a11y_text $PID "Engine call source" | grep -qF "'MB_IconExclamation" ||
         fail "second start: the preview does not show the saved design"
 else

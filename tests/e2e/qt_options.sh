@@ -36,8 +36,7 @@ try() {
         wait $pid
         return
     fi
-    sleep 0.2
-    xdotool windowfocus "$win" 2>/dev/null
+    wait_focus "$win" || fail "$name: the box did not take the keyboard"
     xdotool key Return
     wait $pid || rc=$?
     [ "$rc" = 1 ] || fail "$name: exit status $rc, expected 1"

@@ -16,17 +16,18 @@ run() {
     "$BIN" --quorvel --title "$title" "$@" &
     local pid=$! win
     win=$(wait_window "$title" $pid) || { fail "$name: no window titled '$title'"; kill $pid; wait $pid; return; }
-    sleep 0.4 # the focus timer and the first paint
-    [ "$shot" = shot ] && import -window root -crop "$(xdotool getwindowgeometry --shell "$win" |
-        awk -F= '/WIDTH/{w=$2}/HEIGHT/{h=$2}/^X/{x=$2}/^Y/{y=$2}END{printf "%dx%d+%d+%d", w, h, x, y}')" \
-        "$OUT/$name.png"
+    if [ "$shot" = shot ]; then
+        wait_painted "$win" || fail "$name: the box's picture did not settle"
+        import -window root -crop "$(xdotool getwindowgeometry --shell "$win" |
+            awk -F= '/WIDTH/{w=$2}/HEIGHT/{h=$2}/^X/{x=$2}/^Y/{y=$2}END{printf "%dx%d+%d+%d", w, h, x, y}')" \
+            "$OUT/$name.png"
+    fi
     if [ -n "$keys" ]; then
-        xdotool windowfocus "$win" 2>/dev/null
+        wait_focus "$win" || { fail "$name: the box did not take the keyboard"; kill $pid; wait $pid; return; }
         xdotool key --delay 80 $keys
     fi
-    local rc=0
-    wait $pid || rc=$?
-    [ "$rc" = "$expected" ] || fail "$name: exit status $rc, expected $expected"
+    wait_exit $pid
+    [ "$RC" = "$expected" ] || fail "$name: exit status $RC, expected $expected"
 }
 
 run yesnocancel_question "Save changes" "n" 7 shot -- --type 35 \
@@ -64,11 +65,8 @@ rc=$?
 # --print writes the code and its name.
 "$BIN" --quorvel --title "Print" --print --type 4 "Print the answer" >"$OUT/print.txt" &
 pid=$!
-win=$(wait_window Print $pid)
-sleep 0.3
-xdotool windowfocus "$win" 2>/dev/null
-xdotool key y
-wait $pid
+focus_window Print $pid && xdotool key y
+wait_exit $pid || fail "--print: the box did not end"
 grep -qx '6 IDYes' "$OUT/print.txt" || fail "--print wrote '$(cat "$OUT/print.txt")'"
 
 finish "quorvel e2e (screenshots in $OUT)"

@@ -26,6 +26,8 @@ press() {
     xdotool key --delay 50 "$@"
 }
 
+clipboard_holds() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+
 shot() {
     import -window root -crop "$(geometry "$2" | awk '{printf "%dx%d+%d+%d", $3, $4, $1, $2}')" \
         "$OUT/quorvel_script_$1.png"
@@ -112,10 +114,9 @@ rc=$?
 "$BIN" --quorvel --title "Copy me" --type 35 --yes "&Save" $'First line\nSecond line' &
 pid=$!
 if win=$(wait_window "Copy me" $pid); then
-    sleep 0.4 # the focus timer
+    wait_focus "$win" $pid || fail "Ctrl+C: the box did not take the keyboard"
     printf 'before' | xclip -selection clipboard
     press "$win" ctrl+c
-    sleep 0.3
     expected="---------------------------
 Copy me
 ---------------------------
@@ -124,8 +125,8 @@ Second line
 ---------------------------
 Save   No   Cancel
 ---------------------------"
-    copied=$(xclip -o -selection clipboard 2>/dev/null)
-    [ "$copied" = "$expected" ] || fail "Ctrl+C: the clipboard holds '$copied'"
+    wait_until clipboard_holds "$expected" ||
+        fail "Ctrl+C: the clipboard holds '$(xclip -o -selection clipboard 2>/dev/null)'"
     running $pid || fail "Ctrl+C: the box closed"
     xdotool search --onlyvisible --name '^Copy me$' >/dev/null || fail "Ctrl+C: the box is gone"
     shot copy "$win"

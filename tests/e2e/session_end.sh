@@ -11,15 +11,7 @@ PROMPT=$'Do you want to display "What\'s New" in Quorvel 3.00?\n\nYes displays W
 TITLE="What's new in Quorvel, Version 3.00, May 1995"
 
 # Waits up to 20 s for PID to end; its exit status goes to $RC.
-wait_end() {
-    RC=0
-    for _ in $(seq 200); do running "$1" || break; sleep 0.1; done
-    if running "$1"; then
-        fail "$2: the program did not end"
-        kill -KILL "$1"
-    fi
-    wait "$1" || RC=$?
-}
+wait_end() { wait_exit "$1" || fail "$2: the program did not end"; }
 
 start_xserver
 start_atspi
@@ -32,9 +24,7 @@ PID=$!
 a11y_wait $PID label "$PROMPT" || fail "first start: no prompt"
 a11y_press $PID "push button" No || fail "first start: No could not be pressed"
 a11y_wait $PID "push button" "3D MsgBox" || fail "first start: no main window after No"
-win=$(wait_window "MsgBox Wizard" $PID) && xdotool windowfocus "$win" 2>/dev/null
-sleep 0.3
-xdotool key Escape
+focus_window "MsgBox Wizard" $PID && xdotool key Escape
 wait_end $PID "Esc"
 "$A/wendrel" --source engine --settings "$A/Wendrel.ini" >"$A/user.bas" || fail "--source (user)"
 
@@ -53,8 +43,7 @@ a11y_wait $PID label "$PROMPT" || fail "SIGTERM: no prompt"
 a11y_press $PID "push button" Yes || fail "SIGTERM: Yes could not be pressed"
 a11y_wait $PID alert "$TITLE" || fail "SIGTERM: no first page"
 a11y_press $PID "push button" "Next Page" || fail "SIGTERM: Next Page could not be pressed"
-sleep 0.5 # page 2 has no title: it is found by its buttons
-a11y_wait $PID "push button" "Next Page" || fail "SIGTERM: no second page"
+a11y_wait_part $PID label "Page 2 of 4" || fail "SIGTERM: no second page"
 kill -TERM "$PID"
 wait_end $PID "SIGTERM on the second page"
 [ "$RC" = 0 ] || fail "SIGTERM: exit status $RC, expected 0"

@@ -20,17 +20,6 @@ echo "designs from seed $SEED"
 # Where a text would run as a command, it would leave a trace here.
 cd "$WORK" || exit 1
 
-# The wendrel process the snippet started (a child of dash).
-engine_of() {
-    local child
-    for _ in $(seq 200); do
-        child=$(ps -o pid= --ppid "$1" 2>/dev/null | head -1 | tr -d ' ')
-        [ -n "$child" ] && { echo "$child"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-
 for n in $(seq 0 $((COUNT - 1))); do
     "$BIN" --source shell --settings "$n.ini" >"$n.sh" || { fail "design $n: no snippet"; continue; }
     grep -q $'\r' "$n.sh" && fail "design $n: a CR in the snippet"
@@ -39,7 +28,7 @@ for n in $(seq 0 $((COUNT - 1))); do
     sed -E 's/^([0-9])\)\t# .*$/&\n\texit \1/' "$n.sh" >"$n.run.sh"
     PATH="$WENDREL_BIN_DIR:$PATH" dash "$n.run.sh" &
     pid=$!
-    engine=$(engine_of $pid) || { fail "design $n: wendrel did not start"; wait $pid; continue; }
+    engine=$(wait_descendant $pid wendrel) || { fail "design $n: wendrel did not start"; wait $pid; continue; }
     title=$(cat "$n.title")
     a11y_wait "$engine" alert "$title" >/dev/null 2>&1 || fail "design $n: no box titled '$title'"
     a11y_wait "$engine" label "$(cat "$n.message")" >/dev/null 2>&1 ||

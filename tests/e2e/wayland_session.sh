@@ -26,8 +26,7 @@ try() {
     pid=$!
     if [ "$expected" = window ]; then
         if win=$(wait_window "$name" $pid); then
-            sleep 0.3
-            xdotool windowfocus "$win" 2>/dev/null
+            wait_focus "$win" || fail "$name: the box did not take the keyboard"
             xdotool key Return
         else
             fail "$name: no window on the X server: $(head -3 "$err")"

@@ -59,14 +59,17 @@ a11y_wait $PID "push button" "Exit New" || fail "page 1: no 'Exit New'"
 wait_painted
 import -window root "$OUT/whats_new_page1.png"
 a11y_press $PID "push button" "Next Page" || fail "page 1: Next Page could not be pressed"
-sleep 0.5 # page 2 has no title: it is found by its buttons
+# The pages share their buttons and most share the title: each is known by its
+# page line.
+a11y_wait_part $PID label "Page 2 of 4" || fail "page 2: no text reading 'Page 2 of 4'"
 a11y_wait $PID "push button" "Next Page" || fail "page 2: no 'Next Page'"
+wait_painted
 import -window root "$OUT/whats_new_page2.png"
 a11y_press $PID "push button" "Next Page" || fail "page 2: Next Page could not be pressed"
-sleep 0.5
+a11y_wait_part $PID label "Page 3 of 4" || fail "page 3: no text reading 'Page 3 of 4'"
 a11y_wait $PID alert "$TITLE" || fail "page 3: no message titled '$TITLE'"
 a11y_press $PID "push button" "Next Page" || fail "page 3: Next Page could not be pressed"
-sleep 0.5
+a11y_wait_part $PID label "Page 4 of 4" || fail "page 4: no text reading 'Page 4 of 4'"
 a11y_wait $PID alert "$TITLE" || fail "page 4: no message titled '$TITLE'"
 a11y_press $PID "push button" "Exit New" || fail "page 4: Exit New could not be pressed"
 a11y_wait $PID "push button" "3D MsgBox" || fail "after the pages: the main window did not come back"
@@ -74,8 +77,7 @@ a11y_get $PID "radio button" MB_YesNoCancel states | grep -qx checked ||
     fail "after the pages: the design's button set is not checked"
 wait_painted
 import -window root "$OUT/whats_new_back.png"
-win=$(wait_window "MsgBox Wizard" $PID) && wait_focus "$win" $PID
-xdotool key Escape
+focus_window "MsgBox Wizard" $PID && xdotool key Escape
 wait_end $PID "Esc after the pages"
 [ "$RC" = 0 ] || fail "Esc after the pages: exit status $RC, expected 0"
 grep -q "^Display What's New Message=" "$A/Wendrel.ini" &&
@@ -94,8 +96,7 @@ PID=$!
 a11y_wait $PID label "$PROMPT" || fail "third start: no prompt"
 a11y_press $PID "push button" No || fail "third start: No could not be pressed"
 a11y_wait $PID "push button" "3D MsgBox" || fail "third start: no main window after No"
-win=$(wait_window "MsgBox Wizard" $PID) && wait_focus "$win" $PID
-xdotool key Escape
+focus_window "MsgBox Wizard" $PID && xdotool key Escape
 wait_end $PID "Esc after No"
 [ "$RC" = 0 ] || fail "Esc after No: exit status $RC, expected 0"
 [ "$(cat "$B/MsgVer.Txt" 2>/dev/null)" = $'3.04\r' ] || fail "developer mode: MsgVer.Txt does not hold 3.04"

@@ -36,9 +36,9 @@ for scale in 1 2; do
     a11y_wait $PID "push button" "3D MsgBox" || fail "scale $scale: the main window is gone"
 
     # Help > About [Normal], then Help > About [Splash] by their access keys.
-    win=$(wait_window "MsgBox Wizard" $PID) && wait_focus "$win" $PID
+    focus_window "MsgBox Wizard" $PID
     xdotool key alt+h
-    sleep 0.3
+    a11y_wait $PID "menu item" "About [Normal]" >/dev/null || fail "scale $scale: Alt+H opened no Help menu"
     xdotool key a
     if a11y_wait $PID alert "$ABOUT_TITLE"; then
         shot "about_x$scale"
@@ -47,17 +47,21 @@ for scale in 1 2; do
         fail "scale $scale: no About message"
     fi
     a11y_wait $PID "push button" "3D MsgBox" || fail "scale $scale: the main window is gone"
-    win=$(wait_window "MsgBox Wizard" $PID) && wait_focus "$win" $PID
+    focus_window "MsgBox Wizard" $PID
     xdotool key alt+h
-    sleep 0.3
+    a11y_wait $PID "menu item" "About [Splash, No Title, No Buttons]" >/dev/null ||
+        fail "scale $scale: Alt+H opened no Help menu"
     xdotool key b
-    sleep 0.6 # the splash has no title and no buttons; it ends by itself
-    shot "about_splash_x$scale"
+    # The splash draws no title and no buttons, but its window keeps the title.
+    if a11y_wait $PID alert "$ABOUT_TITLE"; then
+        shot "about_splash_x$scale"
+    else
+        fail "scale $scale: no About splash"
+    fi
 
-    # The splash gone, Esc ends the wizard.
-    sleep 3
-    win=$(wait_window "MsgBox Wizard" $PID) && wait_focus "$win" $PID
-    xdotool key Escape
+    # The splash ends by itself; then Esc ends the wizard.
+    a11y_wait_gone $PID alert "$ABOUT_TITLE" || fail "scale $scale: the splash did not end by itself"
+    focus_window "MsgBox Wizard" $PID && xdotool key Escape
     wait_exit "$PID" || fail "scale $scale: Esc did not end the wizard"
 done
 

@@ -6,6 +6,9 @@
 #
 #   source lib/xserver.sh; source lib/atspi.sh; start_xserver; start_atspi
 #   a11y_wait PID ROLE NAME            a showing object appears (20 s)
+#   a11y_wait_part PID ROLE TEXT       one whose name has TEXT in it appears (20 s)
+#   a11y_wait_gone PID ROLE NAME       no showing object of that role and name is left (20 s)
+#   a11y_wait_focus PID ROLE NAME      the focus is on that object (20 s)
 #   a11y_press PID ROLE NAME [ACTION]  performs its action (the first by default)
 #   a11y_get PID ROLE NAME FIELD       prints states, actions, keys, description, name,
 #                                      labelled-by, children
@@ -19,15 +22,6 @@
 A11Y_PYTHON=/usr/bin/python3 # Debian's python3-pyatspi belongs to the system python
 A11Y_SCRIPT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/atspi.py"
 A11Y_LAUNCHER=/usr/libexec/at-spi-bus-launcher
-
-# The processes under PID (children, grandchildren ...), deepest last.
-descendants() {
-    local child
-    for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
-        echo "$child"
-        descendants "$child"
-    done
-}
 
 stop_atspi() {
     # The launcher's accessibility bus and the registry it activated, by id:
@@ -77,6 +71,9 @@ a11y_active() {
 }
 
 a11y_wait() { "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" wait "$2" "$3"; }
+a11y_wait_part() { "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" --part wait "$2" "$3"; }
+a11y_wait_gone() { "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" gone "$2" "$3"; }
+a11y_wait_focus() { "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" focus "$2" "$3"; }
 a11y_press() { "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" press "$2" "$3" ${4:+"$4"}; }
 a11y_get() { "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" get "$2" "$3" "$4"; }
 a11y_count() { "$A11Y_PYTHON" "$A11Y_SCRIPT" --pid "$1" count "$2" "$3"; }

@@ -2,8 +2,9 @@
 # a failure counter, cleanups at exit (on_exit), the wizard started from a
 # folder of its own (start_wizard), and waits on what a step is waiting for: a
 # window by its exact title (wait_window, wait_window_gone), the keyboard focus
-# (wait_focus), a settled picture (wait_painted), a file's content (wait_file),
-# any check (wait_until) and a process's end (wait_exit).
+# (wait_focus, focus_window), a settled picture (wait_painted), a file's
+# content (wait_file), any check (wait_until), a process's end (wait_exit) and
+# a program started by another (wait_descendant).
 #   source "$(dirname "$0")/lib/xserver.sh"; start_xserver; ...; finish "name"
 BIN="${WENDREL_BIN_DIR:?}/wendrel"
 OUT="${WENDREL_ARTIFACTS:-/tmp/wendrel-artifacts}/e2e"
@@ -93,6 +94,29 @@ running() {
     stat=$(ps -o stat= -p "$1" 2>/dev/null) && [ "${stat#Z}" = "$stat" ]
 }
 
+# The processes under PID (children, grandchildren ...), deepest last.
+descendants() {
+    local child
+    for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
+        echo "$child"
+        descendants "$child"
+    done
+}
+
+# wait_descendant PID NAME [SECONDS]: prints the id of the first process under
+# PID whose command is NAME, once there is one (within SECONDS, 20 by
+# default): the program a shell or an office started for a script.
+wait_descendant() {
+    local p
+    for _ in $(seq $((${3:-20} * 10))); do
+        for p in $(descendants "$1"); do
+            [ "$(ps -o comm= -p "$p" 2>/dev/null)" = "$2" ] && { echo "$p"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
 # Ends the given processes and waits, up to a few seconds, until they are gone.
 end_processes() {
     local pid left
@@ -136,20 +160,30 @@ wait_window_gone() {
     return 1
 }
 
-# wait_focus WIN [PID]: gives WIN the keyboard and waits (up to 5 s) until the
-# X server says it has it and, given the program's PID where AT-SPI runs, until
-# the program itself reports the window active: only then do keys reach it.
+# wait_focus WIN [PID [NAME]]: gives WIN the keyboard and waits (up to 5 s)
+# until the X server says it has it and, given the program's PID where AT-SPI
+# runs, until the program itself reports the window active: only then do keys
+# reach it. NAME is the window's accessible name where it is not its title.
 wait_focus() {
     for _ in $(seq 100); do
         xdotool windowfocus "$1" 2>/dev/null
         if [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; then
             [ -n "${2:-}" ] && declare -F a11y_active >/dev/null || return 0
-            a11y_active "$2" "$(xdotool getwindowname "$1")"
+            a11y_active "$2" "${3:-$(xdotool getwindowname "$1")}"
             return
         fi
         sleep 0.05
     done
     return 1
+}
+
+# focus_window TITLE [PID]: waits for the window titled TITLE (of PID) and
+# gives it the keyboard (wait_window, then wait_focus), so that the keys sent
+# next reach it; fails the test, naming the window, when either does not come.
+focus_window() {
+    local win
+    win=$(wait_window "$1" "${2:-}") || { fail "no window titled '$1'"; return 1; }
+    wait_focus "$win" "${2:-}" || { fail "the window '$1' did not take the keyboard"; return 1; }
 }
 
 # Waits (up to 20 s) until FILE exists and a line of it matches the grep
