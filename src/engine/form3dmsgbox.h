@@ -194,6 +194,8 @@ class Form3DMsgBox : public QDialog {
     platform::SSCommand *EnsureCommand(int index);
     void OrderTabsFromDefault();
     void PlaceSnapButton(int buttonIndex);
+    // The button the focus goes to when the message shows; none without buttons.
+    platform::SSCommand *DefaultFocusButton() const;
     void FocusDefaultButton();
     QLabel *EnsureImageOther(int number);
     QLabel *ShownIconWidget() const;

@@ -171,6 +171,11 @@ QString Form3DMsgBox::CloseActionName() const {
 
 void Form3DMsgBox::showEvent(QShowEvent *e) {
     QDialog::showEvent(e);
+    // The default button has the focus from the first moment, as the tab
+    // order that starts at it says: a Return pressed before the focus timer
+    // runs answers with the default, not with the first button.
+    if (platform::SSCommand *b = DefaultFocusButton())
+        b->setFocus(Qt::OtherFocusReason);
     // As Qt's message box does: a screen reader reads an alert out as it appears.
     QAccessibleEvent event(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&event);
@@ -218,12 +223,17 @@ void Form3DMsgBox::HideMessage() {
     emit MessageEnded();
 }
 
-void Form3DMsgBox::FocusDefaultButton() {
+platform::SSCommand *Form3DMsgBox::DefaultFocusButton() const {
     const QuorvelRunState &st = RunState();
-    const int index = engine::FocusButton(st.buttons.count, st.decoded.defaults);
-    platform::SSCommand *b = Command3DCommand(index);
-    if (!b || !b->isVisible())
-        return; // no-buttons messages: nothing to focus
+    platform::SSCommand *b =
+        Command3DCommand(engine::FocusButton(st.buttons.count, st.decoded.defaults));
+    return b && b->isVisible() ? b : nullptr; // no-buttons messages: nothing to focus
+}
+
+void Form3DMsgBox::FocusDefaultButton() {
+    platform::SSCommand *b = DefaultFocusButton();
+    if (!b)
+        return;
     activateWindow();
     b->setFocus(Qt::OtherFocusReason);
 }

@@ -74,18 +74,46 @@ TEST_F(EngineDialogTest, SharedAccessKeyDoesNothing) {
     EXPECT_EQ(code, IDNo);
 }
 
-TEST_F(EngineDialogTest, EnterPressesTheFocusedDefaultButton) {
-    QWidget *focused = nullptr;
-    const VbInteger code = Run(MB_YesNoCancel + MB_DefButton2, [&](Form3DMsgBox *f) {
-        // The focus lands on the default button shortly after the show.
-        Later(f, 250, [&, f]() {
-            focused = f->focusWidget();
-            QTest::keyClick(focused ? focused : f, Qt::Key_Return);
-        });
+// Return goes to the focused button; the focus is on the default button from
+// the moment the message shows, and stays there when the focus timer runs.
+struct EnterCase {
+    const char *name;
+    VbInteger type;
+    int afterMs; // when Return is pressed; 0: as soon as the message is active
+    VbInteger code;
+    const char *focused;
+};
+
+class EnterTest : public EngineDialogTest, public ::testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnterTest, PressesTheDefaultButton) {
+    const EnterCase &c = GetParam();
+    QString focused;
+    const auto press = [&focused](Form3DMsgBox *f) {
+        QWidget *w = f->focusWidget();
+        focused = w ? w->objectName() : QString();
+        QTest::keyClick(w ? w : f, Qt::Key_Return);
+    };
+    const VbInteger code = Run(c.type, [&](Form3DMsgBox *f) {
+        if (c.afterMs == 0)
+            press(f);
+        else
+            Later(f, c.afterMs, [&press, f]() { press(f); });
     });
-    EXPECT_EQ(code, IDNo);
-    EXPECT_EQ(focused ? focused->objectName() : QString(), "Command3DCommand1");
+    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(focused, c.focused);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Defaults, EnterTest,
+    ::testing::Values(
+        EnterCase{"First_AtOnce", MB_YesNoCancel, 0, IDYes, "Command3DCommand0"},
+        EnterCase{"Second_AtOnce", MB_YesNoCancel + MB_DefButton2, 0, IDNo, "Command3DCommand1"},
+        EnterCase{"Third_AtOnce", MB_YesNoCancel + MB_DefButton3, 0, IDCancel, "Command3DCommand2"},
+        EnterCase{"Second_AfterTheTimer", MB_YesNoCancel + MB_DefButton2, 250, IDNo,
+                  "Command3DCommand1"},
+        EnterCase{"SecondOfTwo_AtOnce", MB_YesNo + MB_DefButton2, 0, IDNo, "Command3DCommand1"}),
+    [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(EngineDialogTest, ArrowsMoveTheFocusAlongTheTabOrder) {
     QStringList seen;
