@@ -76,15 +76,15 @@ void BuildForm(QWidget *form, std::span<const FormControl> rows) {
         QWidget *parent = form;
         if (row.parent) {
             const auto it = made.find(QString::fromLatin1(row.parent));
-            Q_ASSERT_X(it != made.end(), row.name, "the parent's row comes first");
+            Q_ASSERT_X(it != made.end(), qPrintable(row.name), "the parent's row comes first");
             parent = it->second;
         }
         QWidget *control = Make(row, parent);
-        control->setObjectName(QString::fromLatin1(row.name));
+        control->setObjectName(row.name);
         Dress(control, row);
         Place(control, row.twips);
         row.slot.Keep(control);
-        made[control->objectName()] = control;
+        made[row.name] = control;
     }
 }
 

@@ -50,12 +50,15 @@ struct FormLook {
     int font3D = -1;
 };
 
+// A row's look left as the control's own (for a row that goes on to `make`).
+inline constexpr FormLook kOwnLook{};
+
 // A rectangle whose place the form works out when it lays itself out.
 inline constexpr QRect kPlacedAtRunTime{};
 
 struct FormControl {
     FormPart part;
-    const char *name; // the design name, which is the objectName
+    QString name; // the design name, which is the objectName
     // The design name of an earlier row; null is the form's own widget.
     const char *parent;
     QRect twips; // kPlacedAtRunTime leaves the control where Qt puts it
