@@ -5,6 +5,7 @@
 #include "platform/threedpaint.h"
 
 #include "platform/fonts.h"
+#include "platform/formkit.h"
 #include "platform/look3d.h"
 #include "platform/services.h"
 #include "platform/sscommand.h"
@@ -38,6 +39,10 @@ class PreviewButton : public SSCommand {
     QString AccessibleAction() const override { return {}; }
     void AddAccessibleStates(QAccessible::State &) const override {}
 };
+
+QWidget *MakePreviewButton(QWidget *parent) {
+    return new PreviewButton(parent);
+}
 
 } // namespace
 
@@ -91,50 +96,64 @@ void Form3DCaptions::BuildControls() {
                           platform::TwipsToPixelsY(kCaptionsClientHeight));
     layout->addWidget(client_);
 
-    auto panel = [](QWidget *parent, const QString &name) {
-        auto *p = new SSPanel(parent);
-        p->setObjectName(name);
-        return p;
+    // The heading captions size themselves and are centred over their
+    // columns; everything else is placed when the form lays itself out.
+    using enum platform::FormPart;
+    using platform::kOwnLook;
+    using platform::kPlacedAtRunTime;
+    constexpr platform::FormLook kInsetLight{{}, 3};
+    const QRect heading(600, kHeadingTop, 750, kHeadingHeight);
+    const platform::FormControl head[] = {
+        {Panel, "Panel3DHeading", "", kPlacedAtRunTime, "", Panel3DHeading},
+        {Panel, "Panel3DHeadingCaptions(0)", "Panel3DHeading", heading, "Default",
+         Panel3DHeadingCaptions[0], kInsetLight},
+        {Panel, "Panel3DHeadingCaptions(1)", "Panel3DHeading", heading, "Replacement",
+         Panel3DHeadingCaptions[1], kInsetLight},
+        {Panel, "Panel3DHeadingCaptions(2)", "Panel3DHeading", heading, "Enter Replacement Here",
+         Panel3DHeadingCaptions[2], kInsetLight},
+        {Panel, "Panel3DWhichCommand", "", kPlacedAtRunTime, "", Panel3DWhichCommand},
     };
-    Panel3DHeading = panel(client_, QStringLiteral("Panel3DHeading"));
+    platform::BuildForm(client_, head);
     Panel3DHeading->setAccessibleName(QStringLiteral("Headings"));
-    const char *const headings[3] = {"Default", "Replacement", "Enter Replacement Here"};
-    for (int i = 0; i < 3; ++i) {
-        SSPanel *h = panel(Panel3DHeading, QStringLiteral("Panel3DHeadingCaptions(%1)").arg(i));
-        h->SetFont3D(3);
+    for (SSPanel *h : Panel3DHeadingCaptions) {
         // The heading's text needs the panel's whole height.
         h->SetBorderWidth(0);
-        h->SetTwipsGeometry(QRect(600, kHeadingTop, 750, kHeadingHeight));
         h->SetAutoSize(1);
-        h->SetCaption(QString::fromLatin1(headings[i]));
-        Panel3DHeadingCaptions[i] = h;
     }
-
-    Panel3DWhichCommand = panel(client_, QStringLiteral("Panel3DWhichCommand"));
     Panel3DWhichCommand->setAccessibleName(QStringLiteral("Captions"));
+
+    // Each caption's row: its standard button, the replacement's, and the box.
     for (int i = 0; i < kCaptionRows; ++i) {
-        for (int column : {0, kReplacementOffset}) {
-            auto *b = new PreviewButton(Panel3DWhichCommand);
-            b->setObjectName(QStringLiteral("Command3DDefaultCaption(%1)").arg(i + column));
+        const int right = i + kReplacementOffset;
+        const QString box = QStringLiteral("Panel3D1(%1)").arg(i);
+        const platform::FormControl row[] = {
+            {Widget, QStringLiteral("Command3DDefaultCaption(%1)").arg(i), "Panel3DWhichCommand",
+             kPlacedAtRunTime, "", Command3DDefaultCaption[i], kOwnLook, MakePreviewButton},
+            {Widget, QStringLiteral("Command3DDefaultCaption(%1)").arg(right),
+             "Panel3DWhichCommand", kPlacedAtRunTime, "", Command3DDefaultCaption[right], kOwnLook,
+             MakePreviewButton},
+            {Panel, box, "Panel3DWhichCommand", kPlacedAtRunTime, "", Panel3D1[i]},
+            {LineEdit, QStringLiteral("TextInput(%1)").arg(i), box, kPlacedAtRunTime, "",
+             TextInput[i]},
+        };
+        platform::BuildForm(client_, row);
+        for (int column : {i, right}) {
+            SSCommand *b = Command3DDefaultCaption[column];
             b->setFocusPolicy(Qt::NoFocus);
             // The engine's own button font until the working font says otherwise.
             b->SetFontName(QString::fromLatin1(kFactoryFont));
             b->SetFontSize(kFactorySize);
             b->SetFontBold(true);
-            Command3DDefaultCaption[i + column] = b;
         }
         ShowPreviewCaption(Command3DDefaultCaption[i], StandardCaption(i));
         Command3DDefaultCaption[i]->setAccessibleDescription(
             QStringLiteral("Preview of the %1 caption").arg(RowName(i)));
-        Command3DDefaultCaption[i + kReplacementOffset]->setAccessibleDescription(
+        Command3DDefaultCaption[right]->setAccessibleDescription(
             QStringLiteral("Preview of the replacement %1 caption").arg(RowName(i)));
 
-        SSPanel *box = panel(Panel3DWhichCommand, QStringLiteral("Panel3D1(%1)").arg(i));
-        box->SetBevelOuter(1);
-        box->SetAutoSize(3);
-        Panel3D1[i] = box;
-        auto *text = new QLineEdit(box);
-        text->setObjectName(QStringLiteral("TextInput(%1)").arg(i));
+        Panel3D1[i]->SetBevelOuter(1);
+        Panel3D1[i]->SetAutoSize(3);
+        QLineEdit *text = TextInput[i];
         text->setAccessibleName(QStringLiteral("Replacement for ") + RowName(i));
         SetBoxColour(text, platform::threed::kFace);
         text->installEventFilter(this);
@@ -142,26 +161,27 @@ void Form3DCaptions::BuildControls() {
         // the button must show it too, since OK reads the buttons.
         connect(text, &QLineEdit::textEdited, this,
                 [this, i](const QString &caption) { SetReplacement(i, caption); });
-        TextInput[i] = text;
     }
 
-    Panel3DFont3D = panel(client_, QStringLiteral("Panel3DFont3D"));
-    Panel3DFont3D->SetCaption(QStringLiteral(" "));
+    const platform::FormControl tail[] = {
+        {Panel, "Panel3DFont3D", "", kPlacedAtRunTime, " ", Panel3DFont3D},
+        {Panel, "Panel3DCommands", "", kPlacedAtRunTime, "", Panel3DCommands},
+        {Command, "CommandSelectFont", "Panel3DCommands", kPlacedAtRunTime,
+         "&Select a Different Caption Font...", CommandSelectFont},
+        {Command, "CommandForForm(0)", "Panel3DCommands", kPlacedAtRunTime, "&Default",
+         CommandForForm[0]},
+        {Command, "CommandForForm(1)", "Panel3DCommands", kPlacedAtRunTime, "O&K",
+         CommandForForm[1]},
+        {Command, "CommandForForm(2)", "Panel3DCommands", kPlacedAtRunTime, "Canc&el",
+         CommandForForm[2]},
+        {Command, "CommandForForm(3)", "Panel3DCommands", kPlacedAtRunTime, "Help",
+         CommandForForm[3]},
+    };
+    platform::BuildForm(client_, tail);
     Panel3DFont3D->setAccessibleName(QStringLiteral("3D Font"));
-
-    Panel3DCommands = panel(client_, QStringLiteral("Panel3DCommands"));
-    CommandSelectFont = new SSCommand(Panel3DCommands);
-    CommandSelectFont->setObjectName(QStringLiteral("CommandSelectFont"));
-    CommandSelectFont->SetCaption(QStringLiteral("&Select a Different Caption Font..."));
     connect(CommandSelectFont, &SSCommand::Click, this, [this] { SelectCaptionFont(); });
-    const char *const commands[4] = {"&Default", "O&K", "Canc&el", "Help"};
-    for (int i = 0; i < 4; ++i) {
-        auto *b = new SSCommand(Panel3DCommands);
-        b->setObjectName(QStringLiteral("CommandForForm(%1)").arg(i));
-        b->SetCaption(QString::fromLatin1(commands[i]));
-        connect(b, &SSCommand::Click, this, [this, i] { CommandForFormClick(i); });
-        CommandForForm[i] = b;
-    }
+    for (int i = 0; i < 4; ++i)
+        connect(CommandForForm[i], &SSCommand::Click, this, [this, i] { CommandForFormClick(i); });
 
     TimerForResize = new QTimer(this);
     TimerForResize->setObjectName(QStringLiteral("TimerForResize"));

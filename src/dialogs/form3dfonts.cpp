@@ -82,10 +82,10 @@ void Form3DFonts::BuildControls() {
     using enum platform::FormPart;
     constexpr int w = kFormWidth;
     const platform::FormControl rows[] = {
-        {Panel, "Panel3DFont", nullptr, QRect(0, 0, w, kFontPanelHeight), "", Panel3DFont, {{}, 3}},
-        {Panel, "Panel3DCommands", nullptr, QRect(0, 4170, w, kCommandsPanelHeight), "",
+        {Panel, "Panel3DFont", "", QRect(0, 0, w, kFontPanelHeight), "", Panel3DFont, {{}, 3}},
+        {Panel, "Panel3DCommands", "", QRect(0, 4170, w, kCommandsPanelHeight), "",
          Panel3DCommands},
-        {Panel, "Panel3DAlignment", nullptr, QRect(0, 960, 6495, 2055), "", Panel3DAlignment},
+        {Panel, "Panel3DAlignment", "", QRect(0, 960, 6495, 2055), "", Panel3DAlignment},
         {Panel, "Panel3DText", "Panel3DAlignment", kTextDesign, "", Panel3DText},
         {Option, "Option3DAlignment(0)", "Panel3DAlignment", kOptionDesign, "&Left",
          Option3DAlignment[0]},
@@ -93,8 +93,7 @@ void Form3DFonts::BuildControls() {
          Option3DAlignment[1]},
         {Option, "Option3DAlignment(2)", "Panel3DAlignment", kOptionDesign, "Cen&ter",
          Option3DAlignment[2]},
-        {Panel, "Panel3DFont3D", nullptr, QRect(0, 3240, 6495, kFont3DPanelHeight), " ",
-         Panel3DFont3D},
+        {Panel, "Panel3DFont3D", "", QRect(0, 3240, 6495, kFont3DPanelHeight), " ", Panel3DFont3D},
         {Command, "CommandSelectFont", "Panel3DCommands", QRect(480, 240, 4815, 375),
          "&Select a Different Message Font...", CommandSelectFont},
         {Command, "CommandForForm(0)", "Panel3DCommands", QRect(480, 720, 1000, 375), "&Default",

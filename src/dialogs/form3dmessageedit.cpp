@@ -121,9 +121,9 @@ Form3DMessageEdit::Form3DMessageEdit(QWidget *parent) : QDialog(parent) {
     using enum platform::FormPart;
     using platform::kPlacedAtRunTime;
     const platform::FormControl rows[] = {
-        {Panel, "Panel3D1", nullptr, kPlacedAtRunTime, "", Panel3D1},
+        {Panel, "Panel3D1", "", kPlacedAtRunTime, "", Panel3D1},
         {Widget, "Text1", "Panel3D1", kPlacedAtRunTime, "", Text1, platform::kOwnLook, MakeTextBox},
-        {Panel, "Panel3D2", nullptr, kPlacedAtRunTime, "", Panel3D2},
+        {Panel, "Panel3D2", "", kPlacedAtRunTime, "", Panel3D2},
         {Command, "Command1(0)", "Panel3D2", kPlacedAtRunTime, "Cle&ar", Command1[0]},
         {Command, "Command1(1)", "Panel3D2", kPlacedAtRunTime, "&Undo", Command1[1]},
         {Command, "Command1(2)", "Panel3D2", kPlacedAtRunTime, "&OK", Command1[2]},

@@ -181,25 +181,23 @@ void Form3DMsgIcons::BuildControls() {
     using platform::kOwnLook;
     std::vector<platform::FormControl> grid;
     for (int i = 1; i <= QRV_IconCount; ++i) {
-        grid.push_back({Widget, QStringLiteral("ImageOther(%1)").arg(i), nullptr,
-                        MsgIconsPictureRect(i), "", ImageOther[i], kOwnLook, MakePicture});
-        grid.push_back({Option, QStringLiteral("Option3D1(%1)").arg(i), nullptr,
-                        MsgIconsOptionRect(i), engine::kIconNames.ToName(i), Option3D1[i],
-                        kInsetLight});
+        grid.push_back({Widget, QStringLiteral("ImageOther(%1)").arg(i), "", MsgIconsPictureRect(i),
+                        "", ImageOther[i], kOwnLook, MakePicture});
+        grid.push_back({Option, QStringLiteral("Option3D1(%1)").arg(i), "", MsgIconsOptionRect(i),
+                        engine::kIconNames.ToName(i), Option3D1[i], kInsetLight});
     }
     platform::BuildForm(client_, grid);
     const platform::FormControl rows[] = {
-        {Option, "Option3DUserLoaded", nullptr, kOptionUserLoaded, "&Select Your Own Icon",
+        {Option, "Option3DUserLoaded", "", kOptionUserLoaded, "&Select Your Own Icon",
          Option3DUserLoaded},
-        {LineEdit, "Text1", nullptr, kText1, "", Text1},
-        {Widget, "ImageUserLoaded", nullptr, kImageUserLoaded, "", ImageUserLoaded, kOwnLook,
+        {LineEdit, "Text1", "", kText1, "", Text1},
+        {Widget, "ImageUserLoaded", "", kImageUserLoaded, "", ImageUserLoaded, kOwnLook,
          MakePicture},
-        {Option, "Option3D1(0)", nullptr, kOptionNone, "&Don't Use an Alternate Icon",
-         Option3D1[0]},
-        {Command, "Command1(0)", nullptr, QRect(4440, 5760, 1000, 375), "&OK", Command1[0]},
-        {Command, "Command1(1)", nullptr, QRect(5760, 5760, 1000, 375), "&Cancel", Command1[1]},
-        {Command, "Command1(2)", nullptr, QRect(7080, 5760, 1000, 375), "&Help", Command1[2]},
-        {Command, "Command1(3)", nullptr, MsgIconsBrowseRect(false), "&Browse...", Command1[3]},
+        {Option, "Option3D1(0)", "", kOptionNone, "&Don't Use an Alternate Icon", Option3D1[0]},
+        {Command, "Command1(0)", "", QRect(4440, 5760, 1000, 375), "&OK", Command1[0]},
+        {Command, "Command1(1)", "", QRect(5760, 5760, 1000, 375), "&Cancel", Command1[1]},
+        {Command, "Command1(2)", "", QRect(7080, 5760, 1000, 375), "&Help", Command1[2]},
+        {Command, "Command1(3)", "", MsgIconsBrowseRect(false), "&Browse...", Command1[3]},
     };
     platform::BuildForm(client_, rows);
 

@@ -81,13 +81,13 @@ Form3DWhatsNew::Form3DWhatsNew(const QString &settingsFile, QWidget *parent)
     using enum platform::FormPart;
     constexpr int w = kWhatsNewPromptWidth;
     const platform::FormControl rows[] = {
-        {Panel, "Panel3DForLabel", nullptr, QRect(0, 0, w, 1980), "", Panel3DForLabel},
+        {Panel, "Panel3DForLabel", "", QRect(0, 0, w, 1980), "", Panel3DForLabel},
         {Label, "Label1", "Panel3DForLabel", QRect(600, 360, 6255, 855), "", Label1},
         {Label, "Image1", "Panel3DForLabel", QRect(360, 720, 480, 480), "", Image1},
         {Check, "Check3DNoMore", "Panel3DForLabel", QRect(2400, 1560, 255, 330), "", Check3DNoMore},
         {Label, "LabelNoMore", "Panel3DForLabel", QRect(3000, 1560, 3690, 195), kNoMoreText,
          LabelNoMore},
-        {Panel, "Panel3DForCommands", nullptr, QRect(0, 1980, w, 645), "", Panel3DForCommands},
+        {Panel, "Panel3DForCommands", "", QRect(0, 1980, w, 645), "", Panel3DForCommands},
         {Command, "Command1(0)", "Panel3DForCommands", QRect(1320, 120, 1215, 375), "&Yes",
          Command1[0]},
         {Command, "Command1(1)", "Panel3DForCommands", QRect(3000, 120, 1215, 375), "&No",

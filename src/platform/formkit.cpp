@@ -74,10 +74,10 @@ void BuildForm(QWidget *form, std::span<const FormControl> rows) {
     std::map<QString, QWidget *> made;
     for (const FormControl &row : rows) {
         QWidget *parent = form;
-        if (row.parent) {
-            const auto it = made.find(QString::fromLatin1(row.parent));
-            Q_ASSERT_X(it != made.end(), qPrintable(row.name), "the parent's row comes first");
-            parent = it->second;
+        if (!row.parent.isEmpty()) {
+            const auto it = made.find(row.parent);
+            parent = it != made.end() ? it->second : form->findChild<QWidget *>(row.parent);
+            Q_ASSERT_X(parent, qPrintable(row.name), "the parent's row comes first");
         }
         QWidget *control = Make(row, parent);
         control->setObjectName(row.name);

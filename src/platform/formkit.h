@@ -59,8 +59,9 @@ inline constexpr QRect kPlacedAtRunTime{};
 struct FormControl {
     FormPart part;
     QString name; // the design name, which is the objectName
-    // The design name of an earlier row; null is the form's own widget.
-    const char *parent;
+    // The design name of an earlier row or of a control already under the
+    // form; empty is the form's own widget.
+    QString parent;
     QRect twips; // kPlacedAtRunTime leaves the control where Qt puts it
     QString caption = {};
     FormSlot slot = {};

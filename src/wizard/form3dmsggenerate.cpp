@@ -83,7 +83,7 @@ void Form3DMsgGenerate::BuildControls() {
     using G = OptionGroup;
     // Each option carries its type-code value as its index.
     const FormControl rows[] = {
-        {Panel, "SSPanelForAllOptions", nullptr, QRect(0, 0, 6795, 4440), "", SSPanelForAllOptions},
+        {Panel, "SSPanelForAllOptions", "", QRect(0, 0, 6795, 4440), "", SSPanelForAllOptions},
         {Panel, "SSPanelForLeftOptions", "SSPanelForAllOptions", QRect(0, 0, 3405, 4440), "",
          SSPanelForLeftOptions},
         {Panel, "SSPanelForButtonOptions", "SSPanelForLeftOptions", QRect(0, 0, 3405, 2900), "",
@@ -155,7 +155,7 @@ void Form3DMsgGenerate::BuildControls() {
         {Option, "Option3DSubFun(1)", "SSPanelSubFun", QRect(750, 775, 2085, 255),
          CallFormCaption(true), Option3DSubFun[1], kInsetLight},
 
-        {Panel, "Panel3D1", nullptr, QRect(0, 4440, 6795, 1120), "", Panel3D1},
+        {Panel, "Panel3D1", "", QRect(0, 4440, 6795, 1120), "", Panel3D1},
         {Label, "LabelMessage", "Panel3D1", QRect(120, 180, 855, 255), "Message:", LabelMessage,
          kRightAligned},
         {Panel, "Panel3DInput(0)", "Panel3D1", QRect(1080, 120, 4700, 375), "", Panel3DInput[0]},
@@ -169,7 +169,7 @@ void Form3DMsgGenerate::BuildControls() {
         {Label, "LabelFunctionValue", "Panel3DInput(2)", QRect(15, 15, 1905, 345), "",
          LabelFunctionValue, kCentred},
 
-        {Panel, "SSPanelForCommands", nullptr, QRect(0, 5565, 6795, 780), "", SSPanelForCommands},
+        {Panel, "SSPanelForCommands", "", QRect(0, 5565, 6795, 780), "", SSPanelForCommands},
         {Command, "Command1(0)", "SSPanelForCommands", QRect(150, 150, 1545, 480), "&VB MsgBox",
          Command1[0]},
         {Command, "Command1(1)", "SSPanelForCommands", QRect(1815, 150, 1515, 480), "3D &MsgBox",
