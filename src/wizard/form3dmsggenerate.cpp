@@ -213,11 +213,6 @@ void Form3DMsgGenerate::BuildControls() {
     }
 }
 
-QAction *Form3DMsgGenerate::AddMenuItem(QMenu *menu, const QString &name, const QString &caption,
-                                        const QString &shortcut, bool checkable) {
-    return menus_.Add(menu, name, caption, shortcut, checkable);
-}
-
 QAction *Form3DMsgGenerate::Menu(const QString &name) const {
     return menus_.Find(name);
 }
