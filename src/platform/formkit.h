@@ -6,9 +6,8 @@
 
 #include <QRect>
 #include <QString>
+#include <QWidget>
 #include <span>
-
-class QWidget;
 
 namespace platform {
 
@@ -28,10 +27,14 @@ enum class FormPart {
 class FormSlot {
   public:
     FormSlot() = default;
+    // Implicit, so that a row names the member alone. A row whose kind is not
+    // the member's type stops a debug build here.
     template <class T>
-    FormSlot(T *&member) // NOLINT: implicit, so that a row names the member alone
-        : member_(&member),
-          keep_([](void *m, QWidget *w) { *static_cast<T **>(m) = static_cast<T *>(w); }) {}
+    FormSlot(T *&member)
+        : member_(&member), keep_([](void *m, QWidget *w) {
+              Q_ASSERT(dynamic_cast<T *>(w));
+              *static_cast<T **>(m) = static_cast<T *>(w);
+          }) {}
     void Keep(QWidget *control) const {
         if (keep_)
             keep_(member_, control);
