@@ -20,6 +20,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QAction;
@@ -158,9 +159,10 @@ class Form3DCaptions : public QDialog {
 
   private:
     void BuildControls();
+    using MenuRow = MenuItems::Row<Form3DCaptions>;
+    static std::span<const MenuRow> MenuTable(); // form3dcaptions_form.cpp
+    // Makes the menus from the table, each item connected to its command.
     void BuildMenus();
-    QAction *AddMenuItem(QMenu *menu, const QString &name, const QString &caption,
-                         const QString &shortcut = {}, bool checkable = false);
     void LayOut();
     void BuildBevelWidthMenu();
     void ApplyBevelWidth();
@@ -178,6 +180,11 @@ class Form3DCaptions : public QDialog {
     bool exitChosen_ = false;
     bool placedOnce_ = false;
     MenuItems menus_;
+    // The items whose marks the handlers set; the sets' [2] is the separator,
+    // and there is no bevel item 2 (it is the default's).
+    std::array<QAction *, kCaptionSetCount> MenuSampleCaptions{};
+    QAction *MenuBevelWidthDefault = nullptr;
+    std::array<QAction *, kBevelItems> MenuBevelWidthNumber{};
 };
 
 // Runs the dialog modally over owner from the engine settings. OK writes the

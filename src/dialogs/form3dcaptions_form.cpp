@@ -5,6 +5,7 @@
 #include "platform/threedpaint.h"
 
 #include "platform/fonts.h"
+#include "platform/formkit.h"
 #include "platform/look3d.h"
 #include "platform/services.h"
 #include "platform/sscommand.h"
@@ -19,7 +20,6 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <functional>
 
 using platform::SSCommand;
 using platform::SSPanel;
@@ -38,6 +38,10 @@ class PreviewButton : public SSCommand {
     QString AccessibleAction() const override { return {}; }
     void AddAccessibleStates(QAccessible::State &) const override {}
 };
+
+QWidget *MakePreviewButton(QWidget *parent) {
+    return new PreviewButton(parent);
+}
 
 } // namespace
 
@@ -60,8 +64,8 @@ Form3DCaptions::Form3DCaptions(QWidget *parent) : QDialog(parent) {
     ApplyButtonFonts(working_.Commands_Font3D);
     LayOut();
     BuildBevelWidthMenu();
-    if (QAction *set = Menu(QStringLiteral("MenuSampleCaptions(%1)").arg(LastCaptionSample)))
-        set->setChecked(true);
+    if (LastCaptionSample >= 0 && LastCaptionSample < kCaptionSetCount)
+        MenuSampleCaptions[LastCaptionSample]->setChecked(true);
 
     TimerForResize->start(100);
     if (parent)
@@ -91,50 +95,64 @@ void Form3DCaptions::BuildControls() {
                           platform::TwipsToPixelsY(kCaptionsClientHeight));
     layout->addWidget(client_);
 
-    auto panel = [](QWidget *parent, const QString &name) {
-        auto *p = new SSPanel(parent);
-        p->setObjectName(name);
-        return p;
+    // The heading captions size themselves and are centred over their
+    // columns; everything else is placed when the form lays itself out.
+    using enum platform::FormPart;
+    using platform::kOwnLook;
+    using platform::kPlacedAtRunTime;
+    constexpr platform::FormLook kInsetLight{{}, 3};
+    const QRect heading(600, kHeadingTop, 750, kHeadingHeight);
+    const platform::FormControl head[] = {
+        {Panel, "Panel3DHeading", "", kPlacedAtRunTime, "", Panel3DHeading},
+        {Panel, "Panel3DHeadingCaptions(0)", "Panel3DHeading", heading, "Default",
+         Panel3DHeadingCaptions[0], kInsetLight},
+        {Panel, "Panel3DHeadingCaptions(1)", "Panel3DHeading", heading, "Replacement",
+         Panel3DHeadingCaptions[1], kInsetLight},
+        {Panel, "Panel3DHeadingCaptions(2)", "Panel3DHeading", heading, "Enter Replacement Here",
+         Panel3DHeadingCaptions[2], kInsetLight},
+        {Panel, "Panel3DWhichCommand", "", kPlacedAtRunTime, "", Panel3DWhichCommand},
     };
-    Panel3DHeading = panel(client_, QStringLiteral("Panel3DHeading"));
+    platform::BuildForm(client_, head);
     Panel3DHeading->setAccessibleName(QStringLiteral("Headings"));
-    const char *const headings[3] = {"Default", "Replacement", "Enter Replacement Here"};
-    for (int i = 0; i < 3; ++i) {
-        SSPanel *h = panel(Panel3DHeading, QStringLiteral("Panel3DHeadingCaptions(%1)").arg(i));
-        h->SetFont3D(3);
+    for (SSPanel *h : Panel3DHeadingCaptions) {
         // The heading's text needs the panel's whole height.
         h->SetBorderWidth(0);
-        h->SetTwipsGeometry(QRect(600, kHeadingTop, 750, kHeadingHeight));
         h->SetAutoSize(1);
-        h->SetCaption(QString::fromLatin1(headings[i]));
-        Panel3DHeadingCaptions[i] = h;
     }
-
-    Panel3DWhichCommand = panel(client_, QStringLiteral("Panel3DWhichCommand"));
     Panel3DWhichCommand->setAccessibleName(QStringLiteral("Captions"));
+
+    // Each caption's row: its standard button, the replacement's, and the box.
     for (int i = 0; i < kCaptionRows; ++i) {
-        for (int column : {0, kReplacementOffset}) {
-            auto *b = new PreviewButton(Panel3DWhichCommand);
-            b->setObjectName(QStringLiteral("Command3DDefaultCaption(%1)").arg(i + column));
+        const int right = i + kReplacementOffset;
+        const QString box = QStringLiteral("Panel3D1(%1)").arg(i);
+        const platform::FormControl row[] = {
+            {Widget, QStringLiteral("Command3DDefaultCaption(%1)").arg(i), "Panel3DWhichCommand",
+             kPlacedAtRunTime, "", Command3DDefaultCaption[i], kOwnLook, MakePreviewButton},
+            {Widget, QStringLiteral("Command3DDefaultCaption(%1)").arg(right),
+             "Panel3DWhichCommand", kPlacedAtRunTime, "", Command3DDefaultCaption[right], kOwnLook,
+             MakePreviewButton},
+            {Panel, box, "Panel3DWhichCommand", kPlacedAtRunTime, "", Panel3D1[i]},
+            {LineEdit, QStringLiteral("TextInput(%1)").arg(i), box, kPlacedAtRunTime, "",
+             TextInput[i]},
+        };
+        platform::BuildForm(client_, row);
+        for (int column : {i, right}) {
+            SSCommand *b = Command3DDefaultCaption[column];
             b->setFocusPolicy(Qt::NoFocus);
             // The engine's own button font until the working font says otherwise.
             b->SetFontName(QString::fromLatin1(kFactoryFont));
             b->SetFontSize(kFactorySize);
             b->SetFontBold(true);
-            Command3DDefaultCaption[i + column] = b;
         }
         ShowPreviewCaption(Command3DDefaultCaption[i], StandardCaption(i));
         Command3DDefaultCaption[i]->setAccessibleDescription(
             QStringLiteral("Preview of the %1 caption").arg(RowName(i)));
-        Command3DDefaultCaption[i + kReplacementOffset]->setAccessibleDescription(
+        Command3DDefaultCaption[right]->setAccessibleDescription(
             QStringLiteral("Preview of the replacement %1 caption").arg(RowName(i)));
 
-        SSPanel *box = panel(Panel3DWhichCommand, QStringLiteral("Panel3D1(%1)").arg(i));
-        box->SetBevelOuter(1);
-        box->SetAutoSize(3);
-        Panel3D1[i] = box;
-        auto *text = new QLineEdit(box);
-        text->setObjectName(QStringLiteral("TextInput(%1)").arg(i));
+        Panel3D1[i]->SetBevelOuter(1);
+        Panel3D1[i]->SetAutoSize(3);
+        QLineEdit *text = TextInput[i];
         text->setAccessibleName(QStringLiteral("Replacement for ") + RowName(i));
         SetBoxColour(text, platform::threed::kFace);
         text->installEventFilter(this);
@@ -142,26 +160,27 @@ void Form3DCaptions::BuildControls() {
         // the button must show it too, since OK reads the buttons.
         connect(text, &QLineEdit::textEdited, this,
                 [this, i](const QString &caption) { SetReplacement(i, caption); });
-        TextInput[i] = text;
     }
 
-    Panel3DFont3D = panel(client_, QStringLiteral("Panel3DFont3D"));
-    Panel3DFont3D->SetCaption(QStringLiteral(" "));
+    const platform::FormControl tail[] = {
+        {Panel, "Panel3DFont3D", "", kPlacedAtRunTime, " ", Panel3DFont3D},
+        {Panel, "Panel3DCommands", "", kPlacedAtRunTime, "", Panel3DCommands},
+        {Command, "CommandSelectFont", "Panel3DCommands", kPlacedAtRunTime,
+         "&Select a Different Caption Font...", CommandSelectFont},
+        {Command, "CommandForForm(0)", "Panel3DCommands", kPlacedAtRunTime, "&Default",
+         CommandForForm[0]},
+        {Command, "CommandForForm(1)", "Panel3DCommands", kPlacedAtRunTime, "O&K",
+         CommandForForm[1]},
+        {Command, "CommandForForm(2)", "Panel3DCommands", kPlacedAtRunTime, "Canc&el",
+         CommandForForm[2]},
+        {Command, "CommandForForm(3)", "Panel3DCommands", kPlacedAtRunTime, "Help",
+         CommandForForm[3]},
+    };
+    platform::BuildForm(client_, tail);
     Panel3DFont3D->setAccessibleName(QStringLiteral("3D Font"));
-
-    Panel3DCommands = panel(client_, QStringLiteral("Panel3DCommands"));
-    CommandSelectFont = new SSCommand(Panel3DCommands);
-    CommandSelectFont->setObjectName(QStringLiteral("CommandSelectFont"));
-    CommandSelectFont->SetCaption(QStringLiteral("&Select a Different Caption Font..."));
     connect(CommandSelectFont, &SSCommand::Click, this, [this] { SelectCaptionFont(); });
-    const char *const commands[4] = {"&Default", "O&K", "Canc&el", "Help"};
-    for (int i = 0; i < 4; ++i) {
-        auto *b = new SSCommand(Panel3DCommands);
-        b->setObjectName(QStringLiteral("CommandForForm(%1)").arg(i));
-        b->SetCaption(QString::fromLatin1(commands[i]));
-        connect(b, &SSCommand::Click, this, [this, i] { CommandForFormClick(i); });
-        CommandForForm[i] = b;
-    }
+    for (int i = 0; i < 4; ++i)
+        connect(CommandForForm[i], &SSCommand::Click, this, [this, i] { CommandForFormClick(i); });
 
     TimerForResize = new QTimer(this);
     TimerForResize->setObjectName(QStringLiteral("TimerForResize"));
@@ -172,98 +191,94 @@ void Form3DCaptions::BuildControls() {
     });
 }
 
-QAction *Form3DCaptions::AddMenuItem(QMenu *menu, const QString &name, const QString &caption,
-                                     const QString &shortcut, bool checkable) {
-    return menus_.Add(menu, name, caption, shortcut, checkable);
-}
-
 QAction *Form3DCaptions::Menu(const QString &name) const {
     return menus_.Find(name);
 }
 
+std::span<const Form3DCaptions::MenuRow> Form3DCaptions::MenuTable() {
+    using W = Form3DCaptions;
+    using C = MenuItems::Check;
+    static const MenuRow rows[] = {
+        {"MenuFile", "MenuFileOK", "&OK", "Ctrl+O", C::None,
+         [](W &w, bool) { w.CommandForFormClick(1); }},
+        // Ctrl+C is Cancel except in a caption box, which keeps its standard
+        // editing keys (it takes Copy first).
+        {"MenuFile", "MenuFileCancel", "&Cancel", "Ctrl+C", C::None,
+         [](W &w, bool) { w.CommandForFormClick(2); }},
+        {"MenuFile", "MenuFileSep1", "-"},
+        {"MenuFile", "MenuExit", "E&xit", "Ctrl+X", C::None,
+         [](W &w, bool) {
+             w.exitChosen_ = true;
+             w.reject();
+         }},
+
+#define CAPTION_SET(Index, Caption, Key)                                                           \
+    {                                                                                              \
+        "MenuSample", "MenuSampleCaptions(" #Index ")", Caption, Key, C::Unchecked,                \
+            [](W &w, bool) { w.MenuSampleCaptionsClick(Index); },                                  \
+            [](W &w) { return &w.MenuSampleCaptions[Index]; }                                      \
+    }
+        CAPTION_SET(0, "Factory &Default", "Ctrl+D"),
+        CAPTION_SET(1, "Some Sa&mples", "Ctrl+M"),
+        {"MenuSample", "MenuSampleCaptions(2)", "-", "", C::None, nullptr,
+         [](W &w) { return &w.MenuSampleCaptions[2]; }},
+        CAPTION_SET(3, "&Spanish [Maybe]", "Ctrl+S"),
+        CAPTION_SET(4, "&French", "Ctrl+F"),
+        CAPTION_SET(5, "&German", "Ctrl+G"),
+#undef CAPTION_SET
+
+        // After the 3D styles' own items.
+        {"Menu3DFontS", "Menu3DFontSep1", "-"},
+        {"Menu3DFontS", "Menu3DSelectCaption", "&Select Caption Font...", "", C::None,
+         [](W &w, bool) { w.SelectCaptionFont(); }},
+
+        // The other widths follow at load, from the widths the engine takes.
+        {"MenuBevelWidth", "MenuBevelWidthDefault", "&Default", "", C::Unchecked,
+         [](W &w, bool) { w.MenuBevelWidthDefaultClick(); },
+         [](W &w) { return &w.MenuBevelWidthDefault; }},
+        {"MenuBevelWidth", "MenuBevelWidthSep1", "-"},
+        {"MenuBevelWidth", "MenuBevelWidthNumber(0)", "Zero", "", C::Unchecked,
+         [](W &w, bool) { w.MenuBevelWidthNumberClick(0); },
+         [](W &w) { return &w.MenuBevelWidthNumber[0]; }},
+
+        {nullptr, "MenuHelp", "&Help", "", C::None, [](W &w, bool) { w.CommandForFormClick(3); }},
+    };
+    return rows;
+}
+
 void Form3DCaptions::BuildMenus() {
+    using W = Form3DCaptions;
+    static const MenuItems::Title<W> titles[] = {
+        {"MenuFile", "&File"},
+        {"MenuSample", "Ca&ptions"},
+        {"Menu3DFontS", "&3D Font",
+         [](W &w, QMenu *menu) {
+             w.Toggles = new Toggle3DButtons(w.Panel3DFont3D, menu, &w);
+             for (int i = 0; i < kToggle3DCount; ++i)
+                 w.menus_.Name(QStringLiteral("Menu3DFont(%1)").arg(i), w.Toggles->Menu3DFont[i]);
+             connect(w.Toggles, &Toggle3DButtons::StyleChosen, &w,
+                     [&w](int style) { w.Toggle3DChosen(style); });
+         }},
+        {"MenuBevelWidth", "&BevelWidth"},
+    };
     // A checkable item flips its own check before it reports the click; the
     // handlers decide every check themselves, from the state before it.
-    auto onClick = [this](QAction *a, std::function<void()> handler) {
-        connect(a, &QAction::triggered, this, [a, handler] {
-            if (a->isCheckable())
-                a->setChecked(!a->isChecked());
-            handler();
-        });
-    };
-
-    QMenu *file = MenuBar->addMenu(QStringLiteral("&File"));
-    menus_.Name(QStringLiteral("MenuFile"), file->menuAction());
-    onClick(AddMenuItem(file, QStringLiteral("MenuFileOK"), QStringLiteral("&OK"),
-                        QStringLiteral("Ctrl+O")),
-            [this] { CommandForFormClick(1); });
-    // Ctrl+C is Cancel except in a caption box, which keeps its standard
-    // editing keys (it takes Copy first).
-    onClick(AddMenuItem(file, QStringLiteral("MenuFileCancel"), QStringLiteral("&Cancel"),
-                        QStringLiteral("Ctrl+C")),
-            [this] { CommandForFormClick(2); });
-    AddMenuItem(file, QStringLiteral("MenuFileSep1"), QStringLiteral("-"));
-    onClick(AddMenuItem(file, QStringLiteral("MenuExit"), QStringLiteral("E&xit"),
-                        QStringLiteral("Ctrl+X")),
-            [this] {
-                exitChosen_ = true;
-                reject();
-            });
-
-    QMenu *sample = MenuBar->addMenu(QStringLiteral("Ca&ptions"));
-    menus_.Name(QStringLiteral("MenuSample"), sample->menuAction());
-    const char *const sets[kCaptionSetCount][2] = {
-        {"Factory &Default", "Ctrl+D"}, {"Some Sa&mples", "Ctrl+M"}, {"-", ""},
-        {"&Spanish [Maybe]", "Ctrl+S"}, {"&French", "Ctrl+F"},       {"&German", "Ctrl+G"}};
-    for (int i = 0; i < kCaptionSetCount; ++i) {
-        QAction *a =
-            AddMenuItem(sample, QStringLiteral("MenuSampleCaptions(%1)").arg(i),
-                        QString::fromLatin1(sets[i][0]), QString::fromLatin1(sets[i][1]), i != 2);
-        if (i != 2)
-            onClick(a, [this, i] { MenuSampleCaptionsClick(i); });
-    }
-
-    QMenu *font3D = MenuBar->addMenu(QStringLiteral("&3D Font"));
-    menus_.Name(QStringLiteral("Menu3DFontS"), font3D->menuAction());
-    Toggles = new Toggle3DButtons(Panel3DFont3D, font3D, this);
-    for (int i = 0; i < kToggle3DCount; ++i)
-        menus_.Name(QStringLiteral("Menu3DFont(%1)").arg(i), Toggles->Menu3DFont[i]);
-    connect(Toggles, &Toggle3DButtons::StyleChosen, this,
-            [this](int style) { Toggle3DChosen(style); });
-    AddMenuItem(font3D, QStringLiteral("Menu3DFontSep1"), QStringLiteral("-"));
-    onClick(AddMenuItem(font3D, QStringLiteral("Menu3DSelectCaption"),
-                        QStringLiteral("&Select Caption Font...")),
-            [this] { SelectCaptionFont(); });
-
-    QMenu *bevel = MenuBar->addMenu(QStringLiteral("&BevelWidth"));
-    menus_.Name(QStringLiteral("MenuBevelWidth"), bevel->menuAction());
-    onClick(AddMenuItem(bevel, QStringLiteral("MenuBevelWidthDefault"), QStringLiteral("&Default"),
-                        {}, true),
-            [this] { MenuBevelWidthDefaultClick(); });
-    AddMenuItem(bevel, QStringLiteral("MenuBevelWidthSep1"), QStringLiteral("-"));
-    onClick(AddMenuItem(bevel, QStringLiteral("MenuBevelWidthNumber(0)"), QStringLiteral("Zero"),
-                        {}, true),
-            [this] { MenuBevelWidthNumberClick(0); });
-
-    QAction *help = MenuBar->addAction(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("MenuHelp"));
-    menus_.Name(QStringLiteral("MenuHelp"), help);
-    connect(help, &QAction::triggered, this, [this] { CommandForFormClick(3); });
+    menus_.Build<W>(*this, MenuBar, titles, MenuTable(), MenuItems::Marks::SetByCommand);
     // The form's help topic is F1's, as in every window with one.
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] { CommandForFormClick(3); });
 }
 
 void Form3DCaptions::BuildBevelWidthMenu() {
-    Menu(QStringLiteral("MenuBevelWidthDefault"))->setText(BevelWidthDefaultCaption());
+    MenuBevelWidthDefault->setText(BevelWidthDefaultCaption());
     QMenu *bevel = Menu(QStringLiteral("MenuBevelWidth"))->menu();
     for (int i = 0; i < kBevelItems; ++i) {
         if (i == QRV_DefaultBevelWidth)
             continue;
-        const QString name = QStringLiteral("MenuBevelWidthNumber(%1)").arg(i);
-        QAction *item = Menu(name);
+        QAction *&item = MenuBevelWidthNumber[i];
         if (!item) {
-            item = AddMenuItem(bevel, name, {}, {}, true);
+            item =
+                menus_.Add(bevel, QStringLiteral("MenuBevelWidthNumber(%1)").arg(i), {}, {}, true);
             connect(item, &QAction::triggered, this, [this, item, i] {
                 item->setChecked(!item->isChecked());
                 MenuBevelWidthNumberClick(i);
@@ -273,9 +288,9 @@ void Form3DCaptions::BuildBevelWidthMenu() {
     }
     const BevelMenuChecks checks =
         BevelMenuAtLoad(working_.BevelWidth, Command3DDefaultCaption[0]->BevelWidth());
-    Menu(QStringLiteral("MenuBevelWidthDefault"))->setChecked(checks.defaultChecked);
+    MenuBevelWidthDefault->setChecked(checks.defaultChecked);
     for (int i = 0; i < kBevelItems; ++i)
-        if (QAction *item = Menu(QStringLiteral("MenuBevelWidthNumber(%1)").arg(i)))
+        if (QAction *item = MenuBevelWidthNumber[i])
             item->setChecked(checks.number[i]);
     ApplyBevelWidth();
 }

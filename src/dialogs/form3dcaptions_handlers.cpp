@@ -58,16 +58,16 @@ void Form3DCaptions::ApplyBevelWidth() {
 }
 
 void Form3DCaptions::UncheckBevelItems() {
-    Menu(QStringLiteral("MenuBevelWidthDefault"))->setChecked(false);
-    for (int i = 0; i < kBevelItems; ++i)
-        if (QAction *item = Menu(QStringLiteral("MenuBevelWidthNumber(%1)").arg(i)))
+    MenuBevelWidthDefault->setChecked(false);
+    for (QAction *item : MenuBevelWidthNumber)
+        if (item)
             item->setChecked(false);
 }
 
 // ---- Handlers ---------------------------------------------------------------------
 
 void Form3DCaptions::MenuBevelWidthDefaultClick() {
-    QAction *item = Menu(QStringLiteral("MenuBevelWidthDefault"));
+    QAction *item = MenuBevelWidthDefault;
     if (item->isChecked())
         return;
     UncheckBevelItems();
@@ -77,7 +77,7 @@ void Form3DCaptions::MenuBevelWidthDefaultClick() {
 }
 
 void Form3DCaptions::MenuBevelWidthNumberClick(int index) {
-    QAction *item = Menu(QStringLiteral("MenuBevelWidthNumber(%1)").arg(index));
+    QAction *item = index >= 0 && index < kBevelItems ? MenuBevelWidthNumber[index] : nullptr;
     if (!item)
         return;
     UncheckBevelItems();
@@ -90,7 +90,7 @@ void Form3DCaptions::MenuSampleCaptionsClick(int index) {
     if (index < 0 || index >= kCaptionSetCount || index == 2)
         return;
     for (int i = 0; i < kCaptionSetCount; ++i)
-        Menu(QStringLiteral("MenuSampleCaptions(%1)").arg(i))->setChecked(i == index);
+        MenuSampleCaptions[i]->setChecked(i == index);
     if (index == 0) {
         for (int i = 0; i < kCaptionRows; ++i) {
             TextInput[i]->clear();

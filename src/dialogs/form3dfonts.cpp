@@ -2,6 +2,7 @@
 
 #include "dialogs/toggle3d.h"
 #include "help/helpcommands.h"
+#include "platform/formkit.h"
 #include "platform/look3d.h"
 #include "platform/services.h"
 #include "platform/sscommand.h"
@@ -30,11 +31,6 @@ constexpr int kFont3DPanelHeight = 615;
 constexpr int kCommandsPanelHeight = 1245;
 const QRect kTextDesign(120, 240, 6255, 240);
 const QRect kOptionDesign(720, 1560, 975, 375);
-const QRect kSelectFontDesign(480, 240, 4815, 375);
-constexpr int kButtonTop = 720, kButtonWidth = 1000, kButtonHeight = 375;
-
-const char *const kButtonCaptions[4] = {"&Default", "&OK", "&Cancel", "&Help"};
-const char *const kOptionCaptions[3] = {"&Left", "&Right", "Cen&ter"};
 
 } // namespace
 
@@ -81,66 +77,58 @@ void Form3DFonts::BuildControls() {
     Client->setGeometry(0, 0, platform::TwipsToPixelsX(kFormWidth),
                         platform::TwipsToPixelsY(kFormHeight));
 
-    Panel3DFont = new platform::SSPanel(Client);
-    Panel3DFont->setObjectName(QStringLiteral("Panel3DFont"));
-    Panel3DFont->SetTwipsGeometry(QRect(0, 0, kFormWidth, kFontPanelHeight));
+    // The alignment's options and the text share one design place; the form
+    // spreads them out when it lays itself out.
+    using enum platform::FormPart;
+    constexpr int w = kFormWidth;
+    const platform::FormControl rows[] = {
+        {Panel, "Panel3DFont", "", QRect(0, 0, w, kFontPanelHeight), "", Panel3DFont, {{}, 3}},
+        {Panel, "Panel3DCommands", "", QRect(0, 4170, w, kCommandsPanelHeight), "",
+         Panel3DCommands},
+        {Panel, "Panel3DAlignment", "", QRect(0, 960, 6495, 2055), "", Panel3DAlignment},
+        {Panel, "Panel3DText", "Panel3DAlignment", kTextDesign, "", Panel3DText},
+        {Option, "Option3DAlignment(0)", "Panel3DAlignment", kOptionDesign, "&Left",
+         Option3DAlignment[0]},
+        {Option, "Option3DAlignment(1)", "Panel3DAlignment", kOptionDesign, "&Right",
+         Option3DAlignment[1]},
+        {Option, "Option3DAlignment(2)", "Panel3DAlignment", kOptionDesign, "Cen&ter",
+         Option3DAlignment[2]},
+        {Panel, "Panel3DFont3D", "", QRect(0, 3240, 6495, kFont3DPanelHeight), " ", Panel3DFont3D},
+        {Command, "CommandSelectFont", "Panel3DCommands", QRect(480, 240, 4815, 375),
+         "&Select a Different Message Font...", CommandSelectFont},
+        {Command, "CommandForForm(0)", "Panel3DCommands", QRect(480, 720, 1000, 375), "&Default",
+         CommandForForm[0]},
+        {Command, "CommandForForm(1)", "Panel3DCommands", QRect(1680, 720, 1000, 375), "&OK",
+         CommandForForm[1]},
+        {Command, "CommandForForm(2)", "Panel3DCommands", QRect(3000, 720, 1000, 375), "&Cancel",
+         CommandForForm[2]},
+        {Command, "CommandForForm(3)", "Panel3DCommands", QRect(4320, 720, 1000, 375), "&Help",
+         CommandForForm[3]},
+    };
+    platform::BuildForm(Client, rows);
+
     Panel3DFont->SetAlign(1);
-    Panel3DFont->SetFont3D(3);
     Panel3DFont->SetUseMnemonic(false);
     // The form's design font: what the description reads while the engine's
     // message font is left at its default (no name, no size).
     Panel3DFont->SetFontName(QStringLiteral("MS Sans Serif"));
     Panel3DFont->SetFontSize(8.25);
-
-    Panel3DCommands = new platform::SSPanel(Client);
-    Panel3DCommands->setObjectName(QStringLiteral("Panel3DCommands"));
     Panel3DCommands->setAccessibleName(QStringLiteral("Commands"));
-    Panel3DCommands->SetTwipsGeometry(QRect(0, 4170, kFormWidth, kCommandsPanelHeight));
     Panel3DCommands->SetAlign(2);
-
-    Panel3DAlignment = new platform::SSPanel(Client);
-    Panel3DAlignment->setObjectName(QStringLiteral("Panel3DAlignment"));
     Panel3DAlignment->setAccessibleName(QStringLiteral("Alignment"));
-    Panel3DAlignment->SetTwipsGeometry(QRect(0, 960, 6495, 2055));
-
-    Panel3DText = new platform::SSPanel(Panel3DAlignment);
-    Panel3DText->setObjectName(QStringLiteral("Panel3DText"));
     Panel3DText->SetBevelInner(1);
     Panel3DText->SetUseMnemonic(false);
     Panel3DText->SetFontName(QStringLiteral("MS Sans Serif"));
     Panel3DText->SetFontSize(8.25);
-    Panel3DText->SetTwipsGeometry(kTextDesign);
     Panel3DText->SetAutoSize(2);
-
-    for (int i = 0; i < 3; ++i) {
-        auto *option = new platform::SSOption(Panel3DAlignment);
-        option->setObjectName(QStringLiteral("Option3DAlignment(%1)").arg(i));
-        option->SetCaption(QString::fromLatin1(kOptionCaptions[i]));
-        option->SetTwipsGeometry(kOptionDesign);
-        connect(option, &platform::SSButton::Click, this, [this, i] { AlignmentClick(i); });
-        Option3DAlignment[i] = option;
-    }
-
-    Panel3DFont3D = new platform::SSPanel(Client);
-    Panel3DFont3D->setObjectName(QStringLiteral("Panel3DFont3D"));
+    for (int i = 0; i < 3; ++i)
+        connect(Option3DAlignment[i], &platform::SSButton::Click, this,
+                [this, i] { AlignmentClick(i); });
     Panel3DFont3D->setAccessibleName(QStringLiteral("3D Font"));
-    Panel3DFont3D->SetCaption(QStringLiteral(" "));
-    Panel3DFont3D->SetTwipsGeometry(QRect(0, 3240, 6495, kFont3DPanelHeight));
-
-    CommandSelectFont = new platform::SSCommand(Panel3DCommands);
-    CommandSelectFont->setObjectName(QStringLiteral("CommandSelectFont"));
-    CommandSelectFont->SetCaption(QStringLiteral("&Select a Different Message Font..."));
-    CommandSelectFont->SetTwipsGeometry(kSelectFontDesign);
     connect(CommandSelectFont, &QAbstractButton::clicked, this, &Form3DFonts::SelectFont);
-    const int designLefts[4] = {480, 1680, 3000, 4320};
-    for (int i = 0; i < 4; ++i) {
-        auto *button = new platform::SSCommand(Panel3DCommands);
-        button->setObjectName(QStringLiteral("CommandForForm(%1)").arg(i));
-        button->SetCaption(QString::fromLatin1(kButtonCaptions[i]));
-        button->SetTwipsGeometry(QRect(designLefts[i], kButtonTop, kButtonWidth, kButtonHeight));
-        connect(button, &QAbstractButton::clicked, this, [this, i] { CommandForFormClick(i); });
-        CommandForForm[i] = button;
-    }
+    for (int i = 0; i < 4; ++i)
+        connect(CommandForForm[i], &QAbstractButton::clicked, this,
+                [this, i] { CommandForFormClick(i); });
 }
 
 void Form3DFonts::BuildMenus() {

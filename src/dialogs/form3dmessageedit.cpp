@@ -3,6 +3,7 @@
 #include "engine/quorvel.h"
 #include "help/helpcommands.h"
 #include "platform/fonts.h"
+#include "platform/formkit.h"
 #include "platform/linebreaks.h"
 #include "platform/look3d.h"
 #include "platform/sscommand.h"
@@ -23,8 +24,11 @@
 
 namespace {
 
-const char *const kCaptions[5] = {"Cle&ar", "&Undo", "&OK", "&Cancel", "&Help"};
 constexpr int kButtonGap = 150;
+
+QWidget *MakeTextBox(QWidget *parent) {
+    return new QPlainTextEdit(parent);
+}
 
 // The available screen in twips, where the editor must stay visible.
 QRect ScreenTwips(const QWidget *window) {
@@ -113,25 +117,28 @@ Form3DMessageEdit::Form3DMessageEdit(QWidget *parent) : QDialog(parent) {
     setPalette(pal);
     setAutoFillBackground(true);
 
-    Panel3D1 = new platform::SSPanel(this);
-    Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
+    // Everything is placed from the window's size, when it is laid out.
+    using enum platform::FormPart;
+    using platform::kPlacedAtRunTime;
+    const platform::FormControl rows[] = {
+        {Panel, "Panel3D1", "", kPlacedAtRunTime, "", Panel3D1},
+        {Widget, "Text1", "Panel3D1", kPlacedAtRunTime, "", Text1, platform::kOwnLook, MakeTextBox},
+        {Panel, "Panel3D2", "", kPlacedAtRunTime, "", Panel3D2},
+        {Command, "Command1(0)", "Panel3D2", kPlacedAtRunTime, "Cle&ar", Command1[0]},
+        {Command, "Command1(1)", "Panel3D2", kPlacedAtRunTime, "&Undo", Command1[1]},
+        {Command, "Command1(2)", "Panel3D2", kPlacedAtRunTime, "&OK", Command1[2]},
+        {Command, "Command1(3)", "Panel3D2", kPlacedAtRunTime, "&Cancel", Command1[3]},
+        {Command, "Command1(4)", "Panel3D2", kPlacedAtRunTime, "&Help", Command1[4]},
+    };
+    platform::BuildForm(this, rows);
+
     Panel3D1->SetBevelOuter(1);
     Panel3D1->SetAutoSize(3);
-    Text1 = new QPlainTextEdit(Panel3D1);
-    Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAccessibleName(QStringLiteral("Message"));
     Text1->setTabChangesFocus(true);
     Text1->installEventFilter(this);
-
-    Panel3D2 = new platform::SSPanel(this);
-    Panel3D2->setObjectName(QStringLiteral("Panel3D2"));
-    for (int i = 0; i < 5; ++i) {
-        auto *button = new platform::SSCommand(Panel3D2);
-        button->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        button->SetCaption(QString::fromLatin1(kCaptions[i]));
-        connect(button, &QAbstractButton::clicked, this, [this, i] { Command1Click(i); });
-        Command1[i] = button;
-    }
+    for (int i = 0; i < 5; ++i)
+        connect(Command1[i], &QAbstractButton::clicked, this, [this, i] { Command1Click(i); });
     // Text1, OK, Cancel, Clear, Help, Undo.
     setTabOrder(Text1, Command1[2]);
     setTabOrder(Command1[2], Command1[3]);

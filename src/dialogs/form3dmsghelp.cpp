@@ -6,6 +6,7 @@
 #include "help/helpcommands.h"
 #include "platform/face3d.h"
 #include "platform/fonts.h"
+#include "platform/formkit.h"
 #include "platform/look3d.h"
 #include "platform/programs.h"
 #include "platform/services.h"
@@ -45,8 +46,6 @@ constexpr int kLine1Top = 2160;
 constexpr int kLine1Right = 9240;
 constexpr int kButtonTop = 2280, kButtonWidth = 855, kButtonHeight = 375;
 
-const char *const kLabelCaptions[4] = {
-    "Help File Name:", "WinHelp Data:", "Command Caption:", "WinHelp Command:"};
 // What a screen reader calls each field: its label, without the colon.
 const char *const kFieldNames[4] = {"Help File Name", "WinHelp Data", "Command Caption",
                                     "WinHelp Command"};
@@ -122,21 +121,39 @@ void Form3DMsgHelp::BuildControls() {
                          platform::TwipsToPixelsY(kMsgHelpClientHeight));
     const QFont design = platform::MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true);
 
-    for (int i = 0; i < 4; ++i) {
-        auto *label = new QLabel(QString::fromLatin1(kLabelCaptions[i]), Client);
-        label->setObjectName(QStringLiteral("Label1(%1)").arg(i));
-        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // The labels and the row of buttons are placed once the dialog knows its
+    // fields' places and its width.
+    using enum platform::FormPart;
+    using platform::kPlacedAtRunTime;
+    constexpr platform::FormLook kRightAligned{Qt::AlignRight | Qt::AlignTop};
+    constexpr platform::FormLook kCentred{Qt::AlignCenter};
+    const platform::FormControl rows[] = {
+        {Label, "Label1(0)", "", kPlacedAtRunTime, "Help File Name:", Label1[0], kRightAligned},
+        {Label, "Label1(1)", "", kPlacedAtRunTime, "WinHelp Data:", Label1[1], kRightAligned},
+        {Label, "Label1(2)", "", kPlacedAtRunTime, "Command Caption:", Label1[2], kRightAligned},
+        {Label, "Label1(3)", "", kPlacedAtRunTime, "WinHelp Command:", Label1[3], kRightAligned},
+        {ComboBox, "Combo1", "", kCombo1, "", Combo1},
+        {Label, "LabelValue", "", kLabelValue, "", LabelValue, kCentred},
+        {LineEdit, "Text1(0)", "", kText1[0], "", Text1[0]},
+        {LineEdit, "Text1(1)", "", kText1[1], "", Text1[1]},
+        {LineEdit, "Text1(2)", "", kText1[2], "", Text1[2]},
+        {Command, "Command1(3)", "", kBrowse, "&Browse...", Command1[3]},
+        {Command, "Command3DHelpSample", "", kHelpSample, "&Help", Command3DHelpSample, {{}, 1}},
+        {Command, "Command1(5)", "", kPlacedAtRunTime, "&Test", Command1[5]},
+        {Command, "Command1(0)", "", kPlacedAtRunTime, "&OK", Command1[0]},
+        {Command, "Command1(1)", "", kPlacedAtRunTime, "&Cancel", Command1[1]},
+        {Command, "Command1(2)", "", kPlacedAtRunTime, "&Help", Command1[2]},
+    };
+    platform::BuildForm(Client, rows);
+
+    for (QLabel *label : Label1) {
         label->setFont(design);
         SetGreyedText(label);
-        Label1[i] = label;
     }
 
-    Combo1 = new QComboBox(Client);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setAccessibleName(QString::fromLatin1(kFieldNames[3]));
     Combo1->setFont(design);
     Combo1->setFrame(false);
-    platform::PlaceTwips(Combo1, kCombo1);
     Combo1->installEventFilter(this);
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
@@ -144,56 +161,35 @@ void Form3DMsgHelp::BuildControls() {
     });
     Label1[3]->setBuddy(Combo1);
 
-    LabelValue = new QLabel(Client);
-    LabelValue->setObjectName(QStringLiteral("LabelValue"));
     LabelValue->setAccessibleDescription(QStringLiteral("The command's value"));
-    LabelValue->setAlignment(Qt::AlignCenter);
     LabelValue->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     QPalette red = LabelValue->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     LabelValue->setPalette(red);
-    platform::PlaceTwips(LabelValue, kLabelValue);
 
     for (int i = 0; i < 3; ++i) {
-        auto *box = new QLineEdit(Client);
-        box->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+        QLineEdit *box = Text1[i];
         box->setAccessibleName(QString::fromLatin1(kFieldNames[i]));
         box->setFrame(false);
         SetBackground(box, platform::threed::kFace);
         SetGreyedText(box);
-        platform::PlaceTwips(box, kText1[i]);
         box->installEventFilter(this);
         Label1[i]->setBuddy(box);
-        Text1[i] = box;
     }
     Text1[2]->setText(QStringLiteral("&Help"));
     // A paste from the box's own menu changes the caption without a key.
     connect(Text1[2], &QLineEdit::textEdited, this,
             [this](const QString &text) { Command3DHelpSample->SetCaption(text); });
 
-    auto makeCommand = [&](int index, const char *caption) {
-        auto *c = new platform::SSCommand(Client);
-        c->setObjectName(QStringLiteral("Command1(%1)").arg(index));
-        c->setFont(design);
-        c->SetCaption(QString::fromLatin1(caption));
-        connect(c, &QAbstractButton::clicked, this, [this, index] { Command1Click(index); });
-        Command1[index] = c;
-        return c;
-    };
-    makeCommand(3, "&Browse...")->SetTwipsGeometry(kBrowse);
-    Command3DHelpSample = new platform::SSCommand(Client);
-    Command3DHelpSample->setObjectName(QStringLiteral("Command3DHelpSample"));
+    for (int index : {3, 5, 0, 1, 2}) {
+        Command1[index]->setFont(design);
+        connect(Command1[index], &QAbstractButton::clicked, this,
+                [this, index] { Command1Click(index); });
+    }
     Command3DHelpSample->setAccessibleDescription(
         QStringLiteral("The Help button as the message shows it; press to test"));
     Command3DHelpSample->setFont(design);
-    Command3DHelpSample->SetFont3D(1);
-    Command3DHelpSample->SetCaption(QStringLiteral("&Help"));
-    Command3DHelpSample->SetTwipsGeometry(kHelpSample);
     connect(Command3DHelpSample, &QAbstractButton::clicked, this, [this] { Test(); });
-    makeCommand(5, "&Test");
-    makeCommand(0, "&OK");
-    makeCommand(1, "&Cancel");
-    makeCommand(2, "&Help");
 
     // The fields from top to bottom, then the buttons in the row's order.
     QWidget *chain[] = {

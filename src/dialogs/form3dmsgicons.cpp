@@ -7,6 +7,7 @@
 #include "engine/setting_names.h"
 #include "help/helpcommands.h"
 #include "platform/face3d.h"
+#include "platform/formkit.h"
 #include "platform/look3d.h"
 #include "platform/programs.h"
 #include "platform/services.h"
@@ -39,9 +40,11 @@ constexpr QRect kOptionNone(6480, 5040, 2800, 255);
 constexpr QRect kOptionUserLoaded(240, 5040, 2800, 255);
 constexpr QRect kText1(240, 5400, 2775, 235);
 constexpr QRect kImageUserLoaded(240, 5760, 480, 480);
-constexpr int kButtonTop = 5760, kButtonWidth = 1000, kButtonHeight = 375;
-constexpr int kButtonLefts[3] = {4440, 5760, 7080}; // OK, Cancel, Help
-const char *const kButtonCaptions[4] = {"&OK", "&Cancel", "&Help", "&Browse..."};
+constexpr platform::FormLook kInsetLight{{}, 3};
+
+QWidget *MakePicture(QWidget *parent) {
+    return new MsgIconsPicture(parent);
+}
 
 // The persistent drawing of the dialog's face: the etched grooves between its
 // parts and the sunken frame of the file box.
@@ -173,61 +176,47 @@ void Form3DMsgIcons::BuildControls() {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Every option shares the client as its parent, which makes them one group.
+    // The built-in icons first, each picture with its option, in the grid.
+    using enum platform::FormPart;
+    using platform::kOwnLook;
+    std::vector<platform::FormControl> grid;
     for (int i = 1; i <= QRV_IconCount; ++i) {
-        auto *picture = new MsgIconsPicture(client_);
-        picture->setObjectName(QStringLiteral("ImageOther(%1)").arg(i));
-        platform::PlaceTwips(picture, MsgIconsPictureRect(i));
-        picture->SetIconNumber(i);
-        connect(picture, &MsgIconsPicture::Clicked, this,
-                [this, i] { Option3D1[i]->SetValue(true); });
-        ImageOther[i] = picture;
-
-        auto *option = new SSOption(client_);
-        option->setObjectName(QStringLiteral("Option3D1(%1)").arg(i));
-        option->SetCaption(engine::kIconNames.ToName(i));
-        option->SetFont3D(3); // inset light
-        option->SetTwipsGeometry(MsgIconsOptionRect(i));
-        Option3D1[i] = option;
+        grid.push_back({Widget, QStringLiteral("ImageOther(%1)").arg(i), "", MsgIconsPictureRect(i),
+                        "", ImageOther[i], kOwnLook, MakePicture});
+        grid.push_back({Option, QStringLiteral("Option3D1(%1)").arg(i), "", MsgIconsOptionRect(i),
+                        engine::kIconNames.ToName(i), Option3D1[i], kInsetLight});
     }
-    Option3DUserLoaded = new SSOption(client_);
-    Option3DUserLoaded->setObjectName(QStringLiteral("Option3DUserLoaded"));
-    Option3DUserLoaded->SetCaption(QStringLiteral("&Select Your Own Icon"));
-    Option3DUserLoaded->SetTwipsGeometry(kOptionUserLoaded);
+    platform::BuildForm(client_, grid);
+    const platform::FormControl rows[] = {
+        {Option, "Option3DUserLoaded", "", kOptionUserLoaded, "&Select Your Own Icon",
+         Option3DUserLoaded},
+        {LineEdit, "Text1", "", kText1, "", Text1},
+        {Widget, "ImageUserLoaded", "", kImageUserLoaded, "", ImageUserLoaded, kOwnLook,
+         MakePicture},
+        {Option, "Option3D1(0)", "", kOptionNone, "&Don't Use an Alternate Icon", Option3D1[0]},
+        {Command, "Command1(0)", "", QRect(4440, 5760, 1000, 375), "&OK", Command1[0]},
+        {Command, "Command1(1)", "", QRect(5760, 5760, 1000, 375), "&Cancel", Command1[1]},
+        {Command, "Command1(2)", "", QRect(7080, 5760, 1000, 375), "&Help", Command1[2]},
+        {Command, "Command1(3)", "", MsgIconsBrowseRect(false), "&Browse...", Command1[3]},
+    };
+    platform::BuildForm(client_, rows);
+
+    for (int i = 1; i <= QRV_IconCount; ++i) {
+        ImageOther[i]->SetIconNumber(i);
+        connect(ImageOther[i], &MsgIconsPicture::Clicked, this,
+                [this, i] { Option3D1[i]->SetValue(true); });
+    }
     connect(Option3DUserLoaded, &platform::SSButton::Click, this,
             &Form3DMsgIcons::Option3DUserLoadedClick);
-
-    Text1 = new QLineEdit(client_);
-    Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAccessibleName(QStringLiteral("Your own icon file"));
     Text1->setFrame(false);
-    Text1->setGeometry(platform::TwipsToPixels(kText1));
     Text1->installEventFilter(this);
     SetFileBoxColour(platform::threed::kFace);
-
-    ImageUserLoaded = new MsgIconsPicture(client_);
-    ImageUserLoaded->setObjectName(QStringLiteral("ImageUserLoaded"));
     ImageUserLoaded->setAccessibleName(QStringLiteral("Your own icon"));
-    platform::PlaceTwips(ImageUserLoaded, kImageUserLoaded);
     ImageUserLoaded->hide();
     connect(ImageUserLoaded, &MsgIconsPicture::DoubleClicked, this, &Form3DMsgIcons::Browse);
-
-    Option3D1[0] = new SSOption(client_);
-    Option3D1[0]->setObjectName(QStringLiteral("Option3D1(0)"));
-    Option3D1[0]->SetCaption(QStringLiteral("&Don't Use an Alternate Icon"));
-    Option3D1[0]->SetTwipsGeometry(kOptionNone);
     for (int i = 0; i <= QRV_IconCount; ++i)
         connect(Option3D1[i], &platform::SSButton::Click, this, [this, i] { Option3D1Click(i); });
-
-    for (int i = 0; i < 4; ++i) {
-        auto *button = new SSCommand(client_);
-        button->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        button->SetCaption(QString::fromLatin1(kButtonCaptions[i]));
-        if (i < 3)
-            button->SetTwipsGeometry(
-                QRect(kButtonLefts[i], kButtonTop, kButtonWidth, kButtonHeight));
-        Command1[i] = button;
-    }
-    Command1[3]->SetTwipsGeometry(MsgIconsBrowseRect(false));
     connect(Command1[0], &QAbstractButton::clicked, this, &Form3DMsgIcons::OK);
     connect(Command1[1], &QAbstractButton::clicked, this, &Form3DMsgIcons::Cancel);
     connect(Command1[2], &QAbstractButton::clicked, this, &Form3DMsgIcons::Help);

@@ -3,6 +3,7 @@
 #include "engine/icons.h"
 #include "engine/quorvel.h"
 #include "platform/fonts.h"
+#include "platform/formkit.h"
 #include "platform/look3d.h"
 #include "platform/sscheck.h"
 #include "platform/sscommand.h"
@@ -20,15 +21,7 @@
 
 namespace {
 
-const char *const kCaptions[3] = {"&Yes", "&No", "E&xit"};
 const char *const kNoMoreText = "Do not show this message again at startup.";
-
-QLabel *MakeLabel(QWidget *parent, const char *name, const QRect &twips) {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    platform::PlaceTwips(label, twips);
-    return label;
-}
 
 } // namespace
 
@@ -85,12 +78,27 @@ Form3DWhatsNew::Form3DWhatsNew(const QString &settingsFile, QWidget *parent)
     setFixedSize(platform::TwipsToPixelsX(kWhatsNewPromptWidth),
                  platform::TwipsToPixelsY(kWhatsNewPromptHeight));
 
-    Panel3DForLabel = new platform::SSPanel(this);
-    Panel3DForLabel->setObjectName(QStringLiteral("Panel3DForLabel"));
-    Panel3DForLabel->SetTwipsGeometry(QRect(0, 0, kWhatsNewPromptWidth, 1980));
-    Panel3DForLabel->SetAlign(1);
+    using enum platform::FormPart;
+    constexpr int w = kWhatsNewPromptWidth;
+    const platform::FormControl rows[] = {
+        {Panel, "Panel3DForLabel", "", QRect(0, 0, w, 1980), "", Panel3DForLabel},
+        {Label, "Label1", "Panel3DForLabel", QRect(600, 360, 6255, 855), "", Label1},
+        {Label, "Image1", "Panel3DForLabel", QRect(360, 720, 480, 480), "", Image1},
+        {Check, "Check3DNoMore", "Panel3DForLabel", QRect(2400, 1560, 255, 330), "", Check3DNoMore},
+        {Label, "LabelNoMore", "Panel3DForLabel", QRect(3000, 1560, 3690, 195), kNoMoreText,
+         LabelNoMore},
+        {Panel, "Panel3DForCommands", "", QRect(0, 1980, w, 645), "", Panel3DForCommands},
+        {Command, "Command1(0)", "Panel3DForCommands", QRect(1320, 120, 1215, 375), "&Yes",
+         Command1[0]},
+        {Command, "Command1(1)", "Panel3DForCommands", QRect(3000, 120, 1215, 375), "&No",
+         Command1[1]},
+        {Command, "Command1(2)", "Panel3DForCommands", QRect(4680, 120, 1215, 375), "E&xit",
+         Command1[2]},
+    };
+    platform::BuildForm(this, rows);
 
-    Label1 = MakeLabel(Panel3DForLabel, "Label1", QRect(600, 360, 6255, 855));
+    Panel3DForLabel->SetAlign(1);
+    Panel3DForCommands->SetAlign(2);
     QFont font = Label1->font();
     font.setFamily(platform::SubstituteFontName(QStringLiteral("MS Sans Serif")));
     font.setPointSizeF(9.75);
@@ -100,15 +108,9 @@ Form3DWhatsNew::Form3DWhatsNew(const QString &settingsFile, QWidget *parent)
     Label1->setAutoFillBackground(true);
     Label1->setPalette(pal);
 
-    Image1 = MakeLabel(Panel3DForLabel, "Image1", QRect(360, 720, 480, 480));
     Image1->setPixmap(QuorvelIcon().pixmap(platform::TwipsToPixelsX(480)));
     Image1->setAccessibleName(QStringLiteral("Quorvel"));
 
-    Check3DNoMore = new platform::SSCheck(Panel3DForLabel);
-    Check3DNoMore->setObjectName(QStringLiteral("Check3DNoMore"));
-    Check3DNoMore->SetTwipsGeometry(QRect(2400, 1560, 255, 330));
-    LabelNoMore = MakeLabel(Panel3DForLabel, "LabelNoMore", QRect(3000, 1560, 3690, 195));
-    LabelNoMore->setText(QString::fromLatin1(kNoMoreText));
     LabelNoMore->setFont(font);
     LabelNoMore->adjustSize(); // the design width fits its text in the original font only
     LabelNoMore->installEventFilter(this);
@@ -117,19 +119,8 @@ Form3DWhatsNew::Form3DWhatsNew(const QString &settingsFile, QWidget *parent)
     connect(Check3DNoMore, &platform::SSCheck::Click, this,
             [this] { SaveWhatsNewChoice(settingsFile_, !Check3DNoMore->Value()); });
 
-    Panel3DForCommands = new platform::SSPanel(this);
-    Panel3DForCommands->setObjectName(QStringLiteral("Panel3DForCommands"));
-    Panel3DForCommands->SetTwipsGeometry(QRect(0, 1980, kWhatsNewPromptWidth, 645));
-    Panel3DForCommands->SetAlign(2);
-    const int lefts[3] = {1320, 3000, 4680};
-    for (int i = 0; i < 3; ++i) {
-        auto *button = new platform::SSCommand(Panel3DForCommands);
-        button->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        button->SetCaption(QString::fromLatin1(kCaptions[i]));
-        button->SetTwipsGeometry(QRect(lefts[i], 120, 1215, 375));
-        connect(button, &QAbstractButton::clicked, this, [this, i] { Command1Click(i); });
-        Command1[i] = button;
-    }
+    for (int i = 0; i < 3; ++i)
+        connect(Command1[i], &QAbstractButton::clicked, this, [this, i] { Command1Click(i); });
     Command1[0]->SetDefault(true);
     setTabOrder(Command1[0], Command1[1]);
     setTabOrder(Command1[1], Command1[2]);

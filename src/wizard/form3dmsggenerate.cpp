@@ -4,6 +4,7 @@
 #include "generator/typecode.h"
 #include "platform/accessibletext.h"
 #include "platform/fonts.h"
+#include "platform/formkit.h"
 #include "platform/look3d.h"
 #include "platform/sscheck.h"
 #include "platform/sscommand.h"
@@ -20,9 +21,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
-using platform::SSCheck;
-using platform::SSCommand;
-using platform::SSOption;
+using platform::FormControl;
+using platform::FormLook;
+using platform::FormPart;
 using platform::SSPanel;
 
 namespace {
@@ -30,67 +31,21 @@ namespace {
 constexpr int kClientWidth = 6795;
 constexpr int kClientHeight = 6345;
 
-SSPanel *MakePanel(QWidget *parent, const char *name, QRect twips) {
-    auto *p = new SSPanel(parent);
-    p->setObjectName(QString::fromLatin1(name));
-    p->SetTwipsGeometry(twips);
-    return p;
-}
-
-QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, QRect twips,
-                  Qt::Alignment alignment) {
-    auto *l = new QLabel(QString::fromLatin1(text), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setAlignment(alignment | Qt::AlignTop);
-    platform::PlaceTwips(l, twips);
-    return l;
-}
-
-SSCheck *MakeCheck(QWidget *parent, const char *name, const char *caption, QRect twips) {
-    auto *c = new SSCheck(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->SetCaption(QString::fromLatin1(caption));
-    c->SetTwipsGeometry(twips);
-    return c;
-}
-
-// One option group: the options share their panel, which makes them a group;
-// each carries its type-code value as its index.
-void MakeOptions(QWidget *parent, const char *array, std::map<int, SSOption *> &options,
-                 const QList<OptionChoice> &items, int left, int width, const QList<int> &tops,
-                 int height) {
-    for (qsizetype k = 0; k < items.size(); ++k) {
-        auto *o = new SSOption(parent);
-        o->setObjectName(
-            QStringLiteral("%1(%2)").arg(QString::fromLatin1(array)).arg(items[k].value));
-        o->SetCaption(items[k].caption);
-        o->SetFont3D(3); // inset light
-        o->SetTwipsGeometry(QRect(left, tops[k], width, height));
-        options[items[k].value] = o;
-    }
-}
+constexpr FormLook kHeading{Qt::AlignHCenter | Qt::AlignTop};
+constexpr FormLook kInsetLight{{}, 3};
+constexpr FormLook kRightAligned{Qt::AlignRight | Qt::AlignTop};
+constexpr FormLook kCentred{Qt::AlignCenter};
 
 // The box sits in a panel of its own (its sunken frame), so its label is no
 // sibling of it; the box points to the label itself.
-platform::LabelledTextBox *MakeTextBox(SSPanel *panel, const char *accessibleName, QWidget *label,
-                                       QRect twips, bool scrollBar) {
-    auto *t = new platform::LabelledTextBox(panel);
+void SetUpTextBox(platform::LabelledTextBox *t, const char *accessibleName, QWidget *label,
+                  bool scrollBar) {
     t->setAccessibleName(QString::fromLatin1(accessibleName));
     t->SetLabel(label);
-    platform::PlaceTwips(t, twips);
     t->setFrameShape(QFrame::NoFrame);
     t->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setTabChangesFocus(true);
-    return t;
-}
-
-SSCommand *MakeCommand(QWidget *parent, const QString &name, const char *caption, QRect twips) {
-    auto *c = new SSCommand(parent);
-    c->setObjectName(name);
-    c->SetCaption(QString::fromLatin1(caption));
-    c->SetTwipsGeometry(twips);
-    return c;
 }
 
 } // namespace
@@ -124,88 +79,121 @@ void Form3DMsgGenerate::BuildControls() {
                          platform::TwipsToPixelsY(kClientHeight));
     setCentralWidget(client);
 
-    const Qt::Alignment centre = Qt::AlignHCenter;
-    SSPanelForAllOptions = MakePanel(client, "SSPanelForAllOptions", {0, 0, 6795, 4440});
-    SSPanelForLeftOptions =
-        MakePanel(SSPanelForAllOptions, "SSPanelForLeftOptions", {0, 0, 3405, 4440});
-    SSPanelForButtonOptions =
-        MakePanel(SSPanelForLeftOptions, "SSPanelForButtonOptions", {0, 0, 3405, 2900});
-    Label1 = MakeLabel(SSPanelForButtonOptions, "Label1", "Buttons", {90, 120, 3225, 225}, centre);
-    Check3DNoButtons = MakeCheck(SSPanelForButtonOptions, "Check3DNoButtons", "QRV_NoButtons",
-                                 {720, 480, 2535, 255});
-    MakeOptions(SSPanelForButtonOptions, "Option3DButtons", Option3DButtons,
-                OptionChoices(OptionGroup::Buttons), 720, 2205, {840, 1080, 1440, 1680, 2040, 2280},
-                255);
-    Check3DHelpButton = MakeCheck(SSPanelForButtonOptions, "Check3DHelpButton",
-                                  "Include a Help Button", {720, 2520, 2295, 255});
+    using enum FormPart;
+    using G = OptionGroup;
+    // Each option carries its type-code value as its index.
+    const FormControl rows[] = {
+        {Panel, "SSPanelForAllOptions", "", QRect(0, 0, 6795, 4440), "", SSPanelForAllOptions},
+        {Panel, "SSPanelForLeftOptions", "SSPanelForAllOptions", QRect(0, 0, 3405, 4440), "",
+         SSPanelForLeftOptions},
+        {Panel, "SSPanelForButtonOptions", "SSPanelForLeftOptions", QRect(0, 0, 3405, 2900), "",
+         SSPanelForButtonOptions},
+        {Label, "Label1", "SSPanelForButtonOptions", QRect(90, 120, 3225, 225), "Buttons", Label1,
+         kHeading},
+        {Check, "Check3DNoButtons", "SSPanelForButtonOptions", QRect(720, 480, 2535, 255),
+         "QRV_NoButtons", Check3DNoButtons},
+        {Option, "Option3DButtons(0)", "SSPanelForButtonOptions", QRect(720, 840, 2205, 255),
+         OptionCaption(G::Buttons, 0), Option3DButtons[0], kInsetLight},
+        {Option, "Option3DButtons(1)", "SSPanelForButtonOptions", QRect(720, 1080, 2205, 255),
+         OptionCaption(G::Buttons, 1), Option3DButtons[1], kInsetLight},
+        {Option, "Option3DButtons(2)", "SSPanelForButtonOptions", QRect(720, 1440, 2205, 255),
+         OptionCaption(G::Buttons, 2), Option3DButtons[2], kInsetLight},
+        {Option, "Option3DButtons(3)", "SSPanelForButtonOptions", QRect(720, 1680, 2205, 255),
+         OptionCaption(G::Buttons, 3), Option3DButtons[3], kInsetLight},
+        {Option, "Option3DButtons(4)", "SSPanelForButtonOptions", QRect(720, 2040, 2205, 255),
+         OptionCaption(G::Buttons, 4), Option3DButtons[4], kInsetLight},
+        {Option, "Option3DButtons(5)", "SSPanelForButtonOptions", QRect(720, 2280, 2205, 255),
+         OptionCaption(G::Buttons, 5), Option3DButtons[5], kInsetLight},
+        {Check, "Check3DHelpButton", "SSPanelForButtonOptions", QRect(720, 2520, 2295, 255),
+         "Include a Help Button", Check3DHelpButton},
 
-    SSPanelForDefaultOptn =
-        MakePanel(SSPanelForLeftOptions, "SSPanelForDefaultOptn", {0, 2900, 3405, 1540});
-    Label3 =
-        MakeLabel(SSPanelForDefaultOptn, "Label3", "Default Button", {400, 150, 2445, 345}, centre);
-    MakeOptions(SSPanelForDefaultOptn, "Option3DDefaultButton", Option3DDefaultButton,
-                OptionChoices(OptionGroup::DefaultButton), 750, 2205, {400, 700, 1000}, 255);
+        {Panel, "SSPanelForDefaultOptn", "SSPanelForLeftOptions", QRect(0, 2900, 3405, 1540), "",
+         SSPanelForDefaultOptn},
+        {Label, "Label3", "SSPanelForDefaultOptn", QRect(400, 150, 2445, 345), "Default Button",
+         Label3, kHeading},
+        {Option, "Option3DDefaultButton(0)", "SSPanelForDefaultOptn", QRect(750, 400, 2205, 255),
+         OptionCaption(G::DefaultButton, 0), Option3DDefaultButton[0], kInsetLight},
+        {Option, "Option3DDefaultButton(256)", "SSPanelForDefaultOptn", QRect(750, 700, 2205, 255),
+         OptionCaption(G::DefaultButton, 256), Option3DDefaultButton[256], kInsetLight},
+        {Option, "Option3DDefaultButton(512)", "SSPanelForDefaultOptn", QRect(750, 1000, 2205, 255),
+         OptionCaption(G::DefaultButton, 512), Option3DDefaultButton[512], kInsetLight},
 
-    SSPanelForRightOptions =
-        MakePanel(SSPanelForAllOptions, "SSPanelForRightOptions", {3405, 0, 3390, 4440});
-    SSPanelForIconOptions =
-        MakePanel(SSPanelForRightOptions, "SSPanelForIconOptions", {0, 0, 3390, 2160});
-    Label2 = MakeLabel(SSPanelForIconOptions, "Label2", "Icons", {120, 120, 3210, 195}, centre);
-    MakeOptions(SSPanelForIconOptions, "Option3DIcons", Option3DIcons,
-                OptionChoices(OptionGroup::Icon), 750, 2190, {300, 615, 885, 1200, 1485}, 255);
-    Check3DAlternateIcon = MakeCheck(SSPanelForIconOptions, "Check3DAlternateIcon",
-                                     "Use an Alternate Icon", {750, 1820, 2295, 255});
+        {Panel, "SSPanelForRightOptions", "SSPanelForAllOptions", QRect(3405, 0, 3390, 4440), "",
+         SSPanelForRightOptions},
+        {Panel, "SSPanelForIconOptions", "SSPanelForRightOptions", QRect(0, 0, 3390, 2160), "",
+         SSPanelForIconOptions},
+        {Label, "Label2", "SSPanelForIconOptions", QRect(120, 120, 3210, 195), "Icons", Label2,
+         kHeading},
+        {Option, "Option3DIcons(0)", "SSPanelForIconOptions", QRect(750, 300, 2190, 255),
+         OptionCaption(G::Icon, 0), Option3DIcons[0], kInsetLight},
+        {Option, "Option3DIcons(16)", "SSPanelForIconOptions", QRect(750, 615, 2190, 255),
+         OptionCaption(G::Icon, 16), Option3DIcons[16], kInsetLight},
+        {Option, "Option3DIcons(32)", "SSPanelForIconOptions", QRect(750, 885, 2190, 255),
+         OptionCaption(G::Icon, 32), Option3DIcons[32], kInsetLight},
+        {Option, "Option3DIcons(48)", "SSPanelForIconOptions", QRect(750, 1200, 2190, 255),
+         OptionCaption(G::Icon, 48), Option3DIcons[48], kInsetLight},
+        {Option, "Option3DIcons(64)", "SSPanelForIconOptions", QRect(750, 1485, 2190, 255),
+         OptionCaption(G::Icon, 64), Option3DIcons[64], kInsetLight},
+        {Check, "Check3DAlternateIcon", "SSPanelForIconOptions", QRect(750, 1820, 2295, 255),
+         "Use an Alternate Icon", Check3DAlternateIcon},
 
-    SSPanelModalOptions =
-        MakePanel(SSPanelForRightOptions, "SSPanelModalOptions", {0, 2160, 3390, 1110});
-    Label4 = MakeLabel(SSPanelModalOptions, "Label4", "Modal Type", {120, 120, 3210, 255}, centre);
-    MakeOptions(SSPanelModalOptions, "Option3DModal", Option3DModal,
-                OptionChoices(OptionGroup::Modality), 750, 2190, {420, 750}, 255);
+        {Panel, "SSPanelModalOptions", "SSPanelForRightOptions", QRect(0, 2160, 3390, 1110), "",
+         SSPanelModalOptions},
+        {Label, "Label4", "SSPanelModalOptions", QRect(120, 120, 3210, 255), "Modal Type", Label4,
+         kHeading},
+        {Option, "Option3DModal(0)", "SSPanelModalOptions", QRect(750, 420, 2190, 255),
+         OptionCaption(G::Modality, 0), Option3DModal[0], kInsetLight},
+        {Option, "Option3DModal(4096)", "SSPanelModalOptions", QRect(750, 750, 2190, 255),
+         OptionCaption(G::Modality, 4096), Option3DModal[4096], kInsetLight},
 
-    SSPanelSubFun = MakePanel(SSPanelForRightOptions, "SSPanelSubFun", {0, 3275, 3390, 1165});
-    Label5 =
-        MakeLabel(SSPanelSubFun, "Label5", "MsgBox or x=MsgBox()", {90, 150, 3210, 200}, centre);
-    MakeOptions(SSPanelSubFun, "Option3DSubFun", Option3DSubFun,
-                {{0, CallFormCaption(false), {}}, {1, CallFormCaption(true), {}}}, 750, 2085,
-                {460, 775}, 255);
+        {Panel, "SSPanelSubFun", "SSPanelForRightOptions", QRect(0, 3275, 3390, 1165), "",
+         SSPanelSubFun},
+        {Label, "Label5", "SSPanelSubFun", QRect(90, 150, 3210, 200), "MsgBox or x=MsgBox()",
+         Label5, kHeading},
+        {Option, "Option3DSubFun(0)", "SSPanelSubFun", QRect(750, 460, 2085, 255),
+         CallFormCaption(false), Option3DSubFun[0], kInsetLight},
+        {Option, "Option3DSubFun(1)", "SSPanelSubFun", QRect(750, 775, 2085, 255),
+         CallFormCaption(true), Option3DSubFun[1], kInsetLight},
 
-    Panel3D1 = MakePanel(client, "Panel3D1", {0, 4440, 6795, 1120});
-    LabelMessage =
-        MakeLabel(Panel3D1, "LabelMessage", "Message:", {120, 180, 855, 255}, Qt::AlignRight);
-    Panel3DInput[0] = MakePanel(Panel3D1, "Panel3DInput(0)", {1080, 120, 4700, 375});
-    TextInput[0] = MakeTextBox(Panel3DInput[0], "Message", LabelMessage, {15, 15, 4665, 345}, true);
-    TextInput[0]->setObjectName(QStringLiteral("TextInput(0)"));
+        {Panel, "Panel3D1", "", QRect(0, 4440, 6795, 1120), "", Panel3D1},
+        {Label, "LabelMessage", "Panel3D1", QRect(120, 180, 855, 255), "Message:", LabelMessage,
+         kRightAligned},
+        {Panel, "Panel3DInput(0)", "Panel3D1", QRect(1080, 120, 4700, 375), "", Panel3DInput[0]},
+        {TextBox, "TextInput(0)", "Panel3DInput(0)", QRect(15, 15, 4665, 345), "", TextInput[0]},
+        {Command, "CommandEditMessage", "Panel3D1", QRect(5880, 120, 735, 375), "&Edit..",
+         CommandEditMessage},
+        {Check, "Check3DTitle", "Panel3D1", QRect(275, 660, 700, 255), "&Title:", Check3DTitle},
+        {Panel, "Panel3DInput(1)", "Panel3D1", QRect(1080, 600, 3250, 375), "", Panel3DInput[1]},
+        {TextBox, "TextInput(1)", "Panel3DInput(1)", QRect(15, 15, 3225, 345), "", TextInput[1]},
+        {Panel, "Panel3DInput(2)", "Panel3D1", QRect(4680, 600, 1935, 375), "", Panel3DInput[2]},
+        {Label, "LabelFunctionValue", "Panel3DInput(2)", QRect(15, 15, 1905, 345), "",
+         LabelFunctionValue, kCentred},
+
+        {Panel, "SSPanelForCommands", "", QRect(0, 5565, 6795, 780), "", SSPanelForCommands},
+        {Command, "Command1(0)", "SSPanelForCommands", QRect(150, 150, 1545, 480), "&VB MsgBox",
+         Command1[0]},
+        {Command, "Command1(1)", "SSPanelForCommands", QRect(1815, 150, 1515, 480), "3D &MsgBox",
+         Command1[1]},
+        {Command, "Command1(2)", "SSPanelForCommands", QRect(3480, 150, 1515, 480), "F&onts...",
+         Command1[2]},
+        {Command, "Command1(3)", "SSPanelForCommands", QRect(5145, 150, 1500, 480), "&Captions...",
+         Command1[3]},
+    };
+    platform::BuildForm(client, rows);
+
+    SetUpTextBox(TextInput[0], "Message", LabelMessage, true);
     // The message changes only through the editor: no pasting from a menu,
     // no dropped text (typed keys open the editor, see the handlers).
     TextInput[0]->setContextMenuPolicy(Qt::NoContextMenu);
     TextInput[0]->setAcceptDrops(false);
-    CommandEditMessage = MakeCommand(Panel3D1, QStringLiteral("CommandEditMessage"), "&Edit..",
-                                     {5880, 120, 735, 375});
-    Check3DTitle = MakeCheck(Panel3D1, "Check3DTitle", "&Title:", {275, 660, 700, 255});
     Check3DTitle->setChecked(true); // the design state, not a click
-    Panel3DInput[1] = MakePanel(Panel3D1, "Panel3DInput(1)", {1080, 600, 3250, 375});
-    TextInput[1] = MakeTextBox(Panel3DInput[1], "Title", Check3DTitle, {15, 15, 3225, 345}, false);
-    TextInput[1]->setObjectName(QStringLiteral("TextInput(1)"));
-    Panel3DInput[2] = MakePanel(Panel3D1, "Panel3DInput(2)", {4680, 600, 1935, 375});
+    SetUpTextBox(TextInput[1], "Title", Check3DTitle, false);
     for (SSPanel *p : Panel3DInput)
         p->SetBevelOuter(1);
-    LabelFunctionValue =
-        MakeLabel(Panel3DInput[2], "LabelFunctionValue", "", {15, 15, 1905, 345}, Qt::AlignHCenter);
-    LabelFunctionValue->setAlignment(Qt::AlignCenter);
     LabelFunctionValue->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 9.75));
     LabelFunctionValue->setStyleSheet(
         QStringLiteral("QLabel { color: rgb(255, 0, 0); background: %1; }")
             .arg(platform::threed::kFace.name()));
-
-    SSPanelForCommands = MakePanel(client, "SSPanelForCommands", {0, 5565, 6795, 780});
-    const QRect commandRects[4] = {{150, 150, 1545, 480},
-                                   {1815, 150, 1515, 480},
-                                   {3480, 150, 1515, 480},
-                                   {5145, 150, 1500, 480}};
-    const char *commandCaptions[4] = {"&VB MsgBox", "3D &MsgBox", "F&onts...", "&Captions..."};
-    for (int i = 0; i < 4; ++i)
-        Command1[i] = MakeCommand(SSPanelForCommands, QStringLiteral("Command1(%1)").arg(i),
-                                  commandCaptions[i], commandRects[i]);
     Command1[0]->SetFontName(QStringLiteral("MS Sans Serif"));
     Command1[0]->SetFontSize(9.75);
 
@@ -223,11 +211,6 @@ void Form3DMsgGenerate::BuildControls() {
         // A middle click pastes on the viewport, not on the box.
         t->viewport()->installEventFilter(this);
     }
-}
-
-QAction *Form3DMsgGenerate::AddMenuItem(QMenu *menu, const QString &name, const QString &caption,
-                                        const QString &shortcut, bool checkable) {
-    return menus_.Add(menu, name, caption, shortcut, checkable);
 }
 
 QAction *Form3DMsgGenerate::Menu(const QString &name) const {

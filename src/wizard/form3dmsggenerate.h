@@ -139,17 +139,8 @@ class Form3DMsgGenerate : public QMainWindow {
 
   private:
     void BuildControls();
-    // One menu item: the menu it is in (null: a title on the bar that acts
-    // itself), its design name, caption, shortcut, check mark and command.
-    enum class MenuCheck { None, Unchecked, Checked };
-    struct MenuRow {
-        const char *menu;
-        const char *name;
-        const char *caption;
-        const char *shortcut = "";
-        MenuCheck check = MenuCheck::None;
-        void (*run)(Form3DMsgGenerate &window, bool checked) = nullptr;
-    };
+    using MenuCheck = MenuItems::Check;
+    using MenuRow = MenuItems::Row<Form3DMsgGenerate>;
     static std::span<const MenuRow> MenuTable(); // form3dmsggenerate_menus.cpp
     // Makes the menus from the table, each item connected to its command.
     void BuildMenus();
@@ -157,8 +148,6 @@ class Form3DMsgGenerate : public QMainWindow {
     void ConnectControls();
     // The preview follows every change of the design.
     void ConnectPreviewRefresh();
-    QAction *AddMenuItem(QMenu *menu, const QString &name, const QString &caption,
-                         const QString &shortcut = {}, bool checkable = false);
     void OptionClick(OptionGroup group, int index);
     void ApplyReturnValueDisplay();
     void TitleCheckClick();

@@ -14,25 +14,8 @@
 #include <QMenuBar>
 #include <QShortcut>
 
-namespace {
-
-// The menus on the bar, in order: design name and title.
-struct MenuTitle {
-    const char *name;
-    const char *caption;
-};
-const MenuTitle kMenuTitles[] = {{"MenuFile", "&File"},
-                                 {"MenuDoMessage", "&Display Sample Message"},
-                                 {"MenuWhatsNew", "&What's New in..."},
-                                 {"MenuHelp", "&Help"}};
-
-} // namespace
-
 std::span<const Form3DMsgGenerate::MenuRow> Form3DMsgGenerate::MenuTable() {
     using W = Form3DMsgGenerate;
-    // Menu commands run on `triggered`, which only the user's choice raises, so
-    // the load's check marks never run them. A caption of "-" is a separator;
-    // a row without a menu is a title on the bar that acts when chosen.
     static const MenuRow rows[] = {
         {"MenuFile", "MenuFileFonts", "&Message Fonts...", "Ctrl+O", MenuCheck::None,
          [](W &w, bool) { w.ShowSample(2); }},
@@ -145,31 +128,12 @@ std::span<const Form3DMsgGenerate::MenuRow> Form3DMsgGenerate::MenuTable() {
 }
 
 void Form3DMsgGenerate::BuildMenus() {
-    QMenuBar *bar = menuBar();
-    std::map<QString, QMenu *> menus;
-    for (const MenuTitle &title : kMenuTitles) {
-        QMenu *menu = bar->addMenu(QString::fromLatin1(title.caption));
-        menus_.Name(QString::fromLatin1(title.name), menu->menuAction());
-        menus[QString::fromLatin1(title.name)] = menu;
-    }
-    for (const MenuRow &row : MenuTable()) {
-        const QString name = QString::fromLatin1(row.name);
-        QAction *item = nullptr;
-        if (row.menu) {
-            item = AddMenuItem(menus.at(QString::fromLatin1(row.menu)), name,
-                               QString::fromLatin1(row.caption), QString::fromLatin1(row.shortcut),
-                               row.check != MenuCheck::None);
-            item->setChecked(row.check == MenuCheck::Checked);
-        } else {
-            // A menu title without items: it acts when chosen.
-            item = bar->addAction(QString::fromLatin1(row.caption));
-            item->setObjectName(name);
-            menus_.Name(name, item);
-        }
-        if (row.run)
-            connect(item, &QAction::triggered, this,
-                    [this, &row](bool checked) { row.run(*this, checked); });
-    }
+    static const MenuItems::Title<Form3DMsgGenerate> titles[] = {
+        {"MenuFile", "&File"},
+        {"MenuDoMessage", "&Display Sample Message"},
+        {"MenuWhatsNew", "&What's New in..."},
+        {"MenuHelp", "&Help"}};
+    menus_.Build<Form3DMsgGenerate>(*this, menuBar(), titles, MenuTable());
     // F1 asks for the window's own topic, as "For this Program" does.
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, Menu(QStringLiteral("MenuHelpAction(0)")),
