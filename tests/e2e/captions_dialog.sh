@@ -53,7 +53,7 @@ dialog_closed() { wait_window_gone "$DIALOG"; }
 # Ends the wizard with Esc in its main window.
 end_wizard() {
     local win
-    win=$(wait_window "MsgBox Wizard" $PID) && wait_focus "$win" $PID
+    focus_window "MsgBox Wizard" $PID
     xdotool key Escape
     wait_exit "$PID" 10 || fail "Esc did not end the wizard"
 }

@@ -44,7 +44,7 @@ for kind in loop dangling; do
     fi
     a11y_wait $PID radio\ button MB_OK || fail "$kind: no main window"
     a11y_press $PID "radio button" MB_OK || fail "$kind: MB_OK could not be pressed"
-    win=$(wait_window "MsgBox Wizard" $PID) && wait_focus "$win" $PID
+    focus_window "MsgBox Wizard" $PID
     xdotool key Escape
     wait_end $PID "$kind: Esc"
     [ "$RC" = 0 ] || fail "$kind: exit status $RC, expected 0"

@@ -66,7 +66,8 @@ a11y_press $PID "push button" Cancel || fail "standard sample: Cancel could not 
 a11y_wait $PID label " IDCancel [2] " || fail "standard sample: the return value is not shown"
 
 # With "Write Generated Code to the Clipboard" off (Ctrl+W) the clipboard keeps its text.
-win=$(wait_window "MsgBox Wizard" $PID) && wait_focus "$win" $PID
+win=$(wait_window "MsgBox Wizard" $PID) || fail "no wizard window"
+wait_focus "$win" $PID || fail "the wizard did not take the keyboard"
 xdotool key ctrl+w
 printf 'kept by the user' | xclip -selection clipboard -i
 a11y_press $PID "push button" "3D MsgBox" || fail "Ctrl+W off: 3D MsgBox could not be pressed"
@@ -75,12 +76,14 @@ a11y_wait $PID alert '"Sample Title"' || fail "Ctrl+W off: no engine sample"
     fail "Ctrl+W off: the clipboard was written"
 a11y_press $PID "push button" No || fail "Ctrl+W off: No could not be pressed"
 a11y_wait $PID label " IDNo [7] " || fail "Ctrl+W off: the return value is not shown"
-win=$(wait_window "MsgBox Wizard" $PID) && wait_focus "$win" $PID
+win=$(wait_window "MsgBox Wizard" $PID) || fail "no wizard window"
+wait_focus "$win" $PID || fail "the wizard did not take the keyboard"
 xdotool key ctrl+w # back on, as the user had it
 first_place=$(xdotool getwindowgeometry "$win" 2>/dev/null | grep Position)
 
 # Esc in the window ends the wizard, which writes its placement and design.
-win=$(wait_window "MsgBox Wizard" $PID) && wait_focus "$win" $PID
+win=$(wait_window "MsgBox Wizard" $PID) || fail "no wizard window"
+wait_focus "$win" $PID || fail "the wizard did not take the keyboard"
 xdotool key Escape
 wait_exit "$PID" || fail "Esc did not end the wizard"
 [ "$RC" = 0 ] || fail "exit status $RC, expected 0"
