@@ -5,12 +5,17 @@
 #include "platform/clipboard.h"
 #include "wizard/previewhighlighter.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -34,6 +39,39 @@ QStringList LinesOf(const QString &text) {
     if (lines.size() > 1 && lines.back().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+// The raster engine hands a fill of more than about a hundred spans (rows of
+// a rectangle, or pixels of a line) to a pool of threads and waits for them;
+// for a scroll bar's few pixels the hand-over costs far more than the fill.
+// Drawn in tiles of fewer rows and columns, each fill stays on this thread,
+// and the pixels are the same.
+class TiledScrollBarStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override {
+        constexpr int kTile = 64;
+        const QRect r = option->rect;
+        if (control != CC_ScrollBar || (r.width() <= kTile && r.height() <= kTile)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        for (int top = r.top(); top <= r.bottom(); top += kTile)
+            for (int left = r.left(); left <= r.right(); left += kTile) {
+                painter->save();
+                painter->setClipRect(QRect(left, top, kTile, kTile), Qt::IntersectClip);
+                QProxyStyle::drawComplexControl(control, option, painter, widget);
+                painter->restore();
+            }
+    }
+};
+
+// One for every preview, made on the application's style; it lives as long
+// as the process, as the application's style does.
+QStyle *ScrollBarStyle() {
+    static QStyle *const style = new TiledScrollBarStyle(QApplication::style()->name());
+    return style;
 }
 
 // x moved so that [x, x + length) lies in [low, high) as far as it fits.
@@ -159,6 +197,8 @@ PreviewWindow::PreviewWindow(QWidget *owner) : QDialog(owner) {
         if (tab != ShellTab)
             highlighters_[tab] =
                 new VbHighlighter(view->document(), view->palette().color(QPalette::Base));
+        view->verticalScrollBar()->setStyle(ScrollBarStyle());
+        view->horizontalScrollBar()->setStyle(ScrollBarStyle());
         SourceView[tab] = view;
         Tabs->addTab(view, QString::fromLatin1(captions[tab]));
     }
