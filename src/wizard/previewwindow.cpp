@@ -203,11 +203,10 @@ PreviewWindow::PreviewWindow(QWidget *owner) : QDialog(owner) {
         Tabs->addTab(view, QString::fromLatin1(captions[tab]));
     }
 
+    // The tab not in view is brought up to date when it is chosen.
     connect(Tabs, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (tab >= 0 && tab < kTabCount && stale_[tab]) {
-            stale_[tab] = false;
-            ShowLines(tab, LinesOf(sources_[tab]));
-        }
+        if (tab >= 0 && tab < kTabCount)
+            Show(tab);
     });
 
     CopyButton = new QPushButton(QStringLiteral("&Copy"), this);
@@ -240,14 +239,27 @@ void PreviewWindow::SetSources(const QString &engineCall, const QString &standar
 
 void PreviewWindow::SetSources(const QStringList &texts) {
     for (int tab = 0; tab < kTabCount && tab < texts.size(); ++tab) {
-        if (texts[tab] == sources_[tab] && !sources_[tab].isNull())
-            continue;
         sources_[tab] = texts[tab];
-        // The tab in view follows at once; the other when it is chosen.
-        stale_[tab] = tab != Tabs->currentIndex();
-        if (!stale_[tab])
-            ShowLines(tab, LinesOf(sources_[tab]));
+        made_[tab] = true;
     }
+    const int current = Tabs->currentIndex();
+    if (current >= 0 && current < texts.size())
+        Show(current);
+}
+
+void PreviewWindow::SetSourceMaker(SourceMaker make) {
+    make_ = std::move(make);
+    std::fill(std::begin(made_), std::end(made_), false);
+    if (const int current = Tabs->currentIndex(); current >= 0)
+        Show(current);
+}
+
+void PreviewWindow::Show(int tab) {
+    const QString text = Source(tab);
+    if (!lines_[tab].isEmpty() && text == shown_[tab])
+        return;
+    shown_[tab] = text;
+    ShowLines(tab, LinesOf(text));
 }
 
 namespace {
@@ -303,11 +315,15 @@ void PreviewWindow::ShowLines(int tab, const QStringList &lines) {
 }
 
 QString PreviewWindow::Source(int tab) const {
+    if (!made_[tab] && make_) {
+        sources_[tab] = make_(tab);
+        made_[tab] = true;
+    }
     return sources_[tab];
 }
 
 void PreviewWindow::Copy() {
-    platform::SetClipboardText(sources_[Tabs->currentIndex()]);
+    platform::SetClipboardText(Source(Tabs->currentIndex()));
 }
 
 bool PreviewWindow::PlacePending() const {
