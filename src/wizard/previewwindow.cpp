@@ -177,7 +177,11 @@ PreviewWindow::PreviewWindow(QWidget *owner) : QDialog(owner) {
     Tabs = new platform::NamedTabWidget(QStringLiteral("Generated source"),
                                         QStringLiteral("Source form"), this);
     Tabs->setObjectName(QStringLiteral("PreviewTabs"));
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // Source text in a fixed font has no ligatures or kerning to apply, so its
+    // lines are laid out without the shaping pass, which is most of what a
+    // changed line costs.
+    fixed.setStyleStrategy(QFont::StyleStrategy(fixed.styleStrategy() | QFont::PreferNoShaping));
     const char *captions[kTabCount] = {"&Engine Call", "&Standard Call", "&VBScript", "S&hell",
                                        "Basic &Module"};
     const char *names[kTabCount] = {"Engine call source", "Standard call source", "VBScript source",
