@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -41,36 +43,93 @@ QStringList LinesOf(const QString &text) {
     return lines;
 }
 
-// The raster engine hands a fill of more than about a hundred spans (rows of
-// a rectangle, or pixels of a line) to a pool of threads and waits for them;
-// for a scroll bar's few pixels the hand-over costs far more than the fill.
-// Drawn in tiles of fewer rows and columns, each fill stays on this thread,
-// and the pixels are the same.
-class TiledScrollBarStyle : public QProxyStyle {
+// The preview's scroll bars. A change of the text's length moves the
+// vertical bar, and the scroll area then raises both bars, which makes it
+// repaint the horizontal one too although nothing in it changed: a bar keeps
+// the picture it was last drawn as and shows it again while its state is the
+// same. And the raster engine hands a fill of more than about a hundred spans
+// (rows of a rectangle, or pixels of a line) to a pool of threads and waits
+// for them, which for a scroll bar's few pixels costs far more than the fill:
+// a bar is drawn in tiles of fewer rows and columns, each fill stays on this
+// thread, and the pixels are the same.
+class ScrollBarPictureStyle : public QProxyStyle {
   public:
     using QProxyStyle::QProxyStyle;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                             QPainter *painter, const QWidget *widget) const override {
-        constexpr int kTile = 64;
-        const QRect r = option->rect;
-        if (control != CC_ScrollBar || (r.width() <= kTile && r.height() <= kTile)) {
+        const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+        if (control != CC_ScrollBar || !bar || !widget || option->rect.isEmpty()) {
             QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;
         }
+        const qreal ratio = painter->device()->devicePixelRatio();
+        auto [picture, fresh] = pictures_.try_emplace(widget);
+        if (fresh)
+            connect(widget, &QObject::destroyed, this, [this, widget] { pictures_.erase(widget); });
+        if (fresh || !picture->second.Shows(*bar, ratio)) {
+            Picture &p = picture->second;
+            p.option = *bar;
+            p.ratio = ratio;
+            p.pixmap = QPixmap((QSizeF(option->rect.size()) * ratio).toSize());
+            p.pixmap.setDevicePixelRatio(ratio);
+            p.pixmap.fill(Qt::transparent);
+            QPainter onPicture(&p.pixmap);
+            onPicture.setRenderHints(painter->renderHints());
+            onPicture.setFont(painter->font());
+            onPicture.setPen(painter->pen());
+            onPicture.setBrush(painter->brush());
+            onPicture.translate(-option->rect.topLeft());
+            DrawTiled(option, &onPicture, widget);
+        }
+        // In bands of rows, for the same reason as the tiles.
+        const QPixmap &pixmap = picture->second.pixmap;
+        const QRect r = option->rect;
+        for (int top = 0; top < r.height(); top += kTile) {
+            const int rows = std::min(kTile, r.height() - top);
+            painter->drawPixmap(QRectF(r.left(), r.top() + top, r.width(), rows), pixmap,
+                                QRectF(0, top * ratio, r.width() * ratio, rows * ratio));
+        }
+    }
+
+  private:
+    struct Picture {
+        QStyleOptionSlider option;
+        qreal ratio = 0;
+        QPixmap pixmap;
+        bool Shows(const QStyleOptionSlider &o, qreal r) const {
+            return r == ratio && o.rect == option.rect && o.state == option.state &&
+                   o.direction == option.direction &&
+                   o.palette.cacheKey() == option.palette.cacheKey() &&
+                   o.subControls == option.subControls &&
+                   o.activeSubControls == option.activeSubControls &&
+                   o.orientation == option.orientation && o.minimum == option.minimum &&
+                   o.maximum == option.maximum && o.sliderPosition == option.sliderPosition &&
+                   o.sliderValue == option.sliderValue && o.singleStep == option.singleStep &&
+                   o.pageStep == option.pageStep && o.upsideDown == option.upsideDown;
+        }
+    };
+
+    static constexpr int kTile = 64;
+
+    void DrawTiled(const QStyleOptionComplex *option, QPainter *painter,
+                   const QWidget *widget) const {
+        const QRect r = option->rect;
         for (int top = r.top(); top <= r.bottom(); top += kTile)
             for (int left = r.left(); left <= r.right(); left += kTile) {
                 painter->save();
                 painter->setClipRect(QRect(left, top, kTile, kTile), Qt::IntersectClip);
-                QProxyStyle::drawComplexControl(control, option, painter, widget);
+                QProxyStyle::drawComplexControl(CC_ScrollBar, option, painter, widget);
                 painter->restore();
             }
     }
+
+    mutable std::map<const QWidget *, Picture> pictures_;
 };
 
 // One for every preview, made on the application's style; it lives as long
 // as the process, as the application's style does.
 QStyle *ScrollBarStyle() {
-    static QStyle *const style = new TiledScrollBarStyle(QApplication::style()->name());
+    static QStyle *const style = new ScrollBarPictureStyle(QApplication::style()->name());
     return style;
 }
 
