@@ -368,8 +368,21 @@ void PreviewWindow::ShowLines(int tab, const QStringList &lines) {
     if (shown.isEmpty()) {
         view->setPlainText(lines.join(u'\n'));
     } else {
+        // Each run replaced makes the document lay out all its lines' places
+        // again; two runs one line apart are replaced as one, which costs that
+        // line's layout instead.
+        QList<LineHunk> hunks;
+        for (const LineHunk &h : DiffLines(shown, lines)) {
+            if (!hunks.isEmpty() &&
+                h.oldStart - (hunks.back().oldStart + hunks.back().oldCount) <= 1) {
+                LineHunk &last = hunks.back();
+                last.oldCount = h.oldStart + h.oldCount - last.oldStart;
+                last.newCount = h.newStart + h.newCount - last.newStart;
+            } else {
+                hunks.append(h);
+            }
+        }
         // Last to first, so that the line numbers of the runs before stay true.
-        const QList<LineHunk> hunks = DiffLines(shown, lines);
         for (auto h = hunks.crbegin(); h != hunks.crend(); ++h)
             ReplaceLines(view->document(), h->oldStart, h->oldCount,
                          lines.mid(h->newStart, h->newCount));
