@@ -1,5 +1,5 @@
 // The source preview as a user feels it: an option click with the preview
-// open (the click's handlers, the refresh of both tabs and the repaint)
+// open (the click's handlers, the refresh of the tab in view and the repaint)
 // against generating the two texts alone for the same design, and the
 // preview's update of only the lines that changed against setting the whole
 // text into a coloured view. Wall time, each step waited for until the X

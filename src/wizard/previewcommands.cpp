@@ -14,10 +14,27 @@ QRect ScreenTwips() {
     return QRect(0, 0, platform::ScreenWidthTwips(), platform::ScreenHeightTwips());
 }
 
-// Every form of the design, in the preview's tab order.
-QStringList PreviewSources(const SourceRequest &request) {
-    return {GenerateEngineCall(request), GenerateStandardCall(request),
-            GenerateVbScriptCall(request), GenerateShellCall(request), GenerateBasicModule()};
+// Each form of the design, by the preview's tab. The request is taken when
+// the design changes, so that a tab made later shows the same design (and the
+// same time stamp) as the one in view. The Basic module is the same for every
+// design: it is made once.
+PreviewWindow::SourceMaker PreviewSources(const SourceRequest &request) {
+    return [request](int tab) {
+        switch (tab) {
+        case PreviewWindow::EngineTab:
+            return GenerateEngineCall(request);
+        case PreviewWindow::StandardTab:
+            return GenerateStandardCall(request);
+        case PreviewWindow::VbScriptTab:
+            return GenerateVbScriptCall(request);
+        case PreviewWindow::ShellTab:
+            return GenerateShellCall(request);
+        default: {
+            static const QString module = GenerateBasicModule();
+            return module;
+        }
+        }
+    };
 }
 
 } // namespace
@@ -41,8 +58,7 @@ void Form3DMsgGenerate::ShowPreview() {
         });
     }
     if (!preview->isVisible()) {
-        const SourceRequest request = CurrentSourceRequest();
-        preview_->SetSources(PreviewSources(request));
+        preview_->SetSourceMaker(PreviewSources(CurrentSourceRequest()));
         // Shown first, so that the place counts the frame where the platform has one.
         preview_->show();
         QRect place;
@@ -72,8 +88,7 @@ void Form3DMsgGenerate::RestorePreview() {
 void Form3DMsgGenerate::RefreshPreview() {
     if (const PreviewWindow *shown = preview_; !shown || !shown->isVisible())
         return;
-    const SourceRequest request = CurrentSourceRequest();
-    preview_->SetSources(PreviewSources(request));
+    preview_->SetSourceMaker(PreviewSources(CurrentSourceRequest()));
 }
 
 void Form3DMsgGenerate::SavePreviewPlace(bool open) {

@@ -5,12 +5,18 @@
 #include "platform/clipboard.h"
 #include "wizard/previewhighlighter.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -19,6 +25,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -34,6 +41,96 @@ QStringList LinesOf(const QString &text) {
     if (lines.size() > 1 && lines.back().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+// The preview's scroll bars. A change of the text's length moves the
+// vertical bar, and the scroll area then raises both bars, which makes it
+// repaint the horizontal one too although nothing in it changed: a bar keeps
+// the picture it was last drawn as and shows it again while its state is the
+// same. And the raster engine hands a fill of more than about a hundred spans
+// (rows of a rectangle, or pixels of a line) to a pool of threads and waits
+// for them, which for a scroll bar's few pixels costs far more than the fill:
+// a bar is drawn in tiles of fewer rows and columns, each fill stays on this
+// thread, and the pixels are the same.
+class ScrollBarPictureStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override {
+        const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+        if (control != CC_ScrollBar || !bar || !widget || option->rect.isEmpty()) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const qreal ratio = painter->device()->devicePixelRatio();
+        auto [picture, fresh] = pictures_.try_emplace(widget);
+        if (fresh)
+            connect(widget, &QObject::destroyed, this, [this, widget] { pictures_.erase(widget); });
+        if (fresh || !picture->second.Shows(*bar, ratio)) {
+            Picture &p = picture->second;
+            p.option = *bar;
+            p.ratio = ratio;
+            p.pixmap = QPixmap((QSizeF(option->rect.size()) * ratio).toSize());
+            p.pixmap.setDevicePixelRatio(ratio);
+            p.pixmap.fill(Qt::transparent);
+            QPainter onPicture(&p.pixmap);
+            onPicture.setRenderHints(painter->renderHints());
+            onPicture.setFont(painter->font());
+            onPicture.setPen(painter->pen());
+            onPicture.setBrush(painter->brush());
+            onPicture.translate(-option->rect.topLeft());
+            DrawTiled(option, &onPicture, widget);
+        }
+        // In bands of rows, for the same reason as the tiles.
+        const QPixmap &pixmap = picture->second.pixmap;
+        const QRect r = option->rect;
+        for (int top = 0; top < r.height(); top += kTile) {
+            const int rows = std::min(kTile, r.height() - top);
+            painter->drawPixmap(QRectF(r.left(), r.top() + top, r.width(), rows), pixmap,
+                                QRectF(0, top * ratio, r.width() * ratio, rows * ratio));
+        }
+    }
+
+  private:
+    struct Picture {
+        QStyleOptionSlider option;
+        qreal ratio = 0;
+        QPixmap pixmap;
+        bool Shows(const QStyleOptionSlider &o, qreal r) const {
+            return r == ratio && o.rect == option.rect && o.state == option.state &&
+                   o.direction == option.direction &&
+                   o.palette.cacheKey() == option.palette.cacheKey() &&
+                   o.subControls == option.subControls &&
+                   o.activeSubControls == option.activeSubControls &&
+                   o.orientation == option.orientation && o.minimum == option.minimum &&
+                   o.maximum == option.maximum && o.sliderPosition == option.sliderPosition &&
+                   o.sliderValue == option.sliderValue && o.singleStep == option.singleStep &&
+                   o.pageStep == option.pageStep && o.upsideDown == option.upsideDown;
+        }
+    };
+
+    static constexpr int kTile = 64;
+
+    void DrawTiled(const QStyleOptionComplex *option, QPainter *painter,
+                   const QWidget *widget) const {
+        const QRect r = option->rect;
+        for (int top = r.top(); top <= r.bottom(); top += kTile)
+            for (int left = r.left(); left <= r.right(); left += kTile) {
+                painter->save();
+                painter->setClipRect(QRect(left, top, kTile, kTile), Qt::IntersectClip);
+                QProxyStyle::drawComplexControl(CC_ScrollBar, option, painter, widget);
+                painter->restore();
+            }
+    }
+
+    mutable std::map<const QWidget *, Picture> pictures_;
+};
+
+// One for every preview, made on the application's style; it lives as long
+// as the process, as the application's style does.
+QStyle *ScrollBarStyle() {
+    static QStyle *const style = new ScrollBarPictureStyle(QApplication::style()->name());
+    return style;
 }
 
 // x moved so that [x, x + length) lies in [low, high) as far as it fits.
@@ -139,7 +236,11 @@ PreviewWindow::PreviewWindow(QWidget *owner) : QDialog(owner) {
     Tabs = new platform::NamedTabWidget(QStringLiteral("Generated source"),
                                         QStringLiteral("Source form"), this);
     Tabs->setObjectName(QStringLiteral("PreviewTabs"));
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // Source text in a fixed font has no ligatures or kerning to apply, so its
+    // lines are laid out without the shaping pass, which is most of what a
+    // changed line costs.
+    fixed.setStyleStrategy(QFont::StyleStrategy(fixed.styleStrategy() | QFont::PreferNoShaping));
     const char *captions[kTabCount] = {"&Engine Call", "&Standard Call", "&VBScript", "S&hell",
                                        "Basic &Module"};
     const char *names[kTabCount] = {"Engine call source", "Standard call source", "VBScript source",
@@ -159,15 +260,16 @@ PreviewWindow::PreviewWindow(QWidget *owner) : QDialog(owner) {
         if (tab != ShellTab)
             highlighters_[tab] =
                 new VbHighlighter(view->document(), view->palette().color(QPalette::Base));
+        view->verticalScrollBar()->setStyle(ScrollBarStyle());
+        view->horizontalScrollBar()->setStyle(ScrollBarStyle());
         SourceView[tab] = view;
         Tabs->addTab(view, QString::fromLatin1(captions[tab]));
     }
 
+    // The tab not in view is brought up to date when it is chosen.
     connect(Tabs, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (tab >= 0 && tab < kTabCount && stale_[tab]) {
-            stale_[tab] = false;
-            ShowLines(tab, LinesOf(sources_[tab]));
-        }
+        if (tab >= 0 && tab < kTabCount)
+            Show(tab);
     });
 
     CopyButton = new QPushButton(QStringLiteral("&Copy"), this);
@@ -200,14 +302,27 @@ void PreviewWindow::SetSources(const QString &engineCall, const QString &standar
 
 void PreviewWindow::SetSources(const QStringList &texts) {
     for (int tab = 0; tab < kTabCount && tab < texts.size(); ++tab) {
-        if (texts[tab] == sources_[tab] && !sources_[tab].isNull())
-            continue;
         sources_[tab] = texts[tab];
-        // The tab in view follows at once; the other when it is chosen.
-        stale_[tab] = tab != Tabs->currentIndex();
-        if (!stale_[tab])
-            ShowLines(tab, LinesOf(sources_[tab]));
+        made_[tab] = true;
     }
+    const int current = Tabs->currentIndex();
+    if (current >= 0 && current < texts.size())
+        Show(current);
+}
+
+void PreviewWindow::SetSourceMaker(SourceMaker make) {
+    make_ = std::move(make);
+    std::fill(std::begin(made_), std::end(made_), false);
+    if (const int current = Tabs->currentIndex(); current >= 0)
+        Show(current);
+}
+
+void PreviewWindow::Show(int tab) {
+    const QString text = Source(tab);
+    if (!lines_[tab].isEmpty() && text == shown_[tab])
+        return;
+    shown_[tab] = text;
+    ShowLines(tab, LinesOf(text));
 }
 
 namespace {
@@ -253,8 +368,21 @@ void PreviewWindow::ShowLines(int tab, const QStringList &lines) {
     if (shown.isEmpty()) {
         view->setPlainText(lines.join(u'\n'));
     } else {
+        // Each run replaced makes the document lay out all its lines' places
+        // again; two runs one line apart are replaced as one, which costs that
+        // line's layout instead.
+        QList<LineHunk> hunks;
+        for (const LineHunk &h : DiffLines(shown, lines)) {
+            if (!hunks.isEmpty() &&
+                h.oldStart - (hunks.back().oldStart + hunks.back().oldCount) <= 1) {
+                LineHunk &last = hunks.back();
+                last.oldCount = h.oldStart + h.oldCount - last.oldStart;
+                last.newCount = h.newStart + h.newCount - last.newStart;
+            } else {
+                hunks.append(h);
+            }
+        }
         // Last to first, so that the line numbers of the runs before stay true.
-        const QList<LineHunk> hunks = DiffLines(shown, lines);
         for (auto h = hunks.crbegin(); h != hunks.crend(); ++h)
             ReplaceLines(view->document(), h->oldStart, h->oldCount,
                          lines.mid(h->newStart, h->newCount));
@@ -263,11 +391,15 @@ void PreviewWindow::ShowLines(int tab, const QStringList &lines) {
 }
 
 QString PreviewWindow::Source(int tab) const {
+    if (!made_[tab] && make_) {
+        sources_[tab] = make_(tab);
+        made_[tab] = true;
+    }
     return sources_[tab];
 }
 
 void PreviewWindow::Copy() {
-    platform::SetClipboardText(sources_[Tabs->currentIndex()]);
+    platform::SetClipboardText(Source(Tabs->currentIndex()));
 }
 
 bool PreviewWindow::PlacePending() const {

@@ -3,14 +3,15 @@
 // message is designed, the two texts the samples put on the clipboard (the
 // engine call and the standard call, one tab each), coloured as Visual Basic,
 // and the design's other forms: VBScript, the shell command and the Basic module.
-// It is told the texts; it never generates them. Its Copy button is the only
-// way it touches the clipboard.
+// It is told the texts, or how to make them for the design; it never builds a
+// design of its own. Its Copy button is the only way it touches the clipboard.
 
 #include <QDialog>
 #include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QTextEdit;
 class QPushButton;
@@ -58,6 +59,11 @@ class PreviewWindow : public QDialog {
     // Every tab's text, in the order of Tab (LF line ends for the shell and the
     // module); a missing text leaves its tab as it is.
     void SetSources(const QStringList &texts);
+    // The design changed: `make(tab)` makes a tab's text for it. Only the tab
+    // in view is made at once; another is made when it is chosen or its text
+    // is asked for, so that a change costs one text rather than every form's.
+    using SourceMaker = std::function<QString(int tab)>;
+    void SetSourceMaker(SourceMaker make);
     // The text a tab holds, exactly as generated.
     QString Source(int tab) const;
     // Puts the current tab's text on the clipboard.
@@ -82,11 +88,15 @@ class PreviewWindow : public QDialog {
     void resizeEvent(QResizeEvent *e) override;
 
   private:
+    // Brings the tab's view up to its text.
+    void Show(int tab);
     void ShowLines(int tab, const QStringList &lines);
 
-    QString sources_[kTabCount];
-    QStringList lines_[kTabCount]; // as the view shows them
-    bool stale_[kTabCount] = {};   // the view is behind its source (a tab not in view)
+    SourceMaker make_;
+    mutable QString sources_[kTabCount];
+    mutable bool made_[kTabCount] = {}; // sources_ holds the text for the design told last
+    QString shown_[kTabCount];          // the text the view shows
+    QStringList lines_[kTabCount];      // as the view shows them
     VbHighlighter *highlighters_[kTabCount] = {}; // none for the shell
     QTimer *placeTimer_;
 };

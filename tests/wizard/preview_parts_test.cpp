@@ -99,6 +99,8 @@ const UpdateCase kUpdates[] = {
     {"EverythingDiffers", Source({"x = 1", "y = 2"}), Source({"' a", "' b", "' c"}), 3},
     {"RepeatedLinesAroundTheChange", Source({"End If", "End If", "End If"}),
      Source({"End If", "End If"}), 1},
+    {"TwoChangesOneLineApart", Source({"x = 1", "' b", "y = 2", "' d"}),
+     Source({"x = 3", "' b", "y = 4", "z = 5", "' d"}), 4},
     {"TwoChangesFarApart", Source({"x = 1", "' b", "' c", "' d", "y = 2"}),
      Source({"x = 3", "' b", "' c", "' d", "y = 4", "z = 5"}), 3},
     {"EmptyTextAndBack", Source({"x = 1", "' two"}), QString(), 1},

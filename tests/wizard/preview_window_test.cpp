@@ -273,6 +273,26 @@ TEST_F(PreviewTest, CopyPutsTheTabsTextOnTheClipboardAsTheSampleWould) {
     EXPECT_EQ(clipboardWhileShown_, p->Source(PreviewWindow::StandardTab));
 }
 
+// Every tab once shown, then several changes made with one tab in view: each
+// other tab, chosen afterwards, shows the design after the last change, and
+// Copy takes that text.
+TEST_F(PreviewTest, ATabChosenAfterSeveralChangesShowsTheLatestDesign) {
+    Form3DMsgGenerate &w = OpenWithPreview();
+    PreviewWindow *p = w.Preview();
+    ExpectShowsTheDesign(w);
+    p->Tabs->setCurrentIndex(PreviewWindow::ShellTab);
+    w.Option3DButtons.at(4)->click();
+    w.Option3DIcons.at(16)->click();
+    w.Check3DTitle->click();
+    ExpectShowsTheDesign(w);
+    p->Tabs->setCurrentIndex(PreviewWindow::EngineTab);
+    EXPECT_TRUE(p->Source(PreviewWindow::EngineTab)
+                    .contains(QStringLiteral("'MB_IconStop"), Qt::CaseInsensitive));
+    platform::SetClipboardText(QStringLiteral("before"));
+    p->CopyButton->click();
+    EXPECT_EQ(platform::ClipboardText(), p->Source(PreviewWindow::EngineTab));
+}
+
 TEST_F(PreviewTest, AClosedPreviewIsFedAgainWhenReopened) {
     Form3DMsgGenerate &w = OpenWithPreview();
     EXPECT_TRUE(ReadPreviewPlacement(file_).open);
