@@ -822,6 +822,11 @@ void Form3DMsgBox::RestoreDesignSnapshot(const DesignSnapshot &s) {
     }
 }
 
+void Form3DMsgBox::ForgetMessageText() {
+    labelBox_->clear();
+    labelCaption_.clear();
+}
+
 void Form3DMsgBox::ResetForNextUse() {
     imageUserLoaded_->hide();
     for (QLabel *img : imageOther_)

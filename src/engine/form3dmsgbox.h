@@ -85,6 +85,8 @@ class Form3DMsgBox : public QDialog {
     void StopSplash();
     void RestoreDesignSnapshot(const DesignSnapshot &snapshot);
     void ResetForNextUse();
+    // Lets go of the message's text (the label's and the 3D panel's copy).
+    void ForgetMessageText();
     DesignSnapshot TakeDesignSnapshot() const;
 
     // ---- Behaviour -----------------------------------------------------------

@@ -68,6 +68,12 @@ void CleanUpAfterMessage() {
     Form3DMsgBox &f = *gForm;
     f.StopSplash();
     platform::ForgetLongText(); // a long message's text and lines go with it
+    if (platform::IsLongText(gState.currentMessage)) {
+        // Nor does the hidden window keep a long message's copies until the
+        // next message: they are some 4 bytes a character.
+        gState.currentMessage = QString();
+        f.ForgetMessageText();
+    }
     if (!QRV_UnloadAfterDisplay)
         f.RestoreDesignSnapshot(gSnapshot);
     if (QRV_UnloadAfterDisplay || gUnloadRequested) {

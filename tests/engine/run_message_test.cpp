@@ -348,6 +348,24 @@ TEST_F(EngineDialogTest, CleanupLeavesTheWindowAsDesignedForTheNextMessage) {
     EXPECT_EQ(QRV_Splash, 30000); // only an elapsed interval clears the setting
 }
 
+// The window kept loaded between messages keeps no copy of a long message:
+// a log of megabytes would otherwise stay in memory until the next message.
+TEST_F(EngineDialogTest, TheKeptWindowLetsGoOfALongMessage) {
+    QString shown;
+    Run(
+        MB_OK,
+        [&](Form3DMsgBox *f) {
+            shown = f->LabelBox()->text();
+            f->Command3DCommand(0)->ClickNow();
+        },
+        QString(QStringLiteral("a line of the log\r")).repeated(2000));
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("a line of the log\na line")));
+    const Form3DMsgBox *f = LoadedForm3DMsgBox();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->LabelBox()->text().isEmpty());
+    EXPECT_TRUE(RunState().currentMessage.isEmpty());
+}
+
 TEST_F(EngineDialogTest, WindowStaysLoadedOrIsUnloadedAfterEachMessage) {
     QPointer<Form3DMsgBox> first, second;
     Run(0, [&](Form3DMsgBox *f) {
