@@ -41,6 +41,8 @@ for kind in loop dangling; do
     # Then the What's New prompt of a first start: No goes on to the window.
     if a11y_wait $PID "push button" No; then
         a11y_press $PID "push button" No || fail "$kind: the prompt's No could not be pressed"
+        # The Esc below is for the main window, not for a prompt still closing.
+        a11y_wait_gone $PID "push button" No || fail "$kind: the prompt did not close"
     fi
     a11y_wait $PID radio\ button MB_OK || fail "$kind: no main window"
     a11y_press $PID "radio button" MB_OK || fail "$kind: MB_OK could not be pressed"
