@@ -11,6 +11,7 @@
 #include "platform/boundedfile.h"
 #include "wendrel_version.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -580,8 +581,11 @@ bool HoldsClipboard() {
 // answer is written, hiding the window, unwinding the modal show and tearing
 // the toolkit down (every widget, font and the display connection, which
 // takes the window with it) is time the script waits for and nobody needs.
+// With a screen reader listening the box ends in order as well: the answer
+// may be the reader's own press, whose reply has yet to go back over the bus
+// (an end at once would leave the reader with "recipient disconnected").
 void EndWithAnswer(VbInteger code, bool timedOut) {
-    if (HoldsClipboard())
+    if (HoldsClipboard() || QAccessible::isActive())
         return;
     const int status = ExitStatusOf(code, timedOut);
     WriteAnswer(status);
