@@ -11,7 +11,6 @@
 #include "wizard_bench.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
@@ -20,12 +19,12 @@ namespace {
 
 constexpr qsizetype kLongMessageChars = 15 * 1024 * 1024;
 
-// The message as the settings file keeps it: "||" for each line break.
+// The message of short lines, each ended by a CR as the design keeps it.
 QString LogMessage(qsizetype chars) {
     QString text;
     text.reserve(chars + 64);
     for (int i = 0; text.size() < chars; ++i)
-        text += QStringLiteral("12:00:%1 line %2 of the log: the step finished||")
+        text += QStringLiteral("12:00:%1 line %2 of the log: the step finished\r")
                     .arg(i % 60, 2, 10, QLatin1Char('0'))
                     .arg(i);
     text.truncate(chars);
@@ -49,13 +48,13 @@ struct Figures {
 Figures Measure(const QString &message, AnswerAfterPaint &answer) {
     QTemporaryDir folder;
     const QString settings = SettingsWithoutWhatsNewPrompt(folder);
-    {
-        QFile file(settings);
-        file.open(QIODevice::Append);
-        file.write("[Saved Message and Title]\r\nQRV_Message=+++");
-        file.write(message.toUtf8());
-        file.write("+++\r\nQRV_Title=+++Log+++\r\n");
-    }
+    // The design as the wizard starts it, with this message and title, saved
+    // the way the wizard saves it.
+    WizardState design;
+    LoadAllSettings(settings, design);
+    design.message = message;
+    design.title = QStringLiteral("Log");
+    SaveAllSettings(settings, design);
     Figures f;
     QElapsedTimer clock;
     clock.start();
