@@ -14,7 +14,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <cstdlib>
 
@@ -100,10 +99,9 @@ QPixmap RenderIconResource(const QString &path, int sizePx) {
     if (image.isNull()) {
         if (!QFile::exists(path))
             return {};
-        QSvgRenderer renderer(path);
-        if (!renderer.isValid())
+        image = RasteriseSvgIcon(path, sizePx);
+        if (image.isNull())
             return {};
-        image = RasteriseSvgIcon(renderer, sizePx);
     }
     QPixmap pixmap = QPixmap::fromImage(image);
     QPixmapCache::insert(key, pixmap);

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSet>
+#include <QSvgRenderer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,7 +151,8 @@ TEST(IconPixmaps, WindowIconsOfferTheUsualSizes) {
 // The pictures drawn at build time are the SVG's own drawing, pixel for pixel,
 // and they are what the pixmap functions hand out: a stale copy, or one drawn
 // another way, would give a box an icon unlike the same picture at any other
-// size.
+// size. The SVG library's renderer, fitting the picture into the square, is
+// the reference the image reader's drawing is held to.
 TEST(IconPixmaps, PicturesDrawnInAdvanceAreTheSvgsOwnDrawing) {
     ASSERT_GT(kPrerenderedIconCount, 0);
     EnsureIconResources();
@@ -159,7 +161,15 @@ TEST(IconPixmaps, PicturesDrawnInAdvanceAreTheSvgsOwnDrawing) {
         const QString path = QString::fromLatin1(p.resourcePath);
         QSvgRenderer renderer(path);
         ASSERT_TRUE(renderer.isValid()) << p.resourcePath;
-        const QImage drawn = RasteriseSvgIcon(renderer, p.sizePx);
+        QImage drawn(p.sizePx, p.sizePx, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+        renderer.render(&painter, QRectF(0, 0, p.sizePx, p.sizePx));
+        painter.end();
+        EXPECT_TRUE(RasteriseSvgIcon(path, p.sizePx) == drawn)
+            << p.resourcePath << " at " << p.sizePx;
         EXPECT_TRUE(PrerenderedIconImage(path, p.sizePx) == drawn)
             << p.resourcePath << " at " << p.sizePx;
         const QImage handedOut = RenderIconResource(path, p.sizePx)

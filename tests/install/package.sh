@@ -36,10 +36,15 @@ for library in $qt_libraries; do
     fi
 done
 
-# The fonts the program draws with come along.
+# The fonts the program draws with come along, and the SVG image plugin its
+# pictures are drawn with (loaded, not linked: dpkg-shlibdeps cannot see it).
 for font in fonts-liberation2 fonts-dejavu-core; do
     grep -Eq "(^|, )$font( |,|$)" <<<"$depends" || fail "Depends lacks $font: $depends"
 done
+plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null)
+svg_plugin=$(dpkg -S "$(readlink -f "$plugins/imageformats/libqsvg.so")" 2>/dev/null | head -1 | cut -d: -f1)
+[ -n "$svg_plugin" ] || fail "no package holds the SVG image plugin"
+grep -Eq "(^|, )$svg_plugin( |,|$)" <<<"$depends" || fail "Depends lacks $svg_plugin (the SVG image plugin): $depends"
 
 # lintian finds no error and no warning, and among its notes none on the
 # hardening the build asks for (read-only relocations bound at start, a

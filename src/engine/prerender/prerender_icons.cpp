@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QStringList>
 #include <QTextStream>
 #include <cstdio>
@@ -27,8 +28,7 @@ int main(int argc, char **argv) {
             return 2;
         }
         const QString resource = arg.left(eq), file = arg.mid(eq + 1, colon - eq - 1);
-        QSvgRenderer renderer(file);
-        if (!renderer.isValid()) {
+        if (QImageReader(file, "svg").size().isEmpty()) {
             std::fprintf(stderr, "prerender_icons: cannot read %s\n", qPrintable(file));
             return 1;
         }
@@ -38,7 +38,7 @@ int main(int argc, char **argv) {
                 std::fprintf(stderr, "prerender_icons: bad size in %s\n", argv[k]);
                 return 2;
             }
-            const QImage image = RasteriseSvgIcon(renderer, size);
+            const QImage image = RasteriseSvgIcon(file, size);
             const QString name = QStringLiteral("kPixels%1").arg(count++);
             arrays += QStringLiteral("const quint32 %1[] = {").arg(name);
             for (int y = 0; y < size; ++y) {
