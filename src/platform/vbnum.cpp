@@ -8,7 +8,16 @@ namespace vb {
 std::int64_t Round(double value) {
     if (!std::isfinite(value))
         return 0;
-    const double r = std::nearbyint(value); // default mode: half to even
+    // Half to even, as the default rounding of every sum does: adding 2^52 and
+    // taking it away again leaves the nearest whole number (a double that large
+    // is whole already). Not nearbyint(): its SSE4.1 version lies apart in the
+    // maths library, on pages nothing else a message box runs would bring in.
+    constexpr double kWhole = 4503599627370496.0; // 2^52
+    double r = value;
+    if (std::fabs(value) < kWhole) {
+        const double shift = std::copysign(kWhole, value);
+        r = (value + shift) - shift;
+    }
     // Outside the 64-bit range the conversion would be undefined: saturate.
     constexpr double kLimit = 9223372036854775808.0; // 2^63
     if (r >= kLimit)

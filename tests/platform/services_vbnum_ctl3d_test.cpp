@@ -18,6 +18,19 @@ TEST(VbRoundTest, HalvesGoToEven) {
         EXPECT_EQ(vb::Round(value), expected) << value;
 }
 
+// Just below a half (adding 0.5 would round it up), and around 2^52, where
+// every double is whole and the halves end.
+TEST(VbRoundTest, EdgesOfTheHalves) {
+    const std::pair<double, std::int64_t> cases[] = {{0.49999999999999994, 0},
+                                                     {-0.49999999999999994, 0},
+                                                     {4503599627370495.5, 4503599627370496},
+                                                     {-4503599627370494.5, -4503599627370494},
+                                                     {4503599627370497.0, 4503599627370497},
+                                                     {-4503599627370497.0, -4503599627370497}};
+    for (auto [value, expected] : cases)
+        EXPECT_EQ(vb::Round(value), expected) << value;
+}
+
 TEST(VbRoundTest, OutOfRangeAndNonFiniteDoNotOverflow) {
     constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
     constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
