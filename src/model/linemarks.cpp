@@ -13,6 +13,13 @@ QString TranslateLineMarks(const QString &text, bool towardBreaks) {
     if (towardBreaks) {
         // "||" and "\\" never overlap each other, so one pass equals the two
         // replacements done one after the other. The result is never longer.
+        // A text without marks is returned as it is, shared rather than
+        // copied: a long message is the wizard's largest piece of memory.
+        const QChar *p = r;
+        while (p + 1 < e && !(p[1] == p[0] && (*p == QLatin1Char('|') || *p == QLatin1Char('\\'))))
+            ++p;
+        if (p + 1 >= e)
+            return text;
         out.resize(n);
         QChar *w = out.data();
         while (r < e) {
@@ -29,6 +36,8 @@ QString TranslateLineMarks(const QString &text, bool towardBreaks) {
         qsizetype breaks = 0;
         for (const QChar *p = r; p < e; ++p)
             breaks += (*p == kCr || *p == kLf);
+        if (breaks == 0)
+            return text;
         out.resize(n + breaks);
         QChar *w = out.data();
         while (r < e) {
