@@ -110,17 +110,29 @@ void ReadSavedSettings(const IniDocument &doc, WizardState &state) {
     engine.Apply();
 }
 
+// The message as the file holds it: its breaks as marks, inside the wrapper.
+QString MessageFileValue(const QString &message) {
+    return WrapText(TranslateLineMarks(message, false));
+}
+
+bool IsMessageEntry(const settings::KeyValue &entry) {
+    return entry.section == kMessageTitle && entry.key == QLatin1String("QRV_Message");
+}
+
 // The keys of the eight saved-settings sections with the values a full save
 // writes, in the order it writes them. Without engine settings only the
-// wizard's own sections are written.
+// wizard's own sections are written. Without messageValue the message's entry
+// has an empty value: its file form is as long as the message, and the exit
+// makes it from the message only when it writes it.
 void SavedSettingsEntries(const QuorvelSettings *engine, const WizardState &state,
-                          std::vector<settings::KeyValue> &out) {
+                          std::vector<settings::KeyValue> &out, bool messageValue = true) {
     const auto write = [&](const QString &section, const char *key, const QString &value) {
         out.push_back({section, Key(key), value});
     };
     for (const QString &section : kSavedSections) {
         if (section == kMessageTitle) {
-            write(kMessageTitle, "QRV_Message", WrapText(TranslateLineMarks(state.message, false)));
+            write(kMessageTitle, "QRV_Message",
+                  messageValue ? MessageFileValue(state.message) : QString());
             write(kMessageTitle, "QRV_Title", WrapText(state.title));
         } else if (section == kWendrel) {
             write(kWendrel, "WDL_Button", ConvertButtonSet(state.options.buttons));
@@ -137,7 +149,7 @@ void SavedSettingsEntries(const QuorvelSettings *engine, const WizardState &stat
 }
 
 // Every key the exit writes: the preference, the placement and, when wanted
-// (or asked for), the saved settings.
+// (or asked for), the saved settings, the message's value left empty.
 std::vector<settings::KeyValue> ExitEntries(const WizardState &state, bool withSavedSettings) {
     std::vector<settings::KeyValue> out = {
         {settings::kPreferencesSection, settings::kSaveSessionOptionsKey,
@@ -151,7 +163,7 @@ std::vector<settings::KeyValue> ExitEntries(const WizardState &state, bool withS
     };
     if (withSavedSettings) {
         const QuorvelSettings engine = QuorvelSettings::Capture();
-        SavedSettingsEntries(&engine, state, out);
+        SavedSettingsEntries(&engine, state, out, false);
     }
     return out;
 }
@@ -186,14 +198,23 @@ QString ReadBack(const QString &value) {
 
 // Whether this run changed the key's value: against the design as it stood
 // after loading when that is known, else against the file as read.
-bool ChangedByThisRun(const settings::KeyValue &entry, const SettingsAsRead &read) {
+bool ChangedByThisRun(const settings::KeyValue &entry, const WizardState &state) {
+    const SettingsAsRead &read = state.asRead;
+    const bool message = IsMessageEntry(entry);
     if (read.designKnown) {
+        // The same text gives the same value; two different texts can give
+        // one too (marks typed for the breaks they stand for), so only then
+        // are the values made and compared.
+        if (message)
+            return state.message != read.message &&
+                   MessageFileValue(state.message) != MessageFileValue(read.message);
         for (const settings::KeyValue &loaded : read.design)
             if (loaded.section == entry.section && loaded.key == entry.key)
                 return loaded.value != entry.value;
         return true;
     }
-    return read.file.Value(entry.section, entry.key) != ReadBack(entry.value);
+    return read.file.Value(entry.section, entry.key) !=
+           ReadBack(message ? MessageFileValue(state.message) : entry.value);
 }
 
 // Writes the document back unless it was read and nothing changed.
@@ -415,7 +436,12 @@ bool SaveWhatsNewChoice(const QString &file, bool showNextTime) {
 
 void RememberDesignAsLoaded(WizardState &state) {
     state.asRead.design = ExitEntries(state, true);
+    // Shared with the window's text for as long as the message is not changed.
+    state.asRead.message = state.message;
     state.asRead.designKnown = true;
+    // From now on the exit compares with the design only: the file as read
+    // (as long as the message and more) is no longer needed.
+    state.asRead.file = IniDocument();
 }
 
 bool SaveSettingsAtExit(const QString &file, const WizardState &state) {
@@ -430,9 +456,10 @@ bool SaveSettingsAtExit(const QString &file, const WizardState &state) {
         // own spelling of the value, or what another program (a second
         // wizard on the same folder) saved since this run read the file.
         // Only a key the file lacks is added.
-        if (read.known && !ChangedByThisRun(e, read) && doc.Value(e.section, e.key).has_value())
+        if (read.known && !ChangedByThisRun(e, state) && doc.Value(e.section, e.key).has_value())
             continue;
-        doc.SetValue(e.section, e.key, e.value);
+        doc.SetValue(e.section, e.key,
+                     IsMessageEntry(e) ? MessageFileValue(state.message) : e.value);
     }
     if (state.saveSettingsOnExit)
         RemoveObsoleteKeys(doc);
