@@ -195,3 +195,12 @@ bool PutSourceOnClipboard(bool outputToClipboardChecked, const QString &text) {
     platform::SetClipboardText(text);
     return true;
 }
+
+bool PutSourceOnClipboard(bool outputToClipboardChecked, SourceRequest request,
+                          QString (*generate)(const SourceRequest &)) {
+    if (!outputToClipboardChecked)
+        return false;
+    platform::OfferClipboardText(
+        [request = std::move(request), generate] { return generate(request); });
+    return true;
+}
