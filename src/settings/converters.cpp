@@ -73,13 +73,12 @@ QString WrapText(const QString &text) {
     return kWrapper + text + kWrapper;
 }
 
-QString UnwrapText(const QString &text) {
-    QString out = text;
-    if (out.startsWith(kWrapper))
-        out.remove(0, kWrapper.size());
-    if (out.endsWith(kWrapper))
-        out.chop(kWrapper.size());
-    return out;
+QString UnwrapText(QString text) {
+    if (text.startsWith(kWrapper))
+        text.remove(0, kWrapper.size());
+    if (text.endsWith(kWrapper))
+        text.chop(kWrapper.size());
+    return text;
 }
 
 QString ConvertAlignment(int value) {

@@ -374,6 +374,11 @@ std::optional<QString> IniDocument::Value(const QString &section, const QString 
         TrimBlanks(QStringView(text).sliced(text.indexOf(u'=') + 1)).toString());
 }
 
+bool IniDocument::HasKey(const QString &section, const QString &key) const {
+    const qsizetype header = FindSection(Fold(section));
+    return header >= 0 && FindKey(header, Fold(key)) >= 0;
+}
+
 bool IniDocument::SetValue(const QString &section, const QString &key, const QString &value) {
     const QStringView sectionName = TrimBlanks(section);
     const QStringView keyName = TrimBlanks(key);

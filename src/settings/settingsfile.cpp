@@ -67,7 +67,7 @@ void ReadSavedSettings(const IniDocument &doc, QuorvelSettings &engine, WizardSt
         if (section == kMessageTitle) {
             // The marks are turned back before the wrapper comes off, as the file was written.
             if (read(kMessageTitle, "QRV_Message"))
-                state.message = UnwrapText(TranslateLineMarks(v, true));
+                state.message = UnwrapText(TranslateLineMarks(std::move(v), true));
             if (read(kMessageTitle, "QRV_Title"))
                 state.title = UnwrapText(v);
         } else if (section == kWendrel) {
@@ -113,6 +113,33 @@ void ReadSavedSettings(const IniDocument &doc, WizardState &state) {
 // The message as the file holds it: its breaks as marks, inside the wrapper.
 QString MessageFileValue(const QString &message) {
     return WrapText(TranslateLineMarks(message, false));
+}
+
+// Whether two messages have the same file form, compared as it is written out
+// (a break as its two marks) rather than made: both are as long as the message.
+bool SameFileForm(QStringView a, QStringView b) {
+    struct Marks {
+        QStringView text;
+        qsizetype at = 0;
+        bool secondMark = false;
+        bool AtEnd() const { return at >= text.size(); }
+        char16_t Next() {
+            const char16_t c = text[at].unicode();
+            if (c != u'\r' && c != u'\n') {
+                ++at;
+                return c;
+            }
+            if (secondMark)
+                ++at;
+            secondMark = !secondMark;
+            return c == u'\r' ? u'|' : u'\\';
+        }
+    };
+    Marks x{a}, y{b};
+    while (!x.AtEnd() && !y.AtEnd())
+        if (x.Next() != y.Next())
+            return false;
+    return x.AtEnd() && y.AtEnd();
 }
 
 bool IsMessageEntry(const settings::KeyValue &entry) {
@@ -206,8 +233,7 @@ bool ChangedByThisRun(const settings::KeyValue &entry, const WizardState &state)
         // one too (marks typed for the breaks they stand for), so only then
         // are the values made and compared.
         if (message)
-            return state.message != read.message &&
-                   MessageFileValue(state.message) != MessageFileValue(read.message);
+            return state.message != read.message && !SameFileForm(state.message, read.message);
         for (const settings::KeyValue &loaded : read.design)
             if (loaded.section == entry.section && loaded.key == entry.key)
                 return loaded.value != entry.value;
@@ -456,7 +482,7 @@ bool SaveSettingsAtExit(const QString &file, const WizardState &state) {
         // own spelling of the value, or what another program (a second
         // wizard on the same folder) saved since this run read the file.
         // Only a key the file lacks is added.
-        if (read.known && !ChangedByThisRun(e, state) && doc.Value(e.section, e.key).has_value())
+        if (read.known && !ChangedByThisRun(e, state) && doc.HasKey(e.section, e.key))
             continue;
         doc.SetValue(e.section, e.key,
                      IsMessageEntry(e) ? MessageFileValue(state.message) : e.value);
