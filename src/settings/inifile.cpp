@@ -369,9 +369,14 @@ std::optional<QString> IniDocument::Value(const QString &section, const QString 
     const qsizetype at = FindKey(header, Fold(key));
     if (at < 0)
         return std::nullopt;
-    const QString text = LineText(at);
-    return DecodeProfileValue(
-        TrimBlanks(QStringView(text).sliced(text.indexOf(u'=') + 1)).toString());
+    // The value is cut out of the line in place: a long message's line is
+    // not copied again for it.
+    QString text = LineText(at);
+    const QStringView value = TrimBlanks(QStringView(text).sliced(text.indexOf(u'=') + 1));
+    const qsizetype from = value.data() - text.constData();
+    text.truncate(from + value.size());
+    text.remove(0, from);
+    return DecodeProfileValue(text);
 }
 
 bool IniDocument::HasKey(const QString &section, const QString &key) const {
@@ -488,12 +493,21 @@ bool ReadIniValue(const QString &section, const QString &key, const IniDocument 
     // The original platform read through a 4096-character buffer and cut longer
     // values; here a value is read whole, so a long message saved by the program
     // comes back as it was saved instead of losing its tail.
-    const QString text = document.Value(section, key).value_or(QString());
+    QString text = document.Value(section, key).value_or(QString());
     if (text.isEmpty()) {
         value.clear();
         return false;
     }
-    value = vb::Trim(text);
+    // vb::Trim, in place.
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    text.truncate(end);
+    qsizetype begin = 0;
+    while (begin < text.size() && text[begin] == u' ')
+        ++begin;
+    text.remove(0, begin);
+    value = std::move(text);
     return true;
 }
 
