@@ -1,16 +1,19 @@
 // The wizard with the longest message its settings file holds (15 MiB of
 // short log lines, under the file's cap) against a one-line message: the
 // load, and the engine sample from the click to the painted and answered
-// message (the source on the clipboard included), and the memory the long
-// message adds per byte of it. Each figure once per message, as a user meets
-// it: the first sample after the load, then the fastest of three.
+// message (the source offered on the clipboard included, which is made when
+// it is read), the paste of that source, and the memory the long message adds
+// per byte of it. Each figure once per message, as a user meets it: the
+// first sample after the load, then the fastest of three.
 #include "answer_after_paint.h"
 #include "engine/quorvel.h"
+#include "platform/clipboard.h"
 #include "platform/sscommand.h"
 #include "wizard/form3dmsggenerate.h"
 #include "wizard_bench.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
@@ -31,6 +34,13 @@ QString LogMessage(qsizetype chars) {
     return text;
 }
 
+// Starts the peak resident size anew (Linux's clear_refs), so that what the
+// benchmark itself did before (writing the settings file) is not counted.
+bool ResetPeak() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
 double PeakMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -43,6 +53,9 @@ struct Figures {
     double sampleMs = 0;
     double peakLoadedMiB = 0; // the process's peak after the load
     double peakShownMiB = 0;  // after the samples, before the exit saves
+    double pasteMs = 0;
+    qsizetype pastedChars = 0;
+    double peakPastedMiB = 0; // after the source was read from the clipboard
 };
 
 Figures Measure(const QString &message, AnswerAfterPaint &answer) {
@@ -55,6 +68,8 @@ Figures Measure(const QString &message, AnswerAfterPaint &answer) {
     design.message = message;
     design.title = QStringLiteral("Log");
     SaveAllSettings(settings, design);
+    if (!ResetPeak())
+        std::printf("  (the peak could not be reset: it includes writing the settings file)\n");
     Figures f;
     QElapsedTimer clock;
     clock.start();
@@ -78,6 +93,11 @@ Figures Measure(const QString &message, AnswerAfterPaint &answer) {
         QApplication::processEvents();
     }
     f.peakShownMiB = PeakMiB();
+    // A paste: the source is made as the clipboard is read.
+    clock.restart();
+    f.pastedChars = platform::ClipboardText().size();
+    f.pasteMs = double(clock.nsecsElapsed()) / 1e6;
+    f.peakPastedMiB = PeakMiB();
     window.ExitApplication();
     QRV_Unload();
     return f;
@@ -110,9 +130,12 @@ int main(int argc, char **argv) {
     const auto perByte = [&](double peak) {
         return (peak - peakOne) * 1048576 / double(log.size());
     };
+    std::printf("  paste:         %8.1f ms against %6.1f ms (%lld characters of source)\n",
+                big.pasteMs, one.pasteMs, static_cast<long long>(big.pastedChars));
     std::printf("  memory added per message byte: %.1f bytes loaded, %.1f with the samples, %.1f "
-                "with the exit's save (goal < 10)\n",
-                perByte(big.peakLoadedMiB), perByte(big.peakShownMiB), perByte(peakBig));
+                "with the source pasted, %.1f with the exit's save (goal < 10)\n",
+                perByte(big.peakLoadedMiB), perByte(big.peakShownMiB), perByte(big.peakPastedMiB),
+                perByte(peakBig));
     std::printf("  answered after their paint: %d of %d\n", answer.answered, answer.painted);
     return 0;
 }
