@@ -86,7 +86,7 @@ class IniDocument {
     };
     static IniDocument ParseLines(QByteArray bytes, qsizetype start);
     Line MakeLine(qsizetype begin, qsizetype length, bool own) const;
-    Line AppendOwnLine(const QString &text);
+    Line AppendOwnLine(QStringView head, QStringView rest = {});
     void DropOwnLine(const Line &line);
     QByteArrayView Bytes(const Line &line) const;
     QString FoldedName(const Line &line) const;

@@ -112,7 +112,7 @@ void ReadSavedSettings(const IniDocument &doc, WizardState &state) {
 
 // The message as the file holds it: its breaks as marks, inside the wrapper.
 QString MessageFileValue(const QString &message) {
-    return WrapText(TranslateLineMarks(message, false));
+    return WrapWithLineMarks(message);
 }
 
 // Whether two messages have the same file form, compared as it is written out
