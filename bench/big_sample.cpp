@@ -3,8 +3,8 @@
 // load, and the engine sample from the click to the painted and answered
 // message (the source offered on the clipboard included, which is made when
 // it is read), the paste of that source, and the memory the long message adds
-// per byte of it. Each figure once per message, as a user meets it: the
-// first sample after the load, then the fastest of three.
+// per byte of it, and that of the settings steps when the message changed. Each figure once per
+// message, as a user meets it: the first sample after the load, then the fastest of three.
 #include "answer_after_paint.h"
 #include "engine/quorvel.h"
 #include "platform/clipboard.h"
@@ -103,6 +103,28 @@ Figures Measure(const QString &message, AnswerAfterPaint &answer) {
     return f;
 }
 
+// The settings steps of a run whose message changed, the window left out:
+// startup's reads of a file holding the message, then an exit that writes
+// the new one. The peak they add per message byte, both messages included
+// (the one loaded stays for the exit's comparison).
+double ChangedMessageExitPerByte(const QString &message) {
+    QTemporaryDir folder;
+    const QString settings = SettingsWithoutWhatsNewPrompt(folder);
+    WizardState design;
+    LoadAllSettings(settings, design);
+    design.message = message;
+    SaveAllSettings(settings, design);
+    ResetPeak();
+    const double before = PeakMiB();
+    WizardState run;
+    ReadPreferences(settings, run);
+    LoadAllSettings(settings, run);
+    RememberDesignAsLoaded(run);
+    run.message = message + QStringLiteral(" (changed)");
+    SaveSettingsAtExit(settings, run);
+    return (PeakMiB() - before) * 1048576 / double(message.size());
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -136,6 +158,9 @@ int main(int argc, char **argv) {
                 "with the source pasted, %.1f with the exit's save (goal < 10)\n",
                 perByte(big.peakLoadedMiB), perByte(big.peakShownMiB), perByte(big.peakPastedMiB),
                 perByte(peakBig));
+    std::printf("  the settings steps of a run that changed the message: %.1f bytes per message "
+                "byte (goal < 10)\n",
+                ChangedMessageExitPerByte(log));
     std::printf("  answered after their paint: %d of %d\n", answer.answered, answer.painted);
     return 0;
 }
