@@ -14,6 +14,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
@@ -55,8 +57,30 @@ struct Figures {
     double peakShownMiB = 0;  // after the samples, before the exit saves
     double pasteMs = 0;
     qsizetype pastedChars = 0;
-    double peakPastedMiB = 0; // after the source was read from the clipboard
+    double peakPastedMiB = 0;        // after the source was read from the clipboard
+    qsizetype otherPastedBytes = -1; // read by another program (X only)
+    double peakOtherPastedMiB = 0;
 };
+
+// Another program's paste on an X server: xclip reads the clipboard, and this
+// process answers from its event loop. The bytes xclip got, or -1 without X
+// or xclip.
+qsizetype PasteInAnotherProgram() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+        QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
+        return -1;
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {"-o", "-selection", "clipboard"});
+    QByteArray got;
+    QElapsedTimer waited;
+    waited.start();
+    while (xclip.state() != QProcess::NotRunning && waited.elapsed() < 60000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        got += xclip.readAllStandardOutput();
+    }
+    got += xclip.readAllStandardOutput();
+    return got.size();
+}
 
 Figures Measure(const QString &message, AnswerAfterPaint &answer) {
     QTemporaryDir folder;
@@ -98,6 +122,8 @@ Figures Measure(const QString &message, AnswerAfterPaint &answer) {
     f.pastedChars = platform::ClipboardText().size();
     f.pasteMs = double(clock.nsecsElapsed()) / 1e6;
     f.peakPastedMiB = PeakMiB();
+    f.otherPastedBytes = PasteInAnotherProgram();
+    f.peakOtherPastedMiB = PeakMiB();
     window.ExitApplication();
     QRV_Unload();
     return f;
@@ -158,6 +184,9 @@ int main(int argc, char **argv) {
                 "with the source pasted, %.1f with the exit's save (goal < 10)\n",
                 perByte(big.peakLoadedMiB), perByte(big.peakShownMiB), perByte(big.peakPastedMiB),
                 perByte(peakBig));
+    if (big.otherPastedBytes >= 0)
+        std::printf("  a paste in another program (%lld bytes): %.1f bytes per message byte\n",
+                    static_cast<long long>(big.otherPastedBytes), perByte(big.peakOtherPastedMiB));
     std::printf("  the settings steps of a run that changed the message: %.1f bytes per message "
                 "byte (goal < 10)\n",
                 ChangedMessageExitPerByte(log));
