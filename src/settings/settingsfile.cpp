@@ -231,7 +231,7 @@ bool ChangedByThisRun(const settings::KeyValue &entry, const WizardState &state)
     if (read.designKnown) {
         // The same text gives the same value; two different texts can give
         // one too (marks typed for the breaks they stand for), so only then
-        // are the values made and compared.
+        // are their file forms compared.
         if (message)
             return state.message != read.message && !SameFileForm(state.message, read.message);
         for (const settings::KeyValue &loaded : read.design)
