@@ -1,16 +1,21 @@
 // The wizard with the longest message its settings file holds (15 MiB of
 // short log lines, under the file's cap) against a one-line message: the
 // load, and the engine sample from the click to the painted and answered
-// message (the source on the clipboard included), and the memory the long
-// message adds per byte of it. Each figure once per message, as a user meets
-// it: the first sample after the load, then the fastest of three.
+// message (the source offered on the clipboard included, which is made when
+// it is read), the paste of that source, and the memory the long message adds
+// per byte of it, and that of the settings steps when the message changed. Each figure once per
+// message, as a user meets it: the first sample after the load, then the fastest of three.
 #include "answer_after_paint.h"
 #include "engine/quorvel.h"
+#include "platform/clipboard.h"
 #include "platform/sscommand.h"
 #include "wizard/form3dmsggenerate.h"
 #include "wizard_bench.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
@@ -31,6 +36,13 @@ QString LogMessage(qsizetype chars) {
     return text;
 }
 
+// Starts the peak resident size anew (Linux's clear_refs), so that what the
+// benchmark itself did before (writing the settings file) is not counted.
+bool ResetPeak() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
 double PeakMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -43,7 +55,32 @@ struct Figures {
     double sampleMs = 0;
     double peakLoadedMiB = 0; // the process's peak after the load
     double peakShownMiB = 0;  // after the samples, before the exit saves
+    double pasteMs = 0;
+    qsizetype pastedChars = 0;
+    double peakPastedMiB = 0;        // after the source was read from the clipboard
+    qsizetype otherPastedBytes = -1; // read by another program (X only)
+    double peakOtherPastedMiB = 0;
 };
+
+// Another program's paste on an X server: xclip reads the clipboard, and this
+// process answers from its event loop. The bytes xclip got, or -1 without X
+// or xclip.
+qsizetype PasteInAnotherProgram() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+        QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
+        return -1;
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {"-o", "-selection", "clipboard"});
+    QByteArray got;
+    QElapsedTimer waited;
+    waited.start();
+    while (xclip.state() != QProcess::NotRunning && waited.elapsed() < 60000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        got += xclip.readAllStandardOutput();
+    }
+    got += xclip.readAllStandardOutput();
+    return got.size();
+}
 
 Figures Measure(const QString &message, AnswerAfterPaint &answer) {
     QTemporaryDir folder;
@@ -55,6 +92,8 @@ Figures Measure(const QString &message, AnswerAfterPaint &answer) {
     design.message = message;
     design.title = QStringLiteral("Log");
     SaveAllSettings(settings, design);
+    if (!ResetPeak())
+        std::printf("  (the peak could not be reset: it includes writing the settings file)\n");
     Figures f;
     QElapsedTimer clock;
     clock.start();
@@ -78,9 +117,38 @@ Figures Measure(const QString &message, AnswerAfterPaint &answer) {
         QApplication::processEvents();
     }
     f.peakShownMiB = PeakMiB();
+    // A paste: the source is made as the clipboard is read.
+    clock.restart();
+    f.pastedChars = platform::ClipboardText().size();
+    f.pasteMs = double(clock.nsecsElapsed()) / 1e6;
+    f.peakPastedMiB = PeakMiB();
+    f.otherPastedBytes = PasteInAnotherProgram();
+    f.peakOtherPastedMiB = PeakMiB();
     window.ExitApplication();
     QRV_Unload();
     return f;
+}
+
+// The settings steps of a run whose message changed, the window left out:
+// startup's reads of a file holding the message, then an exit that writes
+// the new one. The peak they add per message byte, both messages included
+// (the one loaded stays for the exit's comparison).
+double ChangedMessageExitPerByte(const QString &message) {
+    QTemporaryDir folder;
+    const QString settings = SettingsWithoutWhatsNewPrompt(folder);
+    WizardState design;
+    LoadAllSettings(settings, design);
+    design.message = message;
+    SaveAllSettings(settings, design);
+    ResetPeak();
+    const double before = PeakMiB();
+    WizardState run;
+    ReadPreferences(settings, run);
+    LoadAllSettings(settings, run);
+    RememberDesignAsLoaded(run);
+    run.message = message + QStringLiteral(" (changed)");
+    SaveSettingsAtExit(settings, run);
+    return (PeakMiB() - before) * 1048576 / double(message.size());
 }
 
 } // namespace
@@ -110,9 +178,18 @@ int main(int argc, char **argv) {
     const auto perByte = [&](double peak) {
         return (peak - peakOne) * 1048576 / double(log.size());
     };
+    std::printf("  paste:         %8.1f ms against %6.1f ms (%lld characters of source)\n",
+                big.pasteMs, one.pasteMs, static_cast<long long>(big.pastedChars));
     std::printf("  memory added per message byte: %.1f bytes loaded, %.1f with the samples, %.1f "
-                "with the exit's save (goal < 10)\n",
-                perByte(big.peakLoadedMiB), perByte(big.peakShownMiB), perByte(peakBig));
+                "with the source pasted, %.1f with the exit's save (goal < 10)\n",
+                perByte(big.peakLoadedMiB), perByte(big.peakShownMiB), perByte(big.peakPastedMiB),
+                perByte(peakBig));
+    if (big.otherPastedBytes >= 0)
+        std::printf("  a paste in another program (%lld bytes): %.1f bytes per message byte\n",
+                    static_cast<long long>(big.otherPastedBytes), perByte(big.peakOtherPastedMiB));
+    std::printf("  the settings steps of a run that changed the message: %.1f bytes per message "
+                "byte (goal < 10)\n",
+                ChangedMessageExitPerByte(log));
     std::printf("  answered after their paint: %d of %d\n", answer.answered, answer.painted);
     return 0;
 }

@@ -73,6 +73,7 @@ void CleanUpAfterMessage() {
         // next message: they are some 4 bytes a character.
         gState.currentMessage = QString();
         f.ForgetMessageText();
+        platform::ReturnFreedMemory();
     }
     if (!QRV_UnloadAfterDisplay)
         f.RestoreDesignSnapshot(gSnapshot);

@@ -297,66 +297,93 @@ QStringList SplitAtQuotes(const QString &line) {
     }
 }
 
-QString ConvertMessageLiteral(const QString &message, const QString &variable,
-                              const QString &lineEnd, const QString &quote, const QString &tab) {
-    qsizetype quotes = 0, breaks = 0, controls = 0;
+namespace {
+
+// What a message holds that the lines must write as more than its characters.
+struct MessageCounts {
+    qsizetype quotes = 0;
+    qsizetype breaks = 0;
+    qsizetype controls = 0;
+};
+
+MessageCounts CountMessage(const QString &message) {
+    MessageCounts n;
     for (qsizetype i = 0, units = 1; i < message.size(); i += units) {
         const QChar c = message[i];
         units = 1;
         if (c == kQuote)
-            ++quotes;
+            ++n.quotes;
         else if (c == kCr)
-            ++breaks;
+            ++n.breaks;
         else
-            controls += PiecesAt(message, i, units);
+            n.controls += PiecesAt(message, i, units);
     }
-    QString out;
+    return n;
+}
+
+qsizetype MessageRoom(const QString &message, const MessageCounts &n, const LineParts &parts,
+                      const QString &variable, const QString &lineEnd, const QString &quote,
+                      const QString &tab) {
+    if (n.quotes + n.breaks + n.controls == 0)
+        return tab.size() + variable.size() + 3 + message.size() + 2 * quote.size() +
+               lineEnd.size() + ContinuationReserve(message.size(), parts.head.size());
+    // The longest text these counts can give.
+    const qsizetype pieceLines = 2 * n.quotes + n.breaks + 1;
+    const qsizetype controlText = n.controls * (17 + 2 * quote.size());
+    return message.size() + parts.start.size() + n.quotes * parts.quote.size() +
+           pieceLines * (parts.head.size() + lineEnd.size() + 2 * quote.size() + 14) + controlText +
+           ContinuationReserve(message.size() + controlText, parts.head.size());
+}
+
+} // namespace
+
+qsizetype MessageLiteralRoom(const QString &message, const QString &variable,
+                             const QString &lineEnd, const QString &quote, const QString &tab) {
     const LineParts parts = MakeLineParts(variable, lineEnd, quote, tab, 3);
-    if (quotes + breaks + controls == 0) {
+    return MessageRoom(message, CountMessage(message), parts, variable, lineEnd, quote, tab);
+}
+
+void AppendMessageLiteral(QString &out, const QString &message, const QString &variable,
+                          const QString &lineEnd, const QString &quote, const QString &tab) {
+    const MessageCounts n = CountMessage(message);
+    const LineParts parts = MakeLineParts(variable, lineEnd, quote, tab, 3);
+    // Room for all of it at once, so a large message is written without
+    // regrowing (and so copying) the buffer.
+    const qsizetype room =
+        out.size() + MessageRoom(message, n, parts, variable, lineEnd, quote, tab);
+    if (out.capacity() < room)
+        out.reserve(room);
+    if (n.quotes + n.breaks + n.controls == 0) {
         // One literal; a message too long for one line goes on in V = V & "..."
         // lines, every character kept (no piece rule applies here).
         const QString opening = tab + variable + QLatin1String(" = ");
-        out.reserve(opening.size() + message.size() + 2 * quote.size() + lineEnd.size() +
-                    ContinuationReserve(message.size(), parts.head.size()));
         LineWriter w(out, quote, lineEnd);
         w.Begin(opening, false, parts.head);
         w.Run(message, false);
         w.End();
-        return out;
+        return;
     }
-    // Room for the longest text these counts can give, so a large message is
-    // written without regrowing the buffer.
-    const qsizetype pieceLines = 2 * quotes + breaks + 1;
-    const qsizetype controlText = controls * (17 + 2 * quote.size());
-    out.reserve(message.size() + parts.start.size() + quotes * parts.quote.size() +
-                pieceLines * (parts.head.size() + lineEnd.size() + 2 * quote.size() + 14) +
-                controlText + ContinuationReserve(message.size() + controlText, parts.head.size()));
     out += parts.start;
-
     // A carriage return swallows the whole run of line feeds after it: the
     // multi-line box writes CR LF, and CR LF LF is still one break.
-    QString joined(message.size(), Qt::Uninitialized);
-    QChar *w = joined.data();
-    const QChar *r = message.constData();
-    const QChar *const e = r + message.size();
-    while (r < e) {
-        const QChar c = *r++;
-        *w++ = c;
-        if (c == kCr)
-            while (r < e && *r == kLf)
-                ++r;
-    }
-    joined.truncate(w - joined.constData());
-
+    const qsizetype size = message.size();
     qsizetype start = 0;
     for (;;) {
-        const qsizetype cr = joined.indexOf(kCr, start);
-        const qsizetype end = cr < 0 ? joined.size() : cr;
-        AppendMessageLine(out, parts, QStringView(joined).mid(start, end - start), cr >= 0);
+        const qsizetype cr = message.indexOf(kCr, start);
+        const qsizetype end = cr < 0 ? size : cr;
+        AppendMessageLine(out, parts, QStringView(message).mid(start, end - start), cr >= 0);
         if (cr < 0)
             break;
         start = cr + 1;
+        while (start < size && message[start] == kLf)
+            ++start;
     }
+}
+
+QString ConvertMessageLiteral(const QString &message, const QString &variable,
+                              const QString &lineEnd, const QString &quote, const QString &tab) {
+    QString out;
+    AppendMessageLiteral(out, message, variable, lineEnd, quote, tab);
     return out;
 }
 

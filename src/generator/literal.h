@@ -31,6 +31,13 @@ QStringList SplitAtQuotes(const QString &line);
 // kMaxSourceLine goes on in further `variable = variable & ...` lines.
 QString ConvertMessageLiteral(const QString &message, const QString &variable,
                               const QString &lineEnd, const QString &quote, const QString &tab);
+// The same lines appended to `out`, which grows at most once; and the room
+// they can take (never less than what is appended), for a caller that builds
+// a longer text around them in one buffer.
+void AppendMessageLiteral(QString &out, const QString &message, const QString &variable,
+                          const QString &lineEnd, const QString &quote, const QString &tab);
+qsizetype MessageLiteralRoom(const QString &message, const QString &variable,
+                             const QString &lineEnd, const QString &quote, const QString &tab);
 
 // The assignment lines that build `title` in `variable`.
 QString ConvertTitleLiteral(const QString &title, const QString &variable, const QString &lineEnd,

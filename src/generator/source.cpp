@@ -92,6 +92,20 @@ QString TimeFormatWithoutZone(const QLocale &locale) {
     return out.isEmpty() ? locale.timeFormat(QLocale::ShortFormat) : out;
 }
 
+// The source in one buffer of its final size: the lines before the message's
+// assignment, those lines, and the rest. A long message makes the text many
+// times its own size, and a buffer regrown on the way would be copied whole.
+QString JoinAroundMessage(const QString &head, const QString &message, const QString &variable,
+                          const QString &tail) {
+    QString out;
+    out.reserve(head.size() + MessageLiteralRoom(message, variable, kLineEnd, kQuote, kTab) +
+                tail.size());
+    out += head;
+    AppendMessageLiteral(out, message, variable, kLineEnd, kQuote, kTab);
+    out += tail;
+    return out;
+}
+
 } // namespace
 
 QString Tabs(int n) {
@@ -125,61 +139,68 @@ QString BuildReturnCodeSkeleton(const QString &variable, const QString &lineEnd,
 
 QString GenerateEngineCall(const SourceRequest &request) {
     const bool fun = request.options.functionForm;
-    QString out = RuleLine() + StampLine(request) + Declarations("QRV");
+    QString head = RuleLine() + StampLine(request) + Declarations("QRV");
     if (fun)
-        out += kTab + "Dim QRV_ReturnCode as Integer" + kTab +
-               "'The QuorvelFun return code is stored in this integer" + kLineEnd;
-    out += kTab + "Dim QRV_SaveArray() as Variant" + kTab +
-           "'Current Quorvel global variables are saved in this dynamic array" + kLineEnd;
-    out += kTab + "QRV_Globals_Save QRV_SaveArray()" + Tabs(2) +
-           "'Go save the current global variables" + kLineEnd;
-    out += ConvertMessageLiteral(request.message, "QRV_Msg", kLineEnd, kQuote, kTab);
-    out += ConvertTitleLiteral(request.title, "QRV_Title", kLineEnd, kQuote, kTab);
+        head += kTab + "Dim QRV_ReturnCode as Integer" + kTab +
+                "'The QuorvelFun return code is stored in this integer" + kLineEnd;
+    head += kTab + "Dim QRV_SaveArray() as Variant" + kTab +
+            "'Current Quorvel global variables are saved in this dynamic array" + kLineEnd;
+    head += kTab + "QRV_Globals_Save QRV_SaveArray()" + Tabs(2) +
+            "'Go save the current global variables" + kLineEnd;
+    QString tail = ConvertTitleLiteral(request.title, "QRV_Title", kLineEnd, kQuote, kTab);
     int buttonSet = 0;
-    out += RenderTypeLines(request.options, "QRV_Type", kTab, kLineEnd, buttonSet);
-    out += BuildSettingLines(request.settings, kLineEnd, kQuote, kTab);
-    out += BuildHelpLines(request.settings, kLineEnd, kQuote, kTab);
-    out += kTab + "'QRV_Zone Me" + Tabs(3) +
-           "'Zone based on current form, remove comment if you want this." + kLineEnd;
-    out += BuildAppearanceLines(request.settings, kLineEnd, kQuote, kTab);
-    out += kLineEnd;
+    tail += RenderTypeLines(request.options, "QRV_Type", kTab, kLineEnd, buttonSet);
+    tail += BuildSettingLines(request.settings, kLineEnd, kQuote, kTab);
+    tail += BuildHelpLines(request.settings, kLineEnd, kQuote, kTab);
+    tail += kTab + "'QRV_Zone Me" + Tabs(3) +
+            "'Zone based on current form, remove comment if you want this." + kLineEnd;
+    tail += BuildAppearanceLines(request.settings, kLineEnd, kQuote, kTab);
+    tail += kLineEnd;
     if (fun)
-        out += kTab + "QRV_ReturnCode = QuorvelFun(QRV_Msg, QRV_Type, QRV_Title)" + kLineEnd;
+        tail += kTab + "QRV_ReturnCode = QuorvelFun(QRV_Msg, QRV_Type, QRV_Title)" + kLineEnd;
     else
-        out += kTab + "QuorvelSub QRV_Msg, QRV_Type, QRV_Title" + kLineEnd;
-    out += kLineEnd;
-    out += kTab + "QRV_Globals_Restore QRV_SaveArray()" + Tabs(1) +
-           "'Go restore the saved settings" + kLineEnd;
+        tail += kTab + "QuorvelSub QRV_Msg, QRV_Type, QRV_Title" + kLineEnd;
+    tail += kLineEnd;
+    tail += kTab + "QRV_Globals_Restore QRV_SaveArray()" + Tabs(1) +
+            "'Go restore the saved settings" + kLineEnd;
     if (fun)
-        out += kLineEnd + BuildReturnCodeSkeleton("QRV_ReturnCode", kLineEnd, kTab, buttonSet);
-    out += RuleLine();
-    return out;
+        tail += kLineEnd + BuildReturnCodeSkeleton("QRV_ReturnCode", kLineEnd, kTab, buttonSet);
+    tail += RuleLine();
+    return JoinAroundMessage(head, request.message, "QRV_Msg", tail);
 }
 
 QString GenerateStandardCall(const SourceRequest &request) {
     const bool fun = request.options.functionForm;
-    QString out = RuleLine() + StampLine(request) + Declarations("MBVB");
+    QString head = RuleLine() + StampLine(request) + Declarations("MBVB");
     if (fun)
-        out += kTab + "Dim MBVB_ReturnCode as Integer" + kTab +
-               "'The MsgBox return code is stored in this integer" + kLineEnd;
-    out += ConvertMessageLiteral(request.message, "MBVB_Msg", kLineEnd, kQuote, kTab);
-    out += ConvertTitleLiteral(request.title, "MBVB_Title", kLineEnd, kQuote, kTab);
+        head += kTab + "Dim MBVB_ReturnCode as Integer" + kTab +
+                "'The MsgBox return code is stored in this integer" + kLineEnd;
+    QString tail = ConvertTitleLiteral(request.title, "MBVB_Title", kLineEnd, kQuote, kTab);
     int buttonSet = 0;
-    out += RenderTypeLines(request.options, "MBVB_Type", kTab, kLineEnd, buttonSet);
-    out += kLineEnd;
+    tail += RenderTypeLines(request.options, "MBVB_Type", kTab, kLineEnd, buttonSet);
+    tail += kLineEnd;
     if (fun) {
-        out += kTab + "MBVB_ReturnCode = MsgBox(MBVB_Msg, MBVB_Type, MBVB_Title)" + kLineEnd;
-        out += kLineEnd + BuildReturnCodeSkeleton("MBVB_ReturnCode", kLineEnd, kTab, buttonSet);
+        tail += kTab + "MBVB_ReturnCode = MsgBox(MBVB_Msg, MBVB_Type, MBVB_Title)" + kLineEnd;
+        tail += kLineEnd + BuildReturnCodeSkeleton("MBVB_ReturnCode", kLineEnd, kTab, buttonSet);
     } else {
-        out += kTab + "MsgBox MBVB_Msg, MBVB_Type, MBVB_Title" + kLineEnd;
+        tail += kTab + "MsgBox MBVB_Msg, MBVB_Type, MBVB_Title" + kLineEnd;
     }
-    out += RuleLine();
-    return out;
+    tail += RuleLine();
+    return JoinAroundMessage(head, request.message, "MBVB_Msg", tail);
 }
 
 bool PutSourceOnClipboard(bool outputToClipboardChecked, const QString &text) {
     if (!outputToClipboardChecked)
         return false;
     platform::SetClipboardText(text);
+    return true;
+}
+
+bool PutSourceOnClipboard(bool outputToClipboardChecked, SourceRequest request,
+                          QString (*generate)(const SourceRequest &)) {
+    if (!outputToClipboardChecked)
+        return false;
+    platform::OfferClipboardText(
+        [request = std::move(request), generate] { return generate(request); });
     return true;
 }

@@ -43,3 +43,9 @@ QString StampText(const QDateTime &moment, const QLocale &locale = QLocale::syst
 // Replaces the clipboard's text (platform::SetClipboardText) only when checked;
 // returns whether it wrote.
 bool PutSourceOnClipboard(bool outputToClipboardChecked, const QString &text);
+// The same for the source that `generate` makes of the request, which is
+// kept instead of the text and generated whenever the clipboard is read (the
+// text of a long message is several times the message's size). Every read
+// gives the same bytes: the request holds the moment of its stamp.
+bool PutSourceOnClipboard(bool outputToClipboardChecked, SourceRequest request,
+                          QString (*generate)(const SourceRequest &));

@@ -5,43 +5,56 @@ const QChar kCr(13);
 const QChar kLf(10);
 } // namespace
 
-QString TranslateLineMarks(const QString &text, bool towardBreaks) {
+QString TranslateLineMarks(QString text, bool towardBreaks) {
     const qsizetype n = text.size();
-    const QChar *r = text.constData();
-    const QChar *const e = r + n;
-    QString out;
     if (towardBreaks) {
         // "||" and "\\" never overlap each other, so one pass equals the two
-        // replacements done one after the other. The result is never longer.
-        out.resize(n);
-        QChar *w = out.data();
-        while (r < e) {
-            const QChar c = *r++;
-            if (r < e && *r == c && (c == QLatin1Char('|') || c == QLatin1Char('\\'))) {
-                *w++ = c == QLatin1Char('|') ? kCr : kLf;
-                ++r;
+        // replacements done one after the other. The result is never longer,
+        // so it is written over the text itself (copied first only when
+        // shared), and a text without marks is returned as it is: a long
+        // message is the wizard's largest piece of memory.
+        const auto isPair = [](QChar c, QChar next) {
+            return next == c && (c == QLatin1Char('|') || c == QLatin1Char('\\'));
+        };
+        const QChar *const r = text.constData();
+        qsizetype at = 0;
+        while (at + 1 < n && !isPair(r[at], r[at + 1]))
+            ++at;
+        if (at + 1 >= n)
+            return text;
+        QChar *const d = text.data();
+        qsizetype w = at;
+        for (qsizetype i = at; i < n;) {
+            const QChar c = d[i++];
+            if (i < n && isPair(c, d[i])) {
+                d[w++] = c == QLatin1Char('|') ? kCr : kLf;
+                ++i;
             } else {
-                *w++ = c;
+                d[w++] = c;
             }
         }
-        out.truncate(w - out.constData());
-    } else {
-        qsizetype breaks = 0;
-        for (const QChar *p = r; p < e; ++p)
-            breaks += (*p == kCr || *p == kLf);
-        out.resize(n + breaks);
-        QChar *w = out.data();
-        while (r < e) {
-            const QChar c = *r++;
-            if (c == kCr) {
-                *w++ = QLatin1Char('|');
-                *w++ = QLatin1Char('|');
-            } else if (c == kLf) {
-                *w++ = QLatin1Char('\\');
-                *w++ = QLatin1Char('\\');
-            } else {
-                *w++ = c;
-            }
+        text.truncate(w);
+        return text;
+    }
+    const QChar *r = text.constData();
+    const QChar *const e = r + n;
+    qsizetype breaks = 0;
+    for (const QChar *p = r; p < e; ++p)
+        breaks += (*p == kCr || *p == kLf);
+    if (breaks == 0)
+        return text;
+    QString out(n + breaks, Qt::Uninitialized);
+    QChar *w = out.data();
+    while (r < e) {
+        const QChar c = *r++;
+        if (c == kCr) {
+            *w++ = QLatin1Char('|');
+            *w++ = QLatin1Char('|');
+        } else if (c == kLf) {
+            *w++ = QLatin1Char('\\');
+            *w++ = QLatin1Char('\\');
+        } else {
+            *w++ = c;
         }
     }
     return out;

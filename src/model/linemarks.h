@@ -6,5 +6,7 @@
 
 // Line marks: "||" stands for a carriage return, "\\" for a line feed.
 // towardBreaks turns marks into break characters; otherwise breaks into marks.
-// One left-to-right pass without overlap ("|||" gives CR and one bar).
-QString TranslateLineMarks(const QString &text, bool towardBreaks);
+// One left-to-right pass without overlap ("|||" gives CR and one bar). A text
+// without anything to translate comes back shared; toward breaks, a text
+// handed over (moved) is translated in place.
+QString TranslateLineMarks(QString text, bool towardBreaks);

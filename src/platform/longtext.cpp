@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <malloc.h>
 #include <optional>
 #include <vector>
 
@@ -231,6 +232,10 @@ WrappedParagraphs &Kept() {
 
 void ForgetLongText() {
     Kept() = WrappedParagraphs();
+}
+
+void ReturnFreedMemory() {
+    malloc_trim(0);
 }
 
 const WrappedParagraphs &WrapLongText(const QFont &font, const QString &text, int width) {

@@ -61,5 +61,10 @@ class WrappedParagraphs {
 const WrappedParagraphs &WrapLongText(const QFont &font, const QString &text, int width);
 // Lets go of the kept result (and the text it holds) once no view shows it.
 void ForgetLongText();
+// Hands the memory freed since a long text's copies went back to the system.
+// The allocator keeps freed blocks below its mapping threshold (which rises
+// as large blocks are freed) for reuse; after a long message that is tens of
+// megabytes the process would otherwise hold until it ends.
+void ReturnFreedMemory();
 
 } // namespace platform

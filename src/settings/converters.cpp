@@ -73,13 +73,31 @@ QString WrapText(const QString &text) {
     return kWrapper + text + kWrapper;
 }
 
-QString UnwrapText(const QString &text) {
-    QString out = text;
-    if (out.startsWith(kWrapper))
-        out.remove(0, kWrapper.size());
-    if (out.endsWith(kWrapper))
-        out.chop(kWrapper.size());
+QString WrapWithLineMarks(const QString &text) {
+    qsizetype breaks = 0;
+    for (const QChar c : text)
+        breaks += c == u'\r' || c == u'\n';
+    QString out;
+    out.reserve(text.size() + breaks + 2 * kWrapper.size());
+    out += kWrapper;
+    for (const QChar c : text) {
+        if (c == u'\r')
+            out += QLatin1String("||");
+        else if (c == u'\n')
+            out += QLatin1String("\\\\");
+        else
+            out += c;
+    }
+    out += kWrapper;
     return out;
+}
+
+QString UnwrapText(QString text) {
+    if (text.startsWith(kWrapper))
+        text.remove(0, kWrapper.size());
+    if (text.endsWith(kWrapper))
+        text.chop(kWrapper.size());
+    return text;
 }
 
 QString ConvertAlignment(int value) {

@@ -30,9 +30,12 @@ VbLong TextToLong(const QString &text);
 QString LongToText(VbLong value);
 
 // Wrapped text: "+++", the text, "+++"; reading removes one leading and one
-// trailing "+++" when present.
+// trailing "+++" when present, in place when the text is not shared.
 QString WrapText(const QString &text);
-QString UnwrapText(const QString &text);
+QString UnwrapText(QString text);
+// WrapText of the text with its breaks as line marks ("||" for CR, "\\\\" for
+// LF), made in one buffer: a long message's file form is not made twice.
+QString WrapWithLineMarks(const QString &text);
 
 // The eight converters: value to name, and name to value.
 QString ConvertAlignment(int value);

@@ -3,6 +3,7 @@
 #include "platform/vbnum.h"
 #include "settings/textcodec.h"
 
+#include <QStringEncoder>
 #include <algorithm>
 #include <limits>
 #include <new>
@@ -221,14 +222,41 @@ QString IniDocument::FoldedName(const Line &line) const {
     return Fold(text);
 }
 
-IniDocument::Line IniDocument::AppendOwnLine(const QString &text) {
-    const QByteArray bytes = text.toUtf8();
+namespace {
+
+// The length of the UTF-8 the encoder writes for the text: a lone surrogate
+// becomes U+FFFD, three bytes.
+qsizetype Utf8Length(QStringView text) {
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            n += 1;
+        } else if (c < 0x800) {
+            n += 2;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+                   text[i + 1].isLowSurrogate()) {
+            n += 4;
+            ++i;
+        } else {
+            n += 3;
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+IniDocument::Line IniDocument::AppendOwnLine(QStringView head, QStringView rest) {
+    // Encoded straight into the store: the UTF-8 of a long value is not made
+    // apart from it first, nor the line's text from its two parts.
+    const qsizetype size = Utf8Length(head) + Utf8Length(rest);
     const bool mostlyUnused = ownUnused_ > 64 * 1024 && ownUnused_ > own_.size() / 2;
-    if (own_.size() + bytes.size() > kMaxStoreBytes || mostlyUnused) {
+    if (own_.size() + size > kMaxStoreBytes || mostlyUnused) {
         // Lines written over and over leave their old bytes behind; they go
         // before the store grows out of what 32-bit offsets reach.
         QByteArray packed;
-        packed.reserve(own_.size() - ownUnused_ + bytes.size());
+        packed.reserve(own_.size() - ownUnused_ + size);
         for (Line &line : lines_)
             if (line.tag & kOwnBit) {
                 const QByteArrayView old = Bytes(line);
@@ -237,12 +265,16 @@ IniDocument::Line IniDocument::AppendOwnLine(const QString &text) {
             }
         own_ = std::move(packed);
         ownUnused_ = 0;
-        if (own_.size() + bytes.size() > kMaxStoreBytes)
+        if (own_.size() + size > kMaxStoreBytes)
             throw std::bad_alloc();
     }
     const qsizetype begin = own_.size();
-    own_ += bytes;
-    return MakeLine(begin, bytes.size(), true);
+    own_.resize(begin + size);
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    char *end = utf8.appendToBuffer(own_.data() + begin, head);
+    end = utf8.appendToBuffer(end, rest);
+    own_.truncate(end - own_.constData()); // the length counted, unless the encoder differs
+    return MakeLine(begin, own_.size() - begin, true);
 }
 
 void IniDocument::DropOwnLine(const Line &line) {
@@ -369,9 +401,19 @@ std::optional<QString> IniDocument::Value(const QString &section, const QString 
     const qsizetype at = FindKey(header, Fold(key));
     if (at < 0)
         return std::nullopt;
-    const QString text = LineText(at);
-    return DecodeProfileValue(
-        TrimBlanks(QStringView(text).sliced(text.indexOf(u'=') + 1)).toString());
+    // The value is cut out of the line in place: a long message's line is
+    // not copied again for it.
+    QString text = LineText(at);
+    const QStringView value = TrimBlanks(QStringView(text).sliced(text.indexOf(u'=') + 1));
+    const qsizetype from = value.data() - text.constData();
+    text.truncate(from + value.size());
+    text.remove(0, from);
+    return DecodeProfileValue(text);
+}
+
+bool IniDocument::HasKey(const QString &section, const QString &key) const {
+    const qsizetype header = FindSection(Fold(section));
+    return header >= 0 && FindKey(header, Fold(key)) >= 0;
 }
 
 bool IniDocument::SetValue(const QString &section, const QString &key, const QString &value) {
@@ -391,15 +433,27 @@ bool IniDocument::SetValue(const QString &section, const QString &key, const QSt
             // Compared as the next read will see it: a line that already says
             // the same keeps its bytes (a Windows-1252 line, "\u001b" in lower
             // case, an escape the value does not need, blanks around it).
-            const QString text = LineText(at);
+            QString text = LineText(at);
             const qsizetype eq = text.indexOf(u'=');
-            const auto readBack = [](QStringView s) {
-                return DecodeProfileValue(TrimBlanks(s).toString());
+            // Only an escaped value reads as other than it stands; the others
+            // are compared where they are (a long message is not copied).
+            const auto readsTheSame = [](QStringView a, QStringView b) {
+                a = TrimBlanks(a);
+                b = TrimBlanks(b);
+                const auto escaped = [](QStringView v) {
+                    return !v.isEmpty() && v.front() == QChar(kEscapedValueMark);
+                };
+                if (!escaped(a) && !escaped(b))
+                    return a == b;
+                return DecodeProfileValue(a.toString()) == DecodeProfileValue(b.toString());
             };
-            if (readBack(QStringView(text).sliced(eq + 1)) != readBack(stored)) {
-                const QString changed = text.first(eq + 1) + stored;
+            if (!readsTheSame(QStringView(text).sliced(eq + 1), stored)) {
+                // The key's part goes on; the old line's text (as long as its
+                // value) goes before the new line is written.
+                const QString key = std::as_const(text).first(eq + 1);
+                text = QString();
                 const Line old = lines_[size_t(at)];
-                lines_[size_t(at)] = AppendOwnLine(changed);
+                lines_[size_t(at)] = AppendOwnLine(key, stored);
                 DropOwnLine(old);
                 modified_ = true;
             }
@@ -483,12 +537,21 @@ bool ReadIniValue(const QString &section, const QString &key, const IniDocument 
     // The original platform read through a 4096-character buffer and cut longer
     // values; here a value is read whole, so a long message saved by the program
     // comes back as it was saved instead of losing its tail.
-    const QString text = document.Value(section, key).value_or(QString());
+    QString text = document.Value(section, key).value_or(QString());
     if (text.isEmpty()) {
         value.clear();
         return false;
     }
-    value = vb::Trim(text);
+    // vb::Trim, in place.
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    text.truncate(end);
+    qsizetype begin = 0;
+    while (begin < text.size() && text[begin] == u' ')
+        ++begin;
+    text.remove(0, begin);
+    value = std::move(text);
     return true;
 }
 

@@ -54,6 +54,8 @@ class IniDocument {
     // (names compared without regard to letter case), blanks and tabs around the
     // stored text removed; nothing when section or key is missing.
     std::optional<QString> Value(const QString &section, const QString &key) const;
+    // Whether Value would find the key, without decoding the value.
+    bool HasKey(const QString &section, const QString &key) const;
     // Replaces the value in place, or appends the key at the end of its section,
     // or appends the section (after a blank line) at the end of the document.
     // A value that reads the same as the one stored (however the line spells
@@ -84,7 +86,7 @@ class IniDocument {
     };
     static IniDocument ParseLines(QByteArray bytes, qsizetype start);
     Line MakeLine(qsizetype begin, qsizetype length, bool own) const;
-    Line AppendOwnLine(const QString &text);
+    Line AppendOwnLine(QStringView head, QStringView rest = {});
     void DropOwnLine(const Line &line);
     QByteArrayView Bytes(const Line &line) const;
     QString FoldedName(const Line &line) const;

@@ -67,7 +67,7 @@ void ReadSavedSettings(const IniDocument &doc, QuorvelSettings &engine, WizardSt
         if (section == kMessageTitle) {
             // The marks are turned back before the wrapper comes off, as the file was written.
             if (read(kMessageTitle, "QRV_Message"))
-                state.message = UnwrapText(TranslateLineMarks(v, true));
+                state.message = UnwrapText(TranslateLineMarks(std::move(v), true));
             if (read(kMessageTitle, "QRV_Title"))
                 state.title = UnwrapText(v);
         } else if (section == kWendrel) {
@@ -110,17 +110,56 @@ void ReadSavedSettings(const IniDocument &doc, WizardState &state) {
     engine.Apply();
 }
 
+// The message as the file holds it: its breaks as marks, inside the wrapper.
+QString MessageFileValue(const QString &message) {
+    return WrapWithLineMarks(message);
+}
+
+// Whether two messages have the same file form, compared as it is written out
+// (a break as its two marks) rather than made: both are as long as the message.
+bool SameFileForm(QStringView a, QStringView b) {
+    struct Marks {
+        QStringView text;
+        qsizetype at = 0;
+        bool secondMark = false;
+        bool AtEnd() const { return at >= text.size(); }
+        char16_t Next() {
+            const char16_t c = text[at].unicode();
+            if (c != u'\r' && c != u'\n') {
+                ++at;
+                return c;
+            }
+            if (secondMark)
+                ++at;
+            secondMark = !secondMark;
+            return c == u'\r' ? u'|' : u'\\';
+        }
+    };
+    Marks x{a}, y{b};
+    while (!x.AtEnd() && !y.AtEnd())
+        if (x.Next() != y.Next())
+            return false;
+    return x.AtEnd() && y.AtEnd();
+}
+
+bool IsMessageEntry(const settings::KeyValue &entry) {
+    return entry.section == kMessageTitle && entry.key == QLatin1String("QRV_Message");
+}
+
 // The keys of the eight saved-settings sections with the values a full save
 // writes, in the order it writes them. Without engine settings only the
-// wizard's own sections are written.
+// wizard's own sections are written. Without messageValue the message's entry
+// has an empty value: its file form is as long as the message, and the exit
+// makes it from the message only when it writes it.
 void SavedSettingsEntries(const QuorvelSettings *engine, const WizardState &state,
-                          std::vector<settings::KeyValue> &out) {
+                          std::vector<settings::KeyValue> &out, bool messageValue = true) {
     const auto write = [&](const QString &section, const char *key, const QString &value) {
         out.push_back({section, Key(key), value});
     };
     for (const QString &section : kSavedSections) {
         if (section == kMessageTitle) {
-            write(kMessageTitle, "QRV_Message", WrapText(TranslateLineMarks(state.message, false)));
+            write(kMessageTitle, "QRV_Message",
+                  messageValue ? MessageFileValue(state.message) : QString());
             write(kMessageTitle, "QRV_Title", WrapText(state.title));
         } else if (section == kWendrel) {
             write(kWendrel, "WDL_Button", ConvertButtonSet(state.options.buttons));
@@ -137,7 +176,7 @@ void SavedSettingsEntries(const QuorvelSettings *engine, const WizardState &stat
 }
 
 // Every key the exit writes: the preference, the placement and, when wanted
-// (or asked for), the saved settings.
+// (or asked for), the saved settings, the message's value left empty.
 std::vector<settings::KeyValue> ExitEntries(const WizardState &state, bool withSavedSettings) {
     std::vector<settings::KeyValue> out = {
         {settings::kPreferencesSection, settings::kSaveSessionOptionsKey,
@@ -151,7 +190,7 @@ std::vector<settings::KeyValue> ExitEntries(const WizardState &state, bool withS
     };
     if (withSavedSettings) {
         const QuorvelSettings engine = QuorvelSettings::Capture();
-        SavedSettingsEntries(&engine, state, out);
+        SavedSettingsEntries(&engine, state, out, false);
     }
     return out;
 }
@@ -186,14 +225,22 @@ QString ReadBack(const QString &value) {
 
 // Whether this run changed the key's value: against the design as it stood
 // after loading when that is known, else against the file as read.
-bool ChangedByThisRun(const settings::KeyValue &entry, const SettingsAsRead &read) {
+bool ChangedByThisRun(const settings::KeyValue &entry, const WizardState &state) {
+    const SettingsAsRead &read = state.asRead;
+    const bool message = IsMessageEntry(entry);
     if (read.designKnown) {
+        // The same text gives the same value; two different texts can give
+        // one too (marks typed for the breaks they stand for), so only then
+        // are their file forms compared.
+        if (message)
+            return state.message != read.message && !SameFileForm(state.message, read.message);
         for (const settings::KeyValue &loaded : read.design)
             if (loaded.section == entry.section && loaded.key == entry.key)
                 return loaded.value != entry.value;
         return true;
     }
-    return read.file.Value(entry.section, entry.key) != ReadBack(entry.value);
+    return read.file.Value(entry.section, entry.key) !=
+           ReadBack(message ? MessageFileValue(state.message) : entry.value);
 }
 
 // Writes the document back unless it was read and nothing changed.
@@ -415,7 +462,12 @@ bool SaveWhatsNewChoice(const QString &file, bool showNextTime) {
 
 void RememberDesignAsLoaded(WizardState &state) {
     state.asRead.design = ExitEntries(state, true);
+    // Shared with the window's text for as long as the message is not changed.
+    state.asRead.message = state.message;
     state.asRead.designKnown = true;
+    // From now on the exit compares with the design only: the file as read
+    // (as long as the message and more) is no longer needed.
+    state.asRead.file = IniDocument();
 }
 
 bool SaveSettingsAtExit(const QString &file, const WizardState &state) {
@@ -430,9 +482,10 @@ bool SaveSettingsAtExit(const QString &file, const WizardState &state) {
         // own spelling of the value, or what another program (a second
         // wizard on the same folder) saved since this run read the file.
         // Only a key the file lacks is added.
-        if (read.known && !ChangedByThisRun(e, read) && doc.Value(e.section, e.key).has_value())
+        if (read.known && !ChangedByThisRun(e, state) && doc.HasKey(e.section, e.key))
             continue;
-        doc.SetValue(e.section, e.key, e.value);
+        doc.SetValue(e.section, e.key,
+                     IsMessageEntry(e) ? MessageFileValue(state.message) : e.value);
     }
     if (state.saveSettingsOnExit)
         RemoveObsoleteKeys(doc);

@@ -34,12 +34,15 @@ struct KeyValue {
 // What this run found in the settings file, so that its exit can tell its own
 // changes from another program's (a second wizard on the same folder): the
 // file as read at startup and, once the design is loaded, the keys the exit
-// would have written at that moment.
+// would have written at that moment. Once the design is known, the file as read
+// is let go of, and the message is kept as the text it was (the design's
+// entry for it has no value).
 struct SettingsAsRead {
     bool known = false;
     settings::IniDocument file;
     bool designKnown = false;
     std::vector<settings::KeyValue> design;
+    QString message;
 };
 
 struct WizardState {

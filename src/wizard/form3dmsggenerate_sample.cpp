@@ -98,12 +98,12 @@ void Form3DMsgGenerate::ShowEngineSample() {
         state_.message = messageText_;
         state_.title = TextInput[1]->toPlainText();
         QRV_NoButtons = Check3DNoButtons->Value() ? VbTrue : VbFalse;
-        const SourceRequest request = CurrentSourceRequest();
+        SourceRequest request = CurrentSourceRequest();
         message = request.message;
         title = request.title;
         // The clipboard has the source before the sample is on the screen.
         PutSourceOnClipboard(Menu(QStringLiteral("MenuFileOutputToClipboard"))->isChecked(),
-                             GenerateEngineCall(request));
+                             std::move(request), GenerateEngineCall);
         QRV_Zone(this);
     }
     if (options_.options.functionForm) {
@@ -122,8 +122,8 @@ void Form3DMsgGenerate::ShowEngineSample() {
 void Form3DMsgGenerate::ShowStandardSample() {
     const VbInteger code = ComposeTypeCode(options_.options);
     const SourceRequest request = CurrentSourceRequest(); // the title even with "&Title:" unchecked
-    PutSourceOnClipboard(Menu(QStringLiteral("MenuFileOutputToClipboard"))->isChecked(),
-                         GenerateStandardCall(request));
+    PutSourceOnClipboard(Menu(QStringLiteral("MenuFileOutputToClipboard"))->isChecked(), request,
+                         GenerateStandardCall);
     if (options_.options.functionForm) {
         ShowReturnValue(VbMsgBox(request.message, code, request.title));
     } else {

@@ -664,4 +664,32 @@ TEST(PutSourceOnClipboard, WritesOnlyWhenChecked) {
     EXPECT_EQ(U8(platform::ClipboardText()), "new text\r\n");
 }
 
+// The source made on request: every read gives the text of the request as it
+// was when put (a later change of the design is not in it), byte for byte
+// what the generator returns, and unchecked output makes and offers nothing.
+TEST(PutSourceOnClipboard, OffersTheSourceOfTheRequestAsPut) {
+    platform::SetClipboardText("kept");
+    SourceRequest request = Request(MB_YesNo, MB_IconQuestion, 0, 0, true);
+    request.message = "first line\rsecond \"line\"";
+    int made = 0;
+    static int *count = nullptr;
+    count = &made;
+    const auto counted = [](const SourceRequest &r) {
+        ++*count;
+        return GenerateEngineCall(r);
+    };
+    EXPECT_FALSE(PutSourceOnClipboard(false, request, counted));
+    EXPECT_EQ(U8(platform::ClipboardText()), "kept");
+    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(PutSourceOnClipboard(true, request, counted));
+    EXPECT_EQ(made, 0) << "made before anyone asked";
+    const QString expected = GenerateEngineCall(request);
+    request.message = "changed afterwards";
+    EXPECT_EQ(U8(platform::ClipboardText()), U8(expected));
+    EXPECT_EQ(U8(platform::ClipboardText()), U8(expected));
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(PutSourceOnClipboard(true, "new text\r\n"));
+    EXPECT_EQ(U8(platform::ClipboardText()), "new text\r\n");
+}
+
 } // namespace

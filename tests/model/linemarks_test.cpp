@@ -21,11 +21,27 @@ TEST(TranslateLineMarks, LeftToRightWithoutOverlap) {
         QString text;
         QString towardBreaks;
     } cases[] = {
-        {"|||", "\r|"}, {"||||", "\r\r"}, {"\\\\\\", "\n\\"},     {"|", "|"},
-        {"\\", "\\"},   {"|\\|", "|\\|"}, {"x||\\\\y", "x\r\ny"}, {"", ""},
+        {"|||", "\r|"},
+        {"||||", "\r\r"},
+        {"\\\\\\", "\n\\"},
+        {"|", "|"},
+        {"\\", "\\"},
+        {"|\\|", "|\\|"},
+        {"x||\\\\y", "x\r\ny"},
+        {"", ""},
+        {"a|b\\c||", "a|b\\c\r"},
+        {"a|b\\c|", "a|b\\c|"},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(TranslateLineMarks(c.text, true), c.towardBreaks) << U8(c.text);
+    for (const auto &c : cases) {
+        // From a text the caller keeps, which stays as it was, and from one
+        // handed over.
+        const QString kept = c.text;
+        EXPECT_EQ(TranslateLineMarks(kept, true), c.towardBreaks) << U8(c.text);
+        EXPECT_EQ(kept, c.text) << U8(c.text);
+        EXPECT_EQ(TranslateLineMarks(QString(c.text.constData(), c.text.size()), true),
+                  c.towardBreaks)
+            << U8(c.text);
+    }
     EXPECT_EQ(TranslateLineMarks("\r\n\r", false), "||\\\\||");
 }
 

@@ -1,6 +1,8 @@
 // The value encodings and the eight enumeration converters.
 #include "settings/converters.h"
 
+#include "model/linemarks.h"
+
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -166,6 +168,9 @@ TEST(WrappedText, OneWrapperEachSide) {
         EXPECT_EQ(UnwrapText(c.stored).toStdString(), c.text) << c.stored;
     for (const char *t : {"", "+", "+++", " x ", "a+++b"})
         EXPECT_EQ(UnwrapText(WrapText(t)).toStdString(), t);
+    // The message's file form made at once is the wrapped text of its marks.
+    for (const char *t : {"", "a", "\r", "a\r\nb", "\n\n", "||\\\\", "x\ry\\z\n"})
+        EXPECT_EQ(WrapWithLineMarks(t), WrapText(TranslateLineMarks(t, false))) << t;
 }
 
 } // namespace

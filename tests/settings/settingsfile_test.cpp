@@ -771,21 +771,41 @@ struct TwoRunsCase {
 
 const auto kNoChange = [](WizardRun &) {};
 
+// The saved message has a break, which the file holds as marks.
+const QString kSavedMessage = QStringLiteral("saved\r\nmessage");
+
 const TwoRunsCase kTwoRuns[] = {
     {"the_second_changed_nothing", false, [](WizardRun &r) { r.state.title = "first"; }, kNoChange,
-     "first", "saved message", false},
+     "first", kSavedMessage, false},
     {"the_second_changed_nothing_on_a_fresh_file", true,
      [](WizardRun &r) { r.state.title = "first"; }, kNoChange, "first", "", false},
     {"each_changed_another_key", false, [](WizardRun &r) { r.state.title = "first"; },
      [](WizardRun &r) { r.state.message = "second"; }, "first", "second", true},
     {"both_changed_the_same_key", false, [](WizardRun &r) { r.state.title = "first"; },
-     [](WizardRun &r) { r.state.title = "second"; }, "second", "saved message", true},
+     [](WizardRun &r) { r.state.title = "second"; }, "second", kSavedMessage, true},
     {"the_second_changed_it_back", false, [](WizardRun &r) { r.state.title = "first"; },
      [](WizardRun &r) {
          r.state.title = "other";
          r.state.title = "saved title";
      },
-     "first", "saved message", false},
+     "first", kSavedMessage, false},
+    {"both_changed_the_message", false, [](WizardRun &r) { r.state.message = "first"; },
+     [](WizardRun &r) { r.state.message = "second"; }, "saved title", "second", true},
+    {"the_second_changed_the_message_back", false, [](WizardRun &r) { r.state.message = "first"; },
+     [](WizardRun &r) {
+         r.state.message = "other";
+         r.state.message = QStringLiteral("saved\r\n") + QStringLiteral("message");
+     },
+     "saved title", "first", false},
+    // Marks typed for the breaks they stand for give the value the file has:
+    // to the file that is no change.
+    {"the_second_typed_marks_for_the_same_breaks", false,
+     [](WizardRun &r) { r.state.message = "first"; },
+     [](WizardRun &r) { r.state.message = "saved||\\\\message"; }, "saved title", "first", false},
+    {"the_second_typed_marks_for_other_breaks", false,
+     [](WizardRun &r) { r.state.message = "first"; },
+     [](WizardRun &r) { r.state.message = "saved\\\\||message"; }, "saved title",
+     "saved\n\rmessage", true},
 };
 
 class TwoRuns : public SettingsTest, public ::testing::WithParamInterface<TwoRunsCase> {};
@@ -796,7 +816,7 @@ TEST_P(TwoRuns, EachExitWritesOnlyWhatItsOwnRunChanged) {
         CreateSettingsFile(file);
         WizardState saved;
         saved.title = "saved title";
-        saved.message = "saved message";
+        saved.message = kSavedMessage;
         ASSERT_TRUE(SaveSettingsAtExit(file, saved));
     }
     WizardRun a, b;
