@@ -348,9 +348,13 @@ PreviewWindow::PreviewWindow(QWidget *owner) : QDialog(owner) {
         // Visual Basic's editor puts a tab stop every four characters.
         view->setTabStopDistance(QFontMetricsF(fixed).horizontalAdvance(QLatin1Char(' ')) * 4);
         view->document()->setUndoRedoEnabled(false);
-        if (tab != ShellTab)
-            highlighters_[tab] =
-                new VbHighlighter(view->document(), view->palette().color(QPalette::Base));
+        if (!colours_) {
+            // The colours of the Visual Basic forms, for the background the
+            // views share. They go into the text as its own formats, so a
+            // copy of a selection as rich text keeps them.
+            colours_ = new VbHighlighter(nullptr, view->palette().color(QPalette::Base));
+            colours_->setParent(this);
+        }
         view->verticalScrollBar()->setStyle(ScrollBarStyle());
         view->horizontalScrollBar()->setStyle(ScrollBarStyle());
         if (ScrollBarsAreOpaque()) {
@@ -423,11 +427,37 @@ void PreviewWindow::Show(int tab) {
 
 namespace {
 
+// Inserts lines (none ending in a line end) at the cursor, each piece in its
+// colour. The colours go in with the text, as its own formats, rather than
+// being laid over it afterwards: a colouring laid over a line counts the line
+// end as changed too and so lays out the next line again.
+void InsertLines(QTextCursor &cursor, const QStringList &lines, const VbHighlighter *colours) {
+    const QTextCharFormat plain;
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QString &line = lines[n];
+        if (n > 0)
+            cursor.insertText(QStringLiteral("\n"), plain);
+        int done = 0;
+        if (colours) {
+            for (const VbToken &t : ScanVbLine(line)) {
+                if (t.start > done)
+                    cursor.insertText(line.mid(done, t.start - done), plain);
+                cursor.insertText(line.mid(t.start, t.length), colours->Format(t.kind));
+                done = t.start + t.length;
+            }
+        }
+        if (done < line.size())
+            cursor.insertText(line.mid(done), plain);
+    }
+}
+
 // Replaces `count` lines of the document from line `start` by `lines` (either
 // may be none) in one edit, so that only the lines it touches are laid out
-// and coloured again.
-void ReplaceLines(QTextDocument *doc, int start, int count, const QStringList &lines) {
+// again.
+void ReplaceLines(QTextDocument *doc, int start, int count, const QStringList &lines,
+                  const VbHighlighter *colours) {
     const int blocks = doc->blockCount();
+    const QTextCharFormat plain;
     QTextCursor cursor(doc);
     cursor.beginEditBlock();
     if (count > 0) {
@@ -435,7 +465,8 @@ void ReplaceLines(QTextDocument *doc, int start, int count, const QStringList &l
         const QTextBlock last = doc->findBlockByNumber(start + count - 1);
         cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
         if (!lines.isEmpty()) {
-            cursor.insertText(lines.join(u'\n'));
+            cursor.removeSelectedText();
+            InsertLines(cursor, lines, colours);
         } else if (start + count < blocks) { // with the line end after them
             cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
@@ -449,12 +480,27 @@ void ReplaceLines(QTextDocument *doc, int start, int count, const QStringList &l
     } else if (!lines.isEmpty()) {
         if (start < blocks) {
             cursor.setPosition(doc->findBlockByNumber(start).position());
-            cursor.insertText(lines.join(u'\n') + u'\n');
+            InsertLines(cursor, lines, colours);
+            cursor.insertText(QStringLiteral("\n"), plain);
         } else {
             cursor.movePosition(QTextCursor::End);
-            cursor.insertText(u'\n' + lines.join(u'\n'));
+            cursor.insertText(QStringLiteral("\n"), plain);
+            InsertLines(cursor, lines, colours);
         }
     }
+    cursor.endEditBlock();
+}
+
+// Colours every line of the document, in one edit.
+void ColourLines(QTextDocument *doc, const VbHighlighter *colours) {
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (const VbToken &t : ScanVbLine(b.text())) {
+            cursor.setPosition(b.position() + t.start);
+            cursor.setPosition(b.position() + t.start + t.length, QTextCursor::KeepAnchor);
+            cursor.setCharFormat(colours->Format(t.kind));
+        }
     cursor.endEditBlock();
 }
 
@@ -463,8 +509,11 @@ void ReplaceLines(QTextDocument *doc, int start, int count, const QStringList &l
 void PreviewWindow::ShowLines(int tab, const QStringList &lines) {
     QTextEdit *view = SourceView[tab];
     QStringList &shown = lines_[tab];
+    const VbHighlighter *colours = tab == ShellTab ? nullptr : colours_;
     if (shown.isEmpty()) {
         view->setPlainText(lines.join(u'\n'));
+        if (colours)
+            ColourLines(view->document(), colours);
     } else {
         // Each run replaced makes the document lay out all its lines' places
         // again; two runs one line apart are replaced as one, which costs that
@@ -483,7 +532,7 @@ void PreviewWindow::ShowLines(int tab, const QStringList &lines) {
         // Last to first, so that the line numbers of the runs before stay true.
         for (auto h = hunks.crbegin(); h != hunks.crend(); ++h)
             ReplaceLines(view->document(), h->oldStart, h->oldCount,
-                         lines.mid(h->newStart, h->newCount));
+                         lines.mid(h->newStart, h->newCount), colours);
     }
     shown = lines;
 }
