@@ -1,6 +1,7 @@
 // The preview's parts without the main window: the Visual Basic colouring
 // of one line, the view's line-by-line update (text and colours as if set
 // whole), where the window goes, and its section of the settings file.
+#include "platform/clipboard.h"
 #include "settings/previewsection.h"
 #include "testutil.h"
 #include "wizard/previewhighlighter.h"
@@ -147,6 +148,12 @@ TEST_P(UpdateTest, ReplacesOnlyTheChangedLinesAndColoursThemAsIfSetWhole) {
         EXPECT_EQ(preview.Source(tab), c.after);
         EXPECT_EQ(testutil::U8(preview.SourceView[tab]->toPlainText()), testutil::U8(shown));
     }
+    // A selection copies as the plain lines shown, whatever their colours
+    // (an empty view has nothing to copy).
+    platform::SetClipboardText(QString());
+    preview.SourceView[0]->selectAll();
+    preview.SourceView[0]->copy();
+    EXPECT_EQ(testutil::U8(platform::ClipboardText()), testutil::U8(shown));
     // Each line of the engine tab, updated line by line, carries exactly the
     // colours of its own text, and nothing else is coloured.
     const VbHighlighter reference(nullptr);
