@@ -5,17 +5,20 @@
 #include "platform/clipboard.h"
 #include "wizard/previewhighlighter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyleOption>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -25,6 +28,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -63,11 +67,20 @@ class ScrollBarPictureStyle : public QProxyStyle {
             return;
         }
         const qreal ratio = painter->device()->devicePixelRatio();
-        auto [picture, fresh] = pictures_.try_emplace(widget);
+        auto [entry, fresh] = pictures_.try_emplace(widget);
         if (fresh)
             connect(widget, &QObject::destroyed, this, [this, widget] { pictures_.erase(widget); });
-        if (fresh || !picture->second.Shows(*bar, ratio)) {
-            Picture &p = picture->second;
+        // A bar's few recent pictures, the latest first: a design changed back
+        // and forth between two texts shows the bar in two states by turns.
+        std::deque<Picture> &recent = entry->second;
+        const auto shown = std::find_if(recent.begin(), recent.end(),
+                                        [&](const Picture &p) { return p.Shows(*bar, ratio); });
+        if (shown != recent.end()) {
+            std::rotate(recent.begin(), shown, shown + 1);
+        } else {
+            if (recent.size() == kPictures)
+                recent.pop_back();
+            Picture &p = recent.emplace_front();
             p.option = *bar;
             p.ratio = ratio;
             p.pixmap = QPixmap((QSizeF(option->rect.size()) * ratio).toSize());
@@ -82,7 +95,7 @@ class ScrollBarPictureStyle : public QProxyStyle {
             DrawTiled(option, &onPicture, widget);
         }
         // In bands of rows, for the same reason as the tiles.
-        const QPixmap &pixmap = picture->second.pixmap;
+        const QPixmap &pixmap = recent.front().pixmap;
         const QRect r = option->rect;
         for (int top = 0; top < r.height(); top += kTile) {
             const int rows = std::min(kTile, r.height() - top);
@@ -110,6 +123,7 @@ class ScrollBarPictureStyle : public QProxyStyle {
     };
 
     static constexpr int kTile = 64;
+    static constexpr size_t kPictures = 4;
 
     void DrawTiled(const QStyleOptionComplex *option, QPainter *painter,
                    const QWidget *widget) const {
@@ -123,7 +137,7 @@ class ScrollBarPictureStyle : public QProxyStyle {
             }
     }
 
-    mutable std::map<const QWidget *, Picture> pictures_;
+    mutable std::map<const QWidget *, std::deque<Picture>> pictures_;
 };
 
 // One for every preview, made on the application's style; it lives as long
@@ -131,6 +145,83 @@ class ScrollBarPictureStyle : public QProxyStyle {
 QStyle *ScrollBarStyle() {
     static QStyle *const style = new ScrollBarPictureStyle(QApplication::style()->name());
     return style;
+}
+
+// A change of the document's height sets the view's scroll ranges, and the
+// scroll area then lays out its scroll bars again and raises both, which
+// repaints both and whatever lies under them, though neither moved. Where a
+// new size leaves every bar shown or hidden as it was and its place within
+// its range, only the ranges change: a bar whose range changed repaints
+// itself, the other stays as it is. Any other new size takes the view's own
+// way, which also lays the bars out.
+void SetRangesOnlyWhereTheyChange(QTextEdit *view) {
+    QObject *control = nullptr;
+    for (QObject *child : view->children())
+        if (child->inherits("QWidgetTextControl"))
+            control = child;
+    QAbstractTextDocumentLayout *layout = view->document()->documentLayout();
+    if (!control || !QObject::disconnect(layout, &QAbstractTextDocumentLayout::documentSizeChanged,
+                                         control, nullptr))
+        return; // a toolkit that connects them otherwise keeps its own way
+    QObject::connect(
+        layout, &QAbstractTextDocumentLayout::documentSizeChanged, view,
+        [view, control](const QSizeF &size) {
+            QScrollBar *bars[2] = {view->horizontalScrollBar(), view->verticalScrollBar()};
+            const Qt::ScrollBarPolicy policies[2] = {view->horizontalScrollBarPolicy(),
+                                                     view->verticalScrollBarPolicy()};
+            const QSize shown = view->viewport()->size();
+            const QSize whole = size.toSize();
+            const int maxima[2] = {whole.width() - shown.width(), whole.height() - shown.height()};
+            const int steps[2] = {shown.width(), shown.height()};
+            bool still = !view->isRightToLeft();
+            for (int i = 0; i < 2 && still; ++i) {
+                const int max = std::max(0, maxima[i]);
+                still = policies[i] == Qt::ScrollBarAsNeeded && bars[i]->minimum() == 0 &&
+                        (bars[i]->maximum() > 0) == (max > 0) && bars[i]->value() <= max &&
+                        bars[i]->pageStep() == steps[i];
+            }
+            if (!still) {
+                QMetaObject::invokeMethod(control, "documentSizeChanged", Qt::DirectConnection,
+                                          Q_ARG(QSizeF, size));
+                return;
+            }
+            for (int i = 0; i < 2; ++i) {
+                const QSignalBlocker quiet(bars[i]);
+                bars[i]->setRange(0, std::max(0, maxima[i]));
+            }
+        });
+}
+
+// Whether the style covers every pixel of a scroll bar: then nothing under a
+// bar needs painting when the bar alone repaints (the window's, the tab page's
+// and the view's frame's backgrounds), and the bar says so. Asked once, of a
+// bar of each direction drawn onto a clear picture. (A bar that draws
+// every pixel is opaque whatever its state: its colours come from the
+// palette, its shape from the style.)
+bool ScrollBarsAreOpaque() {
+    static const bool opaque = [] {
+        for (Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+            QScrollBar bar(orientation);
+            bar.setStyle(ScrollBarStyle());
+            bar.setRange(0, 100);
+            bar.resize(orientation == Qt::Vertical ? QSize(16, 200) : QSize(200, 16));
+            // At the screen's scale, where an edge may fall between pixels.
+            const qreal ratio = qApp->devicePixelRatio();
+            QImage picture((QSizeF(bar.size()) * ratio).toSize(),
+                           QImage::Format_ARGB32_Premultiplied);
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(Qt::transparent);
+            bar.render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
+            for (int y = 0; y < picture.height(); ++y) {
+                const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+                for (int x = 0; x < picture.width(); ++x)
+                    if (qAlpha(row[x]) != 255)
+                        return false;
+            }
+        }
+        return true;
+    }();
+    return opaque;
 }
 
 // x moved so that [x, x + length) lies in [low, high) as far as it fits.
@@ -257,11 +348,20 @@ PreviewWindow::PreviewWindow(QWidget *owner) : QDialog(owner) {
         // Visual Basic's editor puts a tab stop every four characters.
         view->setTabStopDistance(QFontMetricsF(fixed).horizontalAdvance(QLatin1Char(' ')) * 4);
         view->document()->setUndoRedoEnabled(false);
-        if (tab != ShellTab)
-            highlighters_[tab] =
-                new VbHighlighter(view->document(), view->palette().color(QPalette::Base));
+        if (!colours_) {
+            // The colours of the Visual Basic forms, for the background the
+            // views share. They go into the text as its own formats, so a
+            // copy of a selection as rich text keeps them.
+            colours_ = new VbHighlighter(nullptr, view->palette().color(QPalette::Base));
+            colours_->setParent(this);
+        }
         view->verticalScrollBar()->setStyle(ScrollBarStyle());
         view->horizontalScrollBar()->setStyle(ScrollBarStyle());
+        if (ScrollBarsAreOpaque()) {
+            view->verticalScrollBar()->setAttribute(Qt::WA_OpaquePaintEvent);
+            view->horizontalScrollBar()->setAttribute(Qt::WA_OpaquePaintEvent);
+        }
+        SetRangesOnlyWhereTheyChange(view);
         SourceView[tab] = view;
         Tabs->addTab(view, QString::fromLatin1(captions[tab]));
     }
@@ -327,18 +427,46 @@ void PreviewWindow::Show(int tab) {
 
 namespace {
 
+// Inserts lines (none ending in a line end) at the cursor, each piece in its
+// colour. The colours go in with the text, as its own formats, rather than
+// being laid over it afterwards: a colouring laid over a line counts the line
+// end as changed too and so lays out the next line again.
+void InsertLines(QTextCursor &cursor, const QStringList &lines, const VbHighlighter *colours) {
+    const QTextCharFormat plain;
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QString &line = lines[n];
+        if (n > 0)
+            cursor.insertText(QStringLiteral("\n"), plain);
+        int done = 0;
+        if (colours) {
+            for (const VbToken &t : ScanVbLine(line)) {
+                if (t.start > done)
+                    cursor.insertText(line.mid(done, t.start - done), plain);
+                cursor.insertText(line.mid(t.start, t.length), colours->Format(t.kind));
+                done = t.start + t.length;
+            }
+        }
+        if (done < line.size())
+            cursor.insertText(line.mid(done), plain);
+    }
+}
+
 // Replaces `count` lines of the document from line `start` by `lines` (either
 // may be none) in one edit, so that only the lines it touches are laid out
-// and coloured again.
-void ReplaceLines(QTextDocument *doc, int start, int count, const QStringList &lines) {
+// again.
+void ReplaceLines(QTextDocument *doc, int start, int count, const QStringList &lines,
+                  const VbHighlighter *colours) {
     const int blocks = doc->blockCount();
+    const QTextCharFormat plain;
     QTextCursor cursor(doc);
+    cursor.beginEditBlock();
     if (count > 0) {
         cursor.setPosition(doc->findBlockByNumber(start).position());
         const QTextBlock last = doc->findBlockByNumber(start + count - 1);
         cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
         if (!lines.isEmpty()) {
-            cursor.insertText(lines.join(u'\n'));
+            cursor.removeSelectedText();
+            InsertLines(cursor, lines, colours);
         } else if (start + count < blocks) { // with the line end after them
             cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
@@ -352,12 +480,28 @@ void ReplaceLines(QTextDocument *doc, int start, int count, const QStringList &l
     } else if (!lines.isEmpty()) {
         if (start < blocks) {
             cursor.setPosition(doc->findBlockByNumber(start).position());
-            cursor.insertText(lines.join(u'\n') + u'\n');
+            InsertLines(cursor, lines, colours);
+            cursor.insertText(QStringLiteral("\n"), plain);
         } else {
             cursor.movePosition(QTextCursor::End);
-            cursor.insertText(u'\n' + lines.join(u'\n'));
+            cursor.insertText(QStringLiteral("\n"), plain);
+            InsertLines(cursor, lines, colours);
         }
     }
+    cursor.endEditBlock();
+}
+
+// Colours every line of the document, in one edit.
+void ColourLines(QTextDocument *doc, const VbHighlighter *colours) {
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (const VbToken &t : ScanVbLine(b.text())) {
+            cursor.setPosition(b.position() + t.start);
+            cursor.setPosition(b.position() + t.start + t.length, QTextCursor::KeepAnchor);
+            cursor.setCharFormat(colours->Format(t.kind));
+        }
+    cursor.endEditBlock();
 }
 
 } // namespace
@@ -365,8 +509,11 @@ void ReplaceLines(QTextDocument *doc, int start, int count, const QStringList &l
 void PreviewWindow::ShowLines(int tab, const QStringList &lines) {
     QTextEdit *view = SourceView[tab];
     QStringList &shown = lines_[tab];
+    const VbHighlighter *colours = tab == ShellTab ? nullptr : colours_;
     if (shown.isEmpty()) {
         view->setPlainText(lines.join(u'\n'));
+        if (colours)
+            ColourLines(view->document(), colours);
     } else {
         // Each run replaced makes the document lay out all its lines' places
         // again; two runs one line apart are replaced as one, which costs that
@@ -385,7 +532,7 @@ void PreviewWindow::ShowLines(int tab, const QStringList &lines) {
         // Last to first, so that the line numbers of the runs before stay true.
         for (auto h = hunks.crbegin(); h != hunks.crend(); ++h)
             ReplaceLines(view->document(), h->oldStart, h->oldCount,
-                         lines.mid(h->newStart, h->newCount));
+                         lines.mid(h->newStart, h->newCount), colours);
     }
     shown = lines;
 }

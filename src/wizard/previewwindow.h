@@ -97,6 +97,6 @@ class PreviewWindow : public QDialog {
     mutable bool made_[kTabCount] = {}; // sources_ holds the text for the design told last
     QString shown_[kTabCount];          // the text the view shows
     QStringList lines_[kTabCount];      // as the view shows them
-    VbHighlighter *highlighters_[kTabCount] = {}; // none for the shell
+    VbHighlighter *colours_ = nullptr;  // for every tab but the shell's
     QTimer *placeTimer_;
 };

@@ -1,17 +1,22 @@
 // The preview's parts without the main window: the Visual Basic colouring
 // of one line, the view's line-by-line update (text and colours as if set
 // whole), where the window goes, and its section of the settings file.
+#include "platform/clipboard.h"
 #include "settings/previewsection.h"
 #include "testutil.h"
 #include "wizard/previewhighlighter.h"
 #include "wizard/previewwindow.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -143,12 +148,23 @@ TEST_P(UpdateTest, ReplacesOnlyTheChangedLinesAndColoursThemAsIfSetWhole) {
         EXPECT_EQ(preview.Source(tab), c.after);
         EXPECT_EQ(testutil::U8(preview.SourceView[tab]->toPlainText()), testutil::U8(shown));
     }
+    // A selection copies as the plain lines shown, whatever their colours
+    // (an empty view has nothing to copy).
+    platform::SetClipboardText(QString());
+    preview.SourceView[0]->selectAll();
+    preview.SourceView[0]->copy();
+    EXPECT_EQ(testutil::U8(platform::ClipboardText()), testutil::U8(shown));
     // Each line of the engine tab, updated line by line, carries exactly the
-    // colours of its own text.
+    // colours of its own text, and nothing else is coloured.
     const VbHighlighter reference(nullptr);
     for (QTextBlock b = preview.SourceView[0]->document()->begin(); b.isValid(); b = b.next()) {
         QList<VbToken> expected = ScanVbLine(b.text());
-        const QList<QTextLayout::FormatRange> got = b.layout()->formats();
+        QList<QTextLayout::FormatRange> got;
+        for (auto piece = b.begin(); !piece.atEnd(); ++piece) {
+            const QTextFragment f = piece.fragment();
+            if (f.charFormat() != QTextCharFormat())
+                got.append({f.position() - b.position(), f.length(), f.charFormat()});
+        }
         ASSERT_EQ(got.size(), expected.size()) << testutil::U8(b.text());
         for (qsizetype i = 0; i < got.size(); ++i) {
             EXPECT_EQ(got[i].start, expected[i].start);
@@ -159,6 +175,79 @@ TEST_P(UpdateTest, ReplacesOnlyTheChangedLinesAndColoursThemAsIfSetWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, UpdateTest, ::testing::ValuesIn(kUpdates),
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
+
+// Lines of code, numbered so that no two are alike, each `width` characters.
+QString Lines(int count, int width = 20, const char *tag = "x") {
+    QStringList lines;
+    for (int i = 0; i < count; ++i) {
+        QString line = QStringLiteral("\t%1%2 = \"%3\"\t' n").arg(QLatin1String(tag)).arg(i).arg(i);
+        lines.append(line.leftJustified(width, u'.'));
+    }
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+struct StepsCase {
+    const char *name;
+    QList<QString> steps;          // the texts told one after the other; the last is compared
+    bool scrollToEndFirst = false; // the view scrolled to its end before the last step
+};
+
+const StepsCase kSteps[] = {
+    {"LongerAndShorterByTurns", {Lines(60), Lines(62), Lines(60), Lines(62), Lines(61)}},
+    {"GrowsPastTheView", {Lines(3), Lines(80)}},
+    {"ShrinksIntoTheView", {Lines(80), Lines(3)}},
+    {"AWiderLineComes", {Lines(60, 20), Lines(60, 200)}},
+    {"TheWideLinesGo", {Lines(60, 200), Lines(60, 20)}},
+    {"TheFirstLinesChange", {Lines(60), Lines(3, 20, "y") + Lines(60)}},
+    {"ShorterWhileScrolledToTheEnd", {Lines(80), Lines(50)}, true},
+    {"LongerWhileScrolledToTheEnd", {Lines(50), Lines(80)}, true},
+};
+
+class StepsTest : public ::testing::TestWithParam<StepsCase> {};
+
+// Whatever way the view came to its text, it shows and scrolls as a view
+// told that text at once: the scroll bars shown, their ranges and place,
+// and every pixel of the view.
+TEST_P(StepsTest, AViewChangedStepByStepLooksAsOneGivenTheTextAtOnce) {
+    const StepsCase &c = GetParam();
+    PreviewWindow stepped(nullptr);
+    PreviewWindow direct(nullptr);
+    for (PreviewWindow *p : {&stepped, &direct}) {
+        p->resize(480, 360);
+        p->show();
+    }
+    for (qsizetype i = 0; i + 1 < c.steps.size(); ++i) {
+        stepped.SetSources(c.steps[i], c.steps[i]);
+        QApplication::processEvents();
+    }
+    QTextEdit *a = stepped.SourceView[PreviewWindow::EngineTab];
+    QTextEdit *b = direct.SourceView[PreviewWindow::EngineTab];
+    if (c.scrollToEndFirst) {
+        a->verticalScrollBar()->setValue(a->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+    }
+    const int before = a->verticalScrollBar()->value();
+    stepped.SetSources(c.steps.back(), c.steps.back());
+    direct.SetSources(c.steps.back(), c.steps.back());
+    QApplication::processEvents();
+    QApplication::processEvents();
+    for (auto get : {&QTextEdit::horizontalScrollBar, &QTextEdit::verticalScrollBar}) {
+        const QScrollBar *x = (a->*get)();
+        const QScrollBar *y = (b->*get)();
+        EXPECT_EQ(x->isVisible(), y->isVisible()) << x->orientation();
+        EXPECT_EQ(x->maximum(), y->maximum()) << x->orientation();
+        EXPECT_EQ(x->pageStep(), y->pageStep()) << x->orientation();
+    }
+    EXPECT_EQ(a->viewport()->size(), b->viewport()->size());
+    // The stepped view keeps its place as far as the new range allows.
+    EXPECT_EQ(a->verticalScrollBar()->value(), std::min(before, b->verticalScrollBar()->maximum()));
+    b->verticalScrollBar()->setValue(a->verticalScrollBar()->value());
+    QApplication::processEvents();
+    EXPECT_TRUE(a->grab().toImage() == b->grab().toImage()) << "the views' pixels differ";
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, StepsTest, ::testing::ValuesIn(kSteps),
                          [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(PreviewDiffTest, KeepsTheLinesBothShareInOrder) {
