@@ -450,10 +450,10 @@ bool IniDocument::SetValue(const QString &section, const QString &key, const QSt
             if (!readsTheSame(QStringView(text).sliced(eq + 1), stored)) {
                 // The key's part goes on; the old line's text (as long as its
                 // value) goes before the new line is written.
-                const QString key = std::as_const(text).first(eq + 1);
+                const QString keyPart = std::as_const(text).first(eq + 1);
                 text = QString();
                 const Line old = lines_[size_t(at)];
-                lines_[size_t(at)] = AppendOwnLine(key, stored);
+                lines_[size_t(at)] = AppendOwnLine(keyPart, stored);
                 DropOwnLine(old);
                 modified_ = true;
             }
