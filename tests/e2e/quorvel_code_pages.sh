@@ -41,9 +41,11 @@ check_box() {
     wait_painted "$win" || fail "$name: the box's picture did not settle"
     read -r rss size < <(code_kb $pid)
     echo "$name: $rss of $size kB of the code resident"
-    # The box's own code is about a sixth of the executable's; a quarter
-    # leaves room for the pages around it that come in with it.
-    if [ "$size" -eq 0 ] || [ $((rss * 4)) -gt "$size" ]; then
+    # The box's own code is about a sixth of the executable's, and comes in
+    # 64 kB windows (a settled box holds three to five of them here); a third
+    # leaves room for a window or two more on another machine, and is still
+    # far from the three quarters of the code left as the compiler laid it out.
+    if [ "$size" -eq 0 ] || [ $((rss * 3)) -gt "$size" ]; then
         fail "$name: $rss of $size kB of the executable's code resident"
     fi
     wait_focus "$win" || fail "$name: the box did not take the keyboard"
