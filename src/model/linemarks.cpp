@@ -36,26 +36,33 @@ QString TranslateLineMarks(QString text, bool towardBreaks) {
         text.truncate(w);
         return text;
     }
-    const QChar *r = text.constData();
-    const QChar *const e = r + n;
-    qsizetype breaks = 0;
-    for (const QChar *p = r; p < e; ++p)
-        breaks += (*p == kCr || *p == kLf);
-    if (breaks == 0)
+    const qsizetype marked = MarkedLength(text);
+    if (marked == n)
         return text;
-    QString out(n + breaks, Qt::Uninitialized);
-    QChar *w = out.data();
-    while (r < e) {
-        const QChar c = *r++;
-        if (c == kCr) {
-            *w++ = QLatin1Char('|');
-            *w++ = QLatin1Char('|');
-        } else if (c == kLf) {
-            *w++ = QLatin1Char('\\');
-            *w++ = QLatin1Char('\\');
-        } else {
+    QString out;
+    out.reserve(marked);
+    AppendWithLineMarks(out, text);
+    return out;
+}
+
+qsizetype MarkedLength(QStringView text) {
+    qsizetype length = text.size();
+    for (const QChar c : text)
+        length += !LineMarkOf(c).isNull();
+    return length;
+}
+
+void AppendWithLineMarks(QString &out, QStringView text) {
+    const qsizetype start = out.size();
+    out.resize(start + MarkedLength(text));
+    QChar *w = out.data() + start;
+    for (const QChar c : text) {
+        const QChar mark = LineMarkOf(c);
+        if (mark.isNull()) {
             *w++ = c;
+        } else {
+            *w++ = mark;
+            *w++ = mark;
         }
     }
-    return out;
 }

@@ -1,6 +1,7 @@
 #include "settings/converters.h"
 
 #include "engine/helpdata.h"
+#include "model/linemarks.h"
 
 #include "platform/vbnum.h"
 
@@ -74,20 +75,10 @@ QString WrapText(const QString &text) {
 }
 
 QString WrapWithLineMarks(const QString &text) {
-    qsizetype breaks = 0;
-    for (const QChar c : text)
-        breaks += c == u'\r' || c == u'\n';
     QString out;
-    out.reserve(text.size() + breaks + 2 * kWrapper.size());
+    out.reserve(MarkedLength(text) + 2 * kWrapper.size());
     out += kWrapper;
-    for (const QChar c : text) {
-        if (c == u'\r')
-            out += QLatin1String("||");
-        else if (c == u'\n')
-            out += QLatin1String("\\\\");
-        else
-            out += c;
-    }
+    AppendWithLineMarks(out, text);
     out += kWrapper;
     return out;
 }

@@ -123,16 +123,17 @@ bool SameFileForm(QStringView a, QStringView b) {
         qsizetype at = 0;
         bool secondMark = false;
         bool AtEnd() const { return at >= text.size(); }
-        char16_t Next() {
-            const char16_t c = text[at].unicode();
-            if (c != u'\r' && c != u'\n') {
+        QChar Next() {
+            const QChar c = text[at];
+            const QChar mark = LineMarkOf(c);
+            if (mark.isNull()) {
                 ++at;
                 return c;
             }
             if (secondMark)
                 ++at;
             secondMark = !secondMark;
-            return c == u'\r' ? u'|' : u'\\';
+            return mark;
         }
     };
     Marks x{a}, y{b};
